@@ -1,0 +1,156 @@
+#include "CalcState.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+
+namespace ladovir {
+
+namespace {
+
+// The date parts travel through text, as "dd"/"mm"/"yyyy" do in the original program.
+void PadDecimal(std::string &text, unsigned value, std::size_t width)
+{
+    std::array<char, 12> digits {};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    text.assign(length < width ? width - length : 0, '0');
+    text.append(digits.data(), length);
+}
+
+std::int32_t ParseDecimal(std::string_view text)
+{
+    std::int32_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+void AppendDecimal(std::string &text, std::int32_t value)
+{
+    std::array<char, 12> digits {};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+}
+
+void SplitTens(std::int32_t x, std::int32_t &tens, std::int32_t &units)
+{
+    tens = x / 10;
+    units = x - (x / 10) * 10;
+}
+
+} // namespace
+
+std::chrono::year LocalCurrentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    return std::chrono::year { local.tm_year + 1900 };
+}
+
+std::int32_t ReduceDigits(std::int32_t x)
+{
+    return x / 10 + x % 10;
+}
+
+void CalcState::LoadDate(std::chrono::year_month_day date)
+{
+    PadDecimal(DayText, static_cast<unsigned>(date.day()), 2);
+    PadDecimal(MonthText, static_cast<unsigned>(date.month()), 2);
+    PadDecimal(YearText, static_cast<unsigned>(static_cast<int>(date.year())), 4);
+}
+
+void CalcState::Raschet()
+{
+    SplitTens(ParseDecimal(DayText), DayTens, DayUnits);
+    DaySum = DayTens + DayUnits;
+    if (DaySum > 9)
+        DaySum = ReduceDigits(DaySum);
+
+    SplitTens(ParseDecimal(MonthText), MonthTens, MonthUnits);
+    MonthSum = MonthTens + MonthUnits;
+    if (MonthSum > 9)
+        MonthSum = ReduceDigits(MonthSum);
+
+    const std::int32_t year = ParseDecimal(YearText);
+    YearThousands = year / 1000;
+    YearHundreds = year / 100 - YearThousands * 10;
+    YearTens = year / 10 - (year / 100) * 10;
+    YearUnits = year - (year / 10) * 10;
+    YearSum = YearThousands + YearHundreds + YearTens + YearUnits;
+    if (YearSum > 9)
+        YearSum = ReduceDigits(YearSum);
+    if (YearSum > 9)
+        YearSum = ReduceDigits(YearSum);
+
+    std::int32_t total = DaySum + MonthSum + YearSum;
+    SplitTens(total, TotalTens, TotalUnits);
+    if (total > 9)
+        total = ReduceDigits(total);
+    if (total > 9)
+        total = ReduceDigits(total);
+    PersonalNumber = total;
+}
+
+void CalcState::mesyats()
+{
+    if (MonthIndex >= 1 && MonthIndex <= 12)
+        MonthName = MonthNames[static_cast<std::size_t>(MonthIndex - 1)];
+}
+
+void CalcState::ShiftMonth(std::int32_t offset)
+{
+    MonthIndex = ParseDecimal(MonthText) + offset;
+    if (MonthIndex > 12)
+        MonthIndex -= 12;
+    mesyats();
+}
+
+std::string CalcState::DayLine() const
+{
+    using namespace std::chrono;
+    const year_month_day_last lastDay { CurrentYear() / month { static_cast<unsigned>(MonthIndex) }
+                                        / last };
+    const auto daysInMonth = static_cast<std::int32_t>(static_cast<unsigned>(lastDay.day()));
+
+    std::string line;
+    line.reserve(MonthName.size() + 16);
+    line += MonthName;
+    line += " - ";
+    AppendDecimal(line, CoupleNumber);
+    line += " и ";
+    AppendDecimal(line, daysInMonth - CoupleNumber);
+    return line;
+}
+
+void CalcState::Calculate(std::chrono::year_month_day brideDate,
+                          std::chrono::year_month_day groomDate)
+{
+    LoadDate(brideDate);
+    Raschet();
+    BrideNumber = PersonalNumber;
+    for (std::size_t i = 0; i < MonthOffsets.size(); ++i) {
+        ShiftMonth(MonthOffsets[i]);
+        BrideMonths[i] = MonthName;
+    }
+
+    LoadDate(groomDate);
+    Raschet();
+    GroomNumber = PersonalNumber;
+
+    // Reduced once, unconditionally: a sum of at most 9 passes through unchanged.
+    CoupleNumber = ReduceDigits(BrideNumber + GroomNumber);
+
+    for (std::size_t i = 0; i < MonthOffsets.size(); ++i) {
+        ShiftMonth(MonthOffsets[i]);
+        GroomMonths[i] = MonthName;
+        const bool common = std::ranges::find(BrideMonths, GroomMonths[i]) != BrideMonths.end();
+        ResultLines[i] = common ? DayLine() : std::string {};
+    }
+}
+
+} // namespace ladovir

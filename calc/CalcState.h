@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ladovir {
+
+// Russian month names in the nominative case; month m is MonthNames[m - 1].
+inline constexpr std::array<std::string_view, 12> MonthNames{
+    "январь", "февраль", "март",     "апрель",  "май",    "июнь",
+    "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь",
+};
+
+// A person's favourable months lie these many months after the birth month, in this order;
+// slot i of every five-slot list belongs to MonthOffsets[i].
+inline constexpr std::array<std::int32_t, 5> MonthOffsets{3, 4, 6, 9, 10};
+
+// Where the wedding year comes from. Tests replace it to pin February's length.
+using YearSource = std::function<std::chrono::year()>;
+
+// The year of the computer's local date, read anew on every call.
+std::chrono::year LocalCurrentYear();
+
+// Sum of the two decimal digits of x (0..99).
+std::int32_t ReduceDigits(std::int32_t x);
+
+// The working record of the program: every routine reads its inputs from here and leaves its
+// outputs here. Each calculation writes a field before reading it, so runs never leak into
+// each other.
+struct CalcState
+{
+    using Slots = std::array<std::string, MonthOffsets.size()>;
+
+    std::string DayText;
+    std::string MonthText;
+    std::string YearText;
+
+    std::int32_t DayTens = 0;
+    std::int32_t DayUnits = 0;
+    std::int32_t MonthTens = 0;
+    std::int32_t MonthUnits = 0;
+    std::int32_t YearThousands = 0;
+    std::int32_t YearHundreds = 0;
+    std::int32_t YearTens = 0;
+    std::int32_t YearUnits = 0;
+    std::int32_t TotalTens = 0;
+    std::int32_t TotalUnits = 0;
+
+    std::int32_t DaySum = 0;
+    std::int32_t MonthSum = 0;
+    std::int32_t YearSum = 0;
+    std::int32_t PersonalNumber = 0;
+
+    std::int32_t BrideNumber = 0;
+    std::int32_t GroomNumber = 0;
+    std::int32_t CoupleNumber = 0;
+
+    std::int32_t MonthIndex = 0;
+    std::string MonthName;
+
+    Slots BrideMonths;
+    Slots GroomMonths;
+    Slots ResultLines;
+
+    YearSource CurrentYear = LocalCurrentYear;
+
+    // Sets DayText, MonthText and YearText to the date as "dd", "mm" and "yyyy".
+    void LoadDate(std::chrono::year_month_day date);
+
+    // Reduces the loaded date to PersonalNumber (1..9) by digit sums.
+    void Raschet();
+
+    // MonthName = the name of month MonthIndex; any index outside 1..12 leaves it as it was.
+    void mesyats();
+
+    // MonthIndex = the loaded month + offset, wrapped past December, and its name.
+    void ShiftMonth(std::int32_t offset);
+
+    // "<MonthName> - <CoupleNumber> и <days in MonthIndex this year - CoupleNumber>".
+    [[nodiscard]] std::string DayLine() const;
+
+    // The whole calculation, from two dates of birth to the five ResultLines.
+    void Calculate(std::chrono::year_month_day brideDate, std::chrono::year_month_day groomDate);
+};
+
+} // namespace ladovir
