@@ -45,9 +45,9 @@ void BM_SweepAllDates(benchmark::State &bench)
 {
     CalcState state;
     for (auto _ : bench) {
-        for (sys_days day = sys_days { 0001y / 1 / 1 }; day <= sys_days { 9999y / 12 / 31 };
-             day += days { 1 }) {
-            state.LoadDate(year_month_day { day });
+        for (sys_days day = sys_days {0001y / 1 / 1}; day <= sys_days {9999y / 12 / 31};
+             day += days {1}) {
+            state.LoadDate(year_month_day {day});
             state.Raschet();
             benchmark::DoNotOptimize(state.PersonalNumber);
         }

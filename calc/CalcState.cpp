@@ -49,7 +49,7 @@ std::chrono::year LocalCurrentYear()
 #else
     localtime_r(&now, &local);
 #endif
-    return std::chrono::year { local.tm_year + 1900 };
+    return std::chrono::year {local.tm_year + 1900};
 }
 
 std::int32_t ReduceDigits(std::int32_t x)
@@ -113,8 +113,8 @@ void CalcState::ShiftMonth(std::int32_t offset)
 std::string CalcState::DayLine() const
 {
     using namespace std::chrono;
-    const year_month_day_last lastDay { CurrentYear() / month { static_cast<unsigned>(MonthIndex) }
-                                        / last };
+    const year_month_day_last lastDay {CurrentYear() / month {static_cast<unsigned>(MonthIndex)}
+                                       / last};
     const auto daysInMonth = static_cast<std::int32_t>(static_cast<unsigned>(lastDay.day()));
 
     std::string line;

@@ -10,14 +10,14 @@
 namespace ladovir {
 
 // Russian month names in the nominative case; month m is MonthNames[m - 1].
-inline constexpr std::array<std::string_view, 12> MonthNames{
+inline constexpr std::array<std::string_view, 12> MonthNames {
     "январь", "февраль", "март",     "апрель",  "май",    "июнь",
     "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь",
 };
 
 // A person's favourable months lie these many months after the birth month, in this order;
 // slot i of every five-slot list belongs to MonthOffsets[i].
-inline constexpr std::array<std::int32_t, 5> MonthOffsets{3, 4, 6, 9, 10};
+inline constexpr std::array<std::int32_t, 5> MonthOffsets {3, 4, 6, 9, 10};
 
 // Where the wedding year comes from. Tests replace it to pin February's length.
 using YearSource = std::function<std::chrono::year()>;

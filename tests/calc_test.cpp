@@ -11,8 +11,8 @@ using ladovir::CalcState;
 
 namespace {
 
-constexpr year kCommonYear { 2025 };
-constexpr year kLeapYear { 2024 };
+constexpr year kCommonYear {2025};
+constexpr year kLeapYear {2024};
 
 CalcState StateInYear(year currentYear)
 {
@@ -45,7 +45,7 @@ int PersonalNumberOracle(year_month_day date)
 // Gregorian month lengths written out by hand, not through <chrono>.
 int DaysInMonthOracle(int monthNumber, int yearNumber)
 {
-    static constexpr int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (yearNumber % 4 == 0 && yearNumber % 100 != 0) || yearNumber % 400 == 0;
     return kDays[monthNumber - 1] + (monthNumber == 2 && leap ? 1 : 0);
 }
@@ -54,7 +54,10 @@ int DaysInMonthOracle(int monthNumber, int yearNumber)
 
 // Every case table below names its rows; print that name instead of the row's bytes.
 template<typename Case>
-    requires requires(const Case &c) { c.name; }
+requires requires(const Case &c)
+{
+    c.name;
+}
 void PrintTo(const Case &c, std::ostream *out)
 {
     *out << c.name;
@@ -83,10 +86,10 @@ TEST_P(LoadDateTest, FormatsZeroPaddedParts)
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, LoadDateTest,
-    testing::Values(LoadDateCase { "FirstDateOfTheEra", 0001y / 1 / 1, "01", "01", "0001" },
-                    LoadDateCase { "ThreeDigitYear", 987y / 10 / 5, "05", "10", "0987" },
-                    LoadDateCase { "BrideDefault", 1981y / 9 / 19, "19", "09", "1981" },
-                    LoadDateCase { "LastDateOfTheRange", 9999y / 12 / 31, "31", "12", "9999" }),
+    testing::Values(LoadDateCase {"FirstDateOfTheEra", 0001y / 1 / 1, "01", "01", "0001"},
+                    LoadDateCase {"ThreeDigitYear", 987y / 10 / 5, "05", "10", "0987"},
+                    LoadDateCase {"BrideDefault", 1981y / 9 / 19, "19", "09", "1981"},
+                    LoadDateCase {"LastDateOfTheRange", 9999y / 12 / 31, "31", "12", "9999"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct RaschetCase
@@ -114,12 +117,12 @@ TEST_P(RaschetTest, ReducesEachPartAndTheTotal)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, RaschetTest,
-    testing::Values(RaschetCase { "DaySumTenYearTwice", 1981y / 9 / 19, 1, 9, 1, 2 },
-                    RaschetCase { "TotalTenToOne", 1982y / 1 / 16, 7, 1, 2, 1 },
-                    RaschetCase { "DayElevenYearTwentyEight", 1999y / 9 / 29, 2, 9, 1, 3 },
-                    RaschetCase { "TotalNineNotReduced", 1990y / 3 / 5, 5, 3, 1, 9 },
-                    RaschetCase { "YearNinesSumToThirtySix", 9999y / 1 / 1, 1, 1, 9, 2 },
-                    RaschetCase { "MonthTwelve", 2000y / 12 / 30, 3, 3, 2, 8 }),
+    testing::Values(RaschetCase {"DaySumTenYearTwice", 1981y / 9 / 19, 1, 9, 1, 2},
+                    RaschetCase {"TotalTenToOne", 1982y / 1 / 16, 7, 1, 2, 1},
+                    RaschetCase {"DayElevenYearTwentyEight", 1999y / 9 / 29, 2, 9, 1, 3},
+                    RaschetCase {"TotalNineNotReduced", 1990y / 3 / 5, 5, 3, 1, 9},
+                    RaschetCase {"YearNinesSumToThirtySix", 9999y / 1 / 1, 1, 1, 9, 2},
+                    RaschetCase {"MonthTwelve", 2000y / 12 / 30, 3, 3, 2, 8}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Raschet, KeepsWorkingDigitsOfEachPart)
@@ -129,9 +132,9 @@ TEST(Raschet, KeepsWorkingDigitsOfEachPart)
     state.Raschet();
     EXPECT_EQ(std::pair(state.DayTens, state.DayUnits), std::pair(2, 9));
     EXPECT_EQ(std::pair(state.MonthTens, state.MonthUnits), std::pair(1, 2));
-    EXPECT_EQ((std::array { state.YearThousands, state.YearHundreds, state.YearTens,
-                            state.YearUnits }),
-              (std::array { 1, 9, 8, 7 }));
+    EXPECT_EQ(
+        (std::array {state.YearThousands, state.YearHundreds, state.YearTens, state.YearUnits}),
+        (std::array {1, 9, 8, 7}));
     // Day 2 + month 3 + year 25 -> 7 gives a total of 12.
     EXPECT_EQ(std::pair(state.TotalTens, state.TotalUnits), std::pair(1, 2));
 }
@@ -140,16 +143,15 @@ TEST(Raschet, EveryDateOfTheCalendarGivesTheDigitalRoot)
 {
     CalcState state;
     int checked = 0;
-    for (sys_days day = sys_days { 0001y / 1 / 1 }; day <= sys_days { 9999y / 12 / 31 };
-         day += days { 1 }) {
-        const year_month_day date { day };
+    for (sys_days day = sys_days {0001y / 1 / 1}; day <= sys_days {9999y / 12 / 31};
+         day += days {1}) {
+        const year_month_day date {day};
         state.LoadDate(date);
         state.Raschet();
         if (state.PersonalNumber != PersonalNumberOracle(date)) {
             ADD_FAILURE() << "date " << static_cast<int>(date.year()) << '-'
                           << static_cast<unsigned>(date.month()) << '-'
-                          << static_cast<unsigned>(date.day()) << " gave "
-                          << state.PersonalNumber;
+                          << static_cast<unsigned>(date.day()) << " gave " << state.PersonalNumber;
             return;
         }
         ++checked;
@@ -161,9 +163,9 @@ TEST(Raschet, AllNineNumbersOccurInTheTwentiethAndTwentyFirstCenturies)
 {
     CalcState state;
     std::bitset<10> seen;
-    for (sys_days day = sys_days { 1900y / 1 / 1 }; day <= sys_days { 2099y / 12 / 31 };
-         day += days { 1 }) {
-        state.LoadDate(year_month_day { day });
+    for (sys_days day = sys_days {1900y / 1 / 1}; day <= sys_days {2099y / 12 / 31};
+         day += days {1}) {
+        state.LoadDate(year_month_day {day});
         state.Raschet();
         ASSERT_GE(state.PersonalNumber, 1);
         ASSERT_LE(state.PersonalNumber, 9);
@@ -187,7 +189,7 @@ TEST(Mesyats, NamesEveryMonthAndIgnoresIndicesOutsideTheYear)
         EXPECT_EQ(state.MonthName, ladovir::MonthNames[static_cast<std::size_t>(index - 1)]);
     }
     EXPECT_EQ(state.MonthName, "декабрь");
-    for (int outside : { 0, 13, -1 }) {
+    for (int outside : {0, 13, -1}) {
         state.MonthIndex = outside;
         state.mesyats();
         EXPECT_EQ(state.MonthName, "декабрь") << "index " << outside;
@@ -222,61 +224,60 @@ TEST_P(CalculateTest, FillsNumbersMonthsAndLines)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, CalculateTest,
-    testing::Values(
-        CalculateCase { "DefaultDatesShareOnlyJuly",
-                        kCommonYear,
-                        1981y / 9 / 19,
-                        1982y / 1 / 16,
-                        2,
-                        1,
-                        3,
-                        { "декабрь", "январь", "март", "июнь", "июль" },
-                        { "апрель", "май", "июль", "октябрь", "ноябрь" },
-                        { "", "", "июль - 3 и 28", "", "" } },
-        CalculateCase { "SameBirthMonthFillsEverySlot",
-                        kCommonYear,
-                        1990y / 3 / 5,
-                        1988y / 3 / 28,
-                        9,
-                        3,
-                        3,
-                        { "июнь", "июль", "сентябрь", "декабрь", "январь" },
-                        { "июнь", "июль", "сентябрь", "декабрь", "январь" },
-                        { "июнь - 3 и 27", "июль - 3 и 28", "сентябрь - 3 и 27",
-                          "декабрь - 3 и 28", "январь - 3 и 28" } },
-        CalculateCase { "NovemberWrapsIntoALeapFebruary",
-                        kLeapYear,
-                        1990y / 11 / 5,
-                        1991y / 11 / 6,
-                        8,
-                        1,
-                        9,
-                        { "февраль", "март", "май", "август", "сентябрь" },
-                        { "февраль", "март", "май", "август", "сентябрь" },
-                        { "февраль - 9 и 20", "март - 9 и 22", "май - 9 и 22", "август - 9 и 22",
-                          "сентябрь - 9 и 21" } },
-        CalculateCase { "NovemberWrapsIntoACommonFebruary",
-                        kCommonYear,
-                        1990y / 11 / 5,
-                        1991y / 11 / 6,
-                        8,
-                        1,
-                        9,
-                        { "февраль", "март", "май", "август", "сентябрь" },
-                        { "февраль", "март", "май", "август", "сентябрь" },
-                        { "февраль - 9 и 19", "март - 9 и 22", "май - 9 и 22", "август - 9 и 22",
-                          "сентябрь - 9 и 21" } },
-        CalculateCase { "SameDateNineAndNineGiveNine",
-                        kCommonYear,
-                        1990y / 3 / 5,
-                        1990y / 3 / 5,
-                        9,
-                        9,
-                        9,
-                        { "июнь", "июль", "сентябрь", "декабрь", "январь" },
-                        { "июнь", "июль", "сентябрь", "декабрь", "январь" },
-                        { "июнь - 9 и 21", "июль - 9 и 22", "сентябрь - 9 и 21",
-                          "декабрь - 9 и 22", "январь - 9 и 22" } }),
+    testing::Values(CalculateCase {"DefaultDatesShareOnlyJuly",
+                                   kCommonYear,
+                                   1981y / 9 / 19,
+                                   1982y / 1 / 16,
+                                   2,
+                                   1,
+                                   3,
+                                   {"декабрь", "январь", "март", "июнь", "июль"},
+                                   {"апрель", "май", "июль", "октябрь", "ноябрь"},
+                                   {"", "", "июль - 3 и 28", "", ""}},
+                    CalculateCase {"SameBirthMonthFillsEverySlot",
+                                   kCommonYear,
+                                   1990y / 3 / 5,
+                                   1988y / 3 / 28,
+                                   9,
+                                   3,
+                                   3,
+                                   {"июнь", "июль", "сентябрь", "декабрь", "январь"},
+                                   {"июнь", "июль", "сентябрь", "декабрь", "январь"},
+                                   {"июнь - 3 и 27", "июль - 3 и 28", "сентябрь - 3 и 27",
+                                    "декабрь - 3 и 28", "январь - 3 и 28"}},
+                    CalculateCase {"NovemberWrapsIntoALeapFebruary",
+                                   kLeapYear,
+                                   1990y / 11 / 5,
+                                   1991y / 11 / 6,
+                                   8,
+                                   1,
+                                   9,
+                                   {"февраль", "март", "май", "август", "сентябрь"},
+                                   {"февраль", "март", "май", "август", "сентябрь"},
+                                   {"февраль - 9 и 20", "март - 9 и 22", "май - 9 и 22",
+                                    "август - 9 и 22", "сентябрь - 9 и 21"}},
+                    CalculateCase {"NovemberWrapsIntoACommonFebruary",
+                                   kCommonYear,
+                                   1990y / 11 / 5,
+                                   1991y / 11 / 6,
+                                   8,
+                                   1,
+                                   9,
+                                   {"февраль", "март", "май", "август", "сентябрь"},
+                                   {"февраль", "март", "май", "август", "сентябрь"},
+                                   {"февраль - 9 и 19", "март - 9 и 22", "май - 9 и 22",
+                                    "август - 9 и 22", "сентябрь - 9 и 21"}},
+                    CalculateCase {"SameDateNineAndNineGiveNine",
+                                   kCommonYear,
+                                   1990y / 3 / 5,
+                                   1990y / 3 / 5,
+                                   9,
+                                   9,
+                                   9,
+                                   {"июнь", "июль", "сентябрь", "декабрь", "январь"},
+                                   {"июнь", "июль", "сентябрь", "декабрь", "январь"},
+                                   {"июнь - 9 и 21", "июль - 9 и 22", "сентябрь - 9 и 21",
+                                    "декабрь - 9 и 22", "январь - 9 и 22"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FebruaryCase
@@ -299,10 +300,10 @@ TEST_P(FebruaryTest, SecondDayFollowsTheCurrentYear)
 
 INSTANTIATE_TEST_SUITE_P(
     LeapRules, FebruaryTest,
-    testing::Values(FebruaryCase { "DivisibleByFour", 2028y, "февраль - 9 и 20" },
-                    FebruaryCase { "Common", 2027y, "февраль - 9 и 19" },
-                    FebruaryCase { "CenturyIsCommon", 2100y, "февраль - 9 и 19" },
-                    FebruaryCase { "FourHundredIsLeap", 2000y, "февраль - 9 и 20" }),
+    testing::Values(FebruaryCase {"DivisibleByFour", 2028y, "февраль - 9 и 20"},
+                    FebruaryCase {"Common", 2027y, "февраль - 9 и 19"},
+                    FebruaryCase {"CenturyIsCommon", 2100y, "февраль - 9 и 19"},
+                    FebruaryCase {"FourHundredIsLeap", 2000y, "февраль - 9 и 20"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
@@ -312,7 +313,7 @@ TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
     std::bitset<10> brideNumbersSeen;
     for (unsigned brideDay = 1; brideDay <= 9; ++brideDay) {
         for (unsigned groomDay = 1; groomDay <= 9; ++groomDay) {
-            state.Calculate(1990y / 3 / day { brideDay }, 1990y / 3 / day { groomDay });
+            state.Calculate(1990y / 3 / day {brideDay}, 1990y / 3 / day {groomDay});
             brideNumbersSeen.set(static_cast<std::size_t>(state.BrideNumber));
             EXPECT_EQ(state.CoupleNumber, DigitalRoot(state.BrideNumber + state.GroomNumber));
         }
@@ -323,13 +324,13 @@ TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
 TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)
 {
     constexpr int kYear = 2025;
-    CalcState state = StateInYear(year { kYear });
+    CalcState state = StateInYear(year {kYear});
     for (int brideMonth = 1; brideMonth <= 12; ++brideMonth) {
         for (int groomMonth = 1; groomMonth <= 12; ++groomMonth) {
-            SCOPED_TRACE(testing::Message() << "bride month " << brideMonth << ", groom month "
-                                            << groomMonth);
-            state.Calculate(1985y / month { static_cast<unsigned>(brideMonth) } / 14,
-                            1986y / month { static_cast<unsigned>(groomMonth) } / 14);
+            SCOPED_TRACE(testing::Message()
+                         << "bride month " << brideMonth << ", groom month " << groomMonth);
+            state.Calculate(1985y / month {static_cast<unsigned>(brideMonth)} / 14,
+                            1986y / month {static_cast<unsigned>(groomMonth)} / 14);
             const int couple = state.CoupleNumber;
             const auto favourable = [](int birthMonth, int candidate) {
                 return std::ranges::any_of(ladovir::MonthOffsets, [&](int offset) {
@@ -341,8 +342,8 @@ TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)
                 const int candidate = (groomMonth - 1 + ladovir::MonthOffsets[i]) % 12 + 1;
                 std::string expected;
                 if (favourable(brideMonth, candidate)) {
-                    expected = std::string(ladovir::MonthNames[static_cast<std::size_t>(
-                                   candidate - 1)])
+                    expected
+                        = std::string(ladovir::MonthNames[static_cast<std::size_t>(candidate - 1)])
                         + " - " + std::to_string(couple) + " и "
                         + std::to_string(DaysInMonthOracle(candidate, kYear) - couple);
                     ++filled;
@@ -350,9 +351,10 @@ TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)
                 EXPECT_EQ(state.ResultLines[i], expected) << "slot " << i;
             }
             const int difference = ((brideMonth - groomMonth) % 12 + 12) % 12;
-            const int expectedCount = difference == 0 ? 5 : difference == 6 ? 4
-                                          : difference % 2 == 1             ? 2
-                                                                            : 1;
+            const int expectedCount = difference == 0 ? 5
+                : difference == 6                     ? 4
+                : difference % 2 == 1                 ? 2
+                                                      : 1;
             EXPECT_EQ(filled, expectedCount) << "difference " << difference;
         }
     }
@@ -378,7 +380,7 @@ TEST(Calculate, SecondRunLeavesNothingOfTheFirst)
 TEST(LocalCurrentYear, MatchesTheSystemClockYear)
 {
     // Local time is within a day of UTC, so the local year is the UTC year or a neighbour.
-    const year utcYear = year_month_day { floor<days>(system_clock::now()) }.year();
+    const year utcYear = year_month_day {floor<days>(system_clock::now())}.year();
     const year localYear = ladovir::LocalCurrentYear();
     EXPECT_LE(abs(static_cast<int>(localYear) - static_cast<int>(utcYear)), 1);
 }

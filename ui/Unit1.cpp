@@ -1,0 +1,253 @@
+#include "Unit1.h"
+
+#include "CalcState.h"
+#include "ClickLabel.h"
+#include "Links.h"
+
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace ladovir {
+
+namespace {
+
+// The window was laid out for this client area; smaller than it, the window scrolls.
+constexpr QSize kClientSize {340, 320};
+constexpr QColor kLinkColour {0x00, 0x00, 0x80}; // navy
+
+const QDate kBrideInitialDate {1981, 9, 19};
+const QDate kGroomInitialDate {1982, 1, 16};
+
+// Labels size themselves to their text. A carriage return alone marks a line break in the
+// window's texts, which QLabel only understands as a line feed.
+void SetCaption(QLabel *label, QStringView text)
+{
+    label->setText(text.toString().replace(u'\r', u'\n'));
+    label->adjustSize();
+}
+
+template<typename Label = QLabel>
+Label *MakeLabel(QWidget *parent, const char *name, QPoint position, QStringView text = {},
+                 bool bold = false)
+{
+    auto *label = new Label(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::PlainText);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    label->move(position);
+    SetCaption(label, text);
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, QPoint position, QStringView text)
+{
+    auto *button = new QPushButton(text.toString(), parent);
+    button->setObjectName(QLatin1StringView(name));
+    button->setGeometry(QRect(position, QSize(75, 25)));
+    return button;
+}
+
+QDateEdit *MakePicker(QWidget *parent, const char *name, QPoint position, QDate date)
+{
+    auto *picker = new QDateEdit(date, parent);
+    picker->setObjectName(QLatin1StringView(name));
+    picker->setCalendarPopup(true);
+    // Always four digits: a two-digit year is ambiguous for a date of birth.
+    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    picker->setGeometry(QRect(position, QSize(121, 21)));
+    return picker;
+}
+
+ClickLabel *MakeLink(QWidget *parent, const char *name, QPoint position, QStringView text)
+{
+    auto *link = MakeLabel<ClickLabel>(parent, name, position, text, true);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::WindowText, kLinkColour);
+    link->setPalette(palette);
+    return link;
+}
+
+// The picture is centred in its area and, when larger, decoded straight at the size that fits.
+void ShowPicture(QLabel *area, const QString &resource)
+{
+    QImageReader reader(resource);
+    QSize size = reader.size();
+    if (size.width() > area->width() || size.height() > area->height())
+        size.scale(area->size(), Qt::KeepAspectRatio);
+    reader.setScaledSize(size);
+    area->setAlignment(Qt::AlignCenter);
+    area->setPixmap(QPixmap::fromImage(reader.read()));
+}
+
+std::chrono::year_month_day ToCalendarDate(QDate date)
+{
+    return std::chrono::year {date.year()} / static_cast<unsigned>(date.month())
+        / static_cast<unsigned>(date.day());
+}
+
+// Windows opens these with the shell verb "open" or its default action; the other desktops
+// have no verbs and simply open the address. A failed hand-off is ignored.
+void OpenAddress(QLatin1StringView address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcState>())
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Ладовир"));
+    setWindowIcon(QIcon(QStringLiteral(":/ladovir-32.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    QPalette background = palette();
+    background.setColor(QPalette::Window, background.color(QPalette::Button));
+    setPalette(background);
+
+    auto *scroller = new QScrollArea(this);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    auto *client = new QWidget;
+    client->setMinimumSize(kClientSize);
+    CreateControls(client);
+    scroller->setWidget(client);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+
+    resize(kClientSize);
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    ConnectHandlers();
+    DateTimePicker1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+// Created in the order the window declares them: that is also the keyboard focus order
+// (the first picker, "Расчитать", "Закрыть", "Справка", the second picker) and the drawing
+// order, so Label10 lies over the top rows of the picture.
+void TForm1::CreateControls(QWidget *client)
+{
+    DateTimePicker1 = MakePicker(client, "DateTimePicker1", {8, 27}, kBrideInitialDate);
+    Button1 = MakeButton(client, "Button1", {40, 232}, u"Расчитать");
+    Button2 = MakeButton(client, "Button2", {232, 232}, u"Закрыть");
+    Label5 = MakeLabel(client, "Label5", {8, 56});
+    Button3 = MakeButton(client, "Button3", {136, 232}, u"Справка");
+    Label1 = MakeLabel(client, "Label1", {8, 8}, u"Дата рождения невесты");
+    Label2 = MakeLink(client, "Label2", {40, 272}, u"Звездослов");
+    Label3 = MakeLink(client, "Label3", {40, 288}, u"Написать автору");
+    Label4 = MakeLabel(client, "Label4", {168, 8}, u"Дата рождения жениха");
+    DateTimePicker2 = MakePicker(client, "DateTimePicker2", {168, 27}, kGroomInitialDate);
+    Label6 = MakeLabel(client, "Label6", {8, 72}, {}, true);
+    Label7 = MakeLabel(client, "Label7", {8, 88}, {}, true);
+    Label8 = MakeLabel(client, "Label8", {8, 104}, {}, true);
+    Label9 = MakeLabel(client, "Label9", {8, 120}, {}, true);
+    Image1 = MakeLabel(client, "Image1", {0, 144});
+    Image1->resize(337, 89);
+    ShowPicture(Image1, QStringLiteral(":/rings.jpg"));
+    Label10 = MakeLabel(client, "Label10", {8, 136}, {}, true);
+
+    // Pickers and buttons are drawn over every label and the picture.
+    for (QWidget *control : std::initializer_list<QWidget *> {DateTimePicker1, DateTimePicker2,
+                                                              Button1, Button2, Button3})
+        control->raise();
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Label2, &ClickLabel::clicked, this, &TForm1::Label2Click);
+    connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
+}
+
+// Qt reports activation whenever the window regains focus; the introduction belongs to the
+// first time only, so a heading shown after a calculation stays.
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !Activated) {
+        Activated = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::FormActivate()
+{
+    SetCaption(Label5, IntroText);
+}
+
+void TForm1::Button1Click()
+{
+    Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
+                    ToCalendarDate(DateTimePicker2->date()));
+    SetCaption(Label5, HeadingText);
+    const std::array lines {Label6, Label7, Label8, Label9, Label10};
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        SetCaption(lines[i], QString::fromStdString(Calc->ResultLines[i]));
+    CompactLines();
+}
+
+// Moves the non-empty lines up over the empty ones, from the bottom up: each empty label
+// takes the (already compacted) lines below it, one place higher.
+void TForm1::CompactLines()
+{
+    const std::array lines {Label6, Label7, Label8, Label9, Label10};
+    for (std::size_t top = lines.size() - 1; top-- > 0;) {
+        if (!lines[top]->text().isEmpty())
+            continue;
+        for (std::size_t i = top; i + 1 < lines.size(); ++i)
+            SetCaption(lines[i], lines[i + 1]->text());
+        SetCaption(lines.back(), {});
+    }
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+void TForm1::Button3Click()
+{
+    OpenAddress(HelpPageUrl);
+}
+
+void TForm1::Label2Click()
+{
+    OpenAddress(AuthorSiteUrl);
+}
+
+void TForm1::Label3Click()
+{
+    OpenAddress(AuthorMailUrl);
+}
+
+} // namespace ladovir

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QStringView>
+#include <QWidget>
+
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QPushButton;
+
+namespace ladovir {
+
+class ClickLabel;
+struct CalcState;
+
+// Shown above the result lines until the first calculation. The lines are broken by hand for
+// the label's width and joined by lone carriage returns.
+inline constexpr QStringView IntroText {
+    u"Астрологи уверяют:от того в какой день вы спустите семейный\r"
+    u"корабль на воду , во многом зависит, как пройдёт его дальней- \r"
+    u"шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в \r"
+    u"ЗАГС, вооружившись нашими советами и калькулятором."};
+inline constexpr QStringView HeadingText {u"Благоприятные для свадьбы дни:"};
+
+// The program's one window: two dates of birth in, up to five wedding-day lines out.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    void Button2Click();
+    void Button1Click();
+    void Button3Click();
+    void FormActivate();
+    void Label2Click();
+    void Label3Click();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void CreateControls(QWidget *client);
+    void ConnectHandlers();
+    void CompactLines();
+
+    QDateEdit *DateTimePicker1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label5 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QLabel *Label1 = nullptr;
+    ClickLabel *Label2 = nullptr;
+    ClickLabel *Label3 = nullptr;
+    QLabel *Label4 = nullptr;
+    QDateEdit *DateTimePicker2 = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *Label7 = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label9 = nullptr;
+    QLabel *Image1 = nullptr;
+    QLabel *Label10 = nullptr;
+
+    std::unique_ptr<CalcState> Calc;
+    bool Activated = false;
+};
+
+} // namespace ladovir
