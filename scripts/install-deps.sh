@@ -7,7 +7,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev
     qt6-base-dev fonts-liberation xdg-utils
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils openbox wmctrl
     clang-format
 )
 

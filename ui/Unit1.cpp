@@ -133,8 +133,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
     scroller->setWidgetResizable(true);
     auto *client = new QWidget;
     client->setMinimumSize(kClientSize);
-    CreateControls(client);
+    // In place first, so the labels measure their texts in the window's font.
     scroller->setWidget(client);
+    CreateControls(client);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

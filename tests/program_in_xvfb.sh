@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server with a window manager, waits for its window,
+# closes it as a user would and expects the program to end with exit code 0.
+# Usage: program_in_xvfb.sh PROGRAM button|window-manager
+set -euo pipefail
+program=$1
+how=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' | head -n1) \
+    || fail "no window titled Ладовир appeared"
+[ "$(xdotool getwindowname "$window")" = "Ладовир" ] || fail "the title is not exactly Ладовир"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
+    || fail "the window does not stay on top"
+
+case "$how" in
+button) # "Закрыть" stands at 232, 232 and is 75 x 25 pixels
+    xdotool mousemove --window "$window" 269 244 click 1 ;;
+window-manager)
+    wmctrl -i -c "$(printf '0x%x' "$window")" ;;
+*) fail "unknown way to close: $how" ;;
+esac
+
+for _ in $(seq 200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after the close"
+status=0
+wait "$program_pid" || status=$?
+[ "$status" -eq 0 ] || { cat "$work/program.log" >&2; fail "exit code $status"; }
+echo "PASS: closed by $how, exit code 0"

@@ -1,0 +1,510 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// The introduction exactly as the window must show it, one entry per line.
+const QStringList kIntroLines {
+    QStringLiteral("Астрологи уверяют:от того в какой день вы спустите семейный"),
+    QStringLiteral("корабль на воду , во многом зависит, как пройдёт его дальней- "),
+    QStringLiteral("шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в "),
+    QStringLiteral("ЗАГС, вооружившись нашими советами и калькулятором."),
+};
+
+const QStringList kResultLabels {QStringLiteral("Label6"), QStringLiteral("Label7"),
+                                 QStringLiteral("Label8"), QStringLiteral("Label9"),
+                                 QStringLiteral("Label10")};
+
+// Catches the addresses the window hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+} // namespace
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlGeometry_data();
+    void controlGeometry();
+    void labelSizesFollowTheirText();
+    void texts_data();
+    void texts();
+    void fontLook_data();
+    void fontLook();
+    void linksLookLikeLinks_data();
+    void linksLookLikeLinks();
+    void usesTheWindowFont();
+    void pickersStartAtTheDefaultDates();
+    void window();
+    void iconIsSixteenColoursAtThirtyTwo();
+    void tabOrderAndInitialFocus();
+    void noDefaultButton();
+    void pictureIsScaledAndCentred();
+    void stackingOrder();
+    void backgroundIsButtonFace();
+    void scrollsWhenSmallerThanItsContents();
+
+    void introductionOnFirstActivationOnly();
+    void calculate_data();
+    void calculate();
+    void secondCalculationReplacesEveryLine();
+    void handsAddressesToTheDesktop_data();
+    void handsAddressesToTheDesktop();
+    void closeEndsTheProgram();
+
+private:
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        auto *found = form->findChild<T *>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+    QStringList captions() const;
+    void showActive();
+
+    std::unique_ptr<ladovir::TForm1> form;
+    UrlCatcher catcher;
+};
+
+void WindowTest::init()
+{
+    form = std::make_unique<ladovir::TForm1>();
+    catcher.urls.clear();
+}
+
+void WindowTest::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    form.reset();
+}
+
+QStringList WindowTest::captions() const
+{
+    QStringList texts;
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
+                             "Label8", "Label9", "Label10"})
+        texts << control<QLabel>(QLatin1StringView(name))->text();
+    return texts;
+}
+
+void WindowTest::showActive()
+{
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowTest::controlGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("size"); // invalid where the control sizes itself to its text
+
+    const auto row = [](const char *name, QPoint position, QSize size = {}) {
+        QTest::newRow(name) << QString::fromLatin1(name) << position << size;
+    };
+    row("Label1", {8, 8});
+    row("Label4", {168, 8});
+    row("DateTimePicker1", {8, 27}, {121, 21});
+    row("DateTimePicker2", {168, 27}, {121, 21});
+    row("Label5", {8, 56});
+    row("Label6", {8, 72});
+    row("Label7", {8, 88});
+    row("Label8", {8, 104});
+    row("Label9", {8, 120});
+    row("Label10", {8, 136});
+    row("Image1", {0, 144}, {337, 89});
+    row("Button1", {40, 232}, {75, 25});
+    row("Button3", {136, 232}, {75, 25});
+    row("Button2", {232, 232}, {75, 25});
+    row("Label2", {40, 272});
+    row("Label3", {40, 288});
+}
+
+void WindowTest::controlGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, size);
+    const QWidget *widget = control(name);
+    QCOMPARE(widget->pos(), position);
+    if (size.isValid())
+        QCOMPARE(widget->size(), size);
+}
+
+void WindowTest::labelSizesFollowTheirText()
+{
+    // One line of text is 13 pixels high, and the captions are about as wide as on Windows.
+    for (const auto &[name, width] : {std::pair {"Label1", 125}, std::pair {"Label4", 119}}) {
+        const QLabel *label = control<QLabel>(QLatin1StringView(name));
+        QCOMPARE(label->height(), 13);
+        QVERIFY2(qAbs(label->width() - width) <= 6, name);
+    }
+    for (const char *link : {"Label2", "Label3"}) {
+        const QLabel *label = control<QLabel>(QLatin1StringView(link));
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+}
+
+void WindowTest::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, const char16_t *text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf16(text);
+    };
+    row("Label1", u"Дата рождения невесты");
+    row("Label4", u"Дата рождения жениха");
+    row("Button1", u"Расчитать");
+    row("Button3", u"Справка");
+    row("Button2", u"Закрыть");
+    row("Label2", u"Звездослов");
+    row("Label3", u"Написать автору");
+    for (const char *empty : {"Label5", "Label6", "Label7", "Label8", "Label9", "Label10"})
+        row(empty, u"");
+}
+
+void WindowTest::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QWidget *widget = control(name);
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QCOMPARE(button->text(), text);
+    else
+        QCOMPARE(qobject_cast<QLabel *>(widget)->text(), text);
+}
+
+void WindowTest::fontLook_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bold");
+    for (const char *regular : {"Label1", "Label4", "Label5", "Button1"})
+        QTest::newRow(regular) << QString::fromLatin1(regular) << false;
+    for (const char *bold : {"Label6", "Label7", "Label8", "Label9", "Label10", "Label2", "Label3"})
+        QTest::newRow(bold) << QString::fromLatin1(bold) << true;
+}
+
+void WindowTest::fontLook()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bold);
+    const QFont font = control(name)->font();
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.pixelSize(), 11);
+}
+
+void WindowTest::linksLookLikeLinks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("site") << QStringLiteral("Label2");
+    QTest::newRow("mail") << QStringLiteral("Label3");
+}
+
+void WindowTest::linksLookLikeLinks()
+{
+    QFETCH(QString, name);
+    const QLabel *link = control<QLabel>(name);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    QVERIFY(!link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::usesTheWindowFont()
+{
+    // "MS Sans Serif" is not on Linux; Liberation Sans stands in, narrow enough for the texts.
+    QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+    const QFontInfo resolved(control(QStringLiteral("Label1"))->font());
+    QCOMPARE(resolved.family(), QStringLiteral("Liberation Sans"));
+    showActive();
+    const QLabel *intro = control<QLabel>(QStringLiteral("Label5"));
+    QVERIFY2(intro->geometry().right() < form->width(), "the introduction runs off the window");
+}
+
+void WindowTest::pickersStartAtTheDefaultDates()
+{
+    const auto *bride = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    const auto *groom = control<QDateEdit>(QStringLiteral("DateTimePicker2"));
+    QCOMPARE(bride->date(), QDate(1981, 9, 19));
+    QCOMPARE(groom->date(), QDate(1982, 1, 16));
+    QCOMPARE(bride->text(), QStringLiteral("19.09.1981"));
+    QCOMPARE(groom->text(), QStringLiteral("16.01.1982"));
+    for (const QDateEdit *picker : {bride, groom}) {
+        QVERIFY(picker->calendarPopup());
+        QCOMPARE(picker->locale().language(), QLocale::Russian);
+    }
+}
+
+void WindowTest::window()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Ладовир"));
+    QCOMPARE(form->size(), QSize(340, 320));
+    const Qt::WindowFlags flags = form->windowFlags();
+    for (const Qt::WindowType wanted :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+          Qt::WindowCloseButtonHint, Qt::WindowStaysOnTopHint})
+        QVERIFY2(flags.testFlag(wanted), qPrintable(QString::number(wanted, 16)));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(form->minimumSize().isNull() || form->minimumSize().width() < 340);
+
+    showActive();
+    // Centred within the width of the frame, which is not known before the window is shown.
+    const QPoint offCentre
+        = form->frameGeometry().center() - form->screen()->availableGeometry().center();
+    QVERIFY(qAbs(offCentre.x()) <= 4 && qAbs(offCentre.y()) <= 4);
+}
+
+void WindowTest::iconIsSixteenColoursAtThirtyTwo()
+{
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
+    const QImage icon(QStringLiteral(":/ladovir-32.png"));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QVERIFY(icon.colorCount() <= 16);
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(31, 31)), 0);
+    QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+}
+
+void WindowTest::tabOrderAndInitialFocus()
+{
+    showActive();
+    QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("DateTimePicker1")));
+    // A picker steps through its day, month and year on Tab before it lets the focus go.
+    QStringList visited;
+    for (int step = 0; step < 20 && visited.size() < 5; ++step) {
+        const QWidget *before = QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() != before)
+            visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited,
+             (QStringList {QStringLiteral("Button1"), QStringLiteral("Button2"),
+                           QStringLiteral("Button3"), QStringLiteral("DateTimePicker2"),
+                           QStringLiteral("DateTimePicker1")}));
+}
+
+void WindowTest::noDefaultButton()
+{
+    for (const QPushButton *button : form->findChildren<QPushButton *>())
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    showActive();
+    // Enter on a picker is not a click on "Расчитать".
+    QTest::keyClick(control(QStringLiteral("DateTimePicker1")), Qt::Key_Return);
+    QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->text(), QString());
+}
+
+void WindowTest::pictureIsScaledAndCentred()
+{
+    showActive();
+    QWidget *picture = control(QStringLiteral("Image1"));
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = form->palette().color(QPalette::Button).rgb();
+
+    QRect covered;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != background)
+                covered |= QRect(x, y, 1, 1);
+    QCOMPARE(covered.size(), QSize(126, 89));
+    QVERIFY(qAbs(covered.left() - 105) <= 1);
+}
+
+void WindowTest::stackingOrder()
+{
+    showActive();
+    QWidget *client = control(QStringLiteral("Image1"))->parentWidget();
+    // Label10 (rows 136..148) lies over the top of the picture, which starts at row 144.
+    auto *label10 = control<QLabel>(QStringLiteral("Label10"));
+    label10->setText(QStringLiteral("сентябрь - 9 и 21"));
+    label10->adjustSize();
+    QCOMPARE(client->childAt(12, 146), label10);
+    // The buttons' top row overlaps the picture's bottom row, and the buttons win.
+    QCOMPARE(client->childAt(77, 232), control(QStringLiteral("Button1")));
+}
+
+void WindowTest::backgroundIsButtonFace()
+{
+    showActive();
+    const QImage drawn = form->grab().toImage();
+    const QColor buttonFace = form->palette().color(QPalette::Button);
+    for (const QPoint empty : {QPoint(320, 150), QPoint(300, 300), QPoint(300, 130)})
+        QCOMPARE(drawn.pixelColor(empty), buttonFace);
+}
+
+void WindowTest::scrollsWhenSmallerThanItsContents()
+{
+    showActive();
+    auto *scroller = form->findChild<QScrollArea *>();
+    QVERIFY(scroller);
+    QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    form->resize(250, 200);
+    QTRY_VERIFY(scroller->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(scroller->verticalScrollBar()->isVisible());
+}
+
+void WindowTest::introductionOnFirstActivationOnly()
+{
+    auto *intro = control<QLabel>(QStringLiteral("Label5"));
+    QCOMPARE(intro->text(), QString());
+    showActive();
+    QCOMPARE(intro->text().split(u'\n'), kIntroLines);
+    QVERIFY(intro->height() >= 4 * 13);
+    QCOMPARE(ladovir::IntroText.toString().split(u'\r'), kIntroLines);
+
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(intro->text(), QStringLiteral("Благоприятные для свадьбы дни:"));
+    // Switching to another program and back raises activation again in Qt.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(form.get(), &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(form.get(), &activate);
+    QCOMPARE(intro->text(), QStringLiteral("Благоприятные для свадьбы дни:"));
+}
+
+void WindowTest::calculate_data()
+{
+    QTest::addColumn<QDate>("bride");
+    QTest::addColumn<QDate>("groom");
+    QTest::addColumn<QStringList>("lines"); // Label6..Label10
+
+    QTest::newRow("initial dates: July only, moved to the top")
+        << QDate(1981, 9, 19) << QDate(1982, 1, 16)
+        << QStringList {QStringLiteral("июль - 3 и 28"), {}, {}, {}, {}};
+    QTest::newRow("same birth month: five lines in the groom's order")
+        << QDate(1990, 3, 5) << QDate(1988, 3, 28)
+        << QStringList {QStringLiteral("июнь - 3 и 27"), QStringLiteral("июль - 3 и 28"),
+                        QStringLiteral("сентябрь - 3 и 27"), QStringLiteral("декабрь - 3 и 28"),
+                        QStringLiteral("январь - 3 и 28")};
+    QTest::newRow("six months apart: four lines")
+        << QDate(1985, 7, 12) << QDate(1984, 1, 3)
+        << QStringList {QStringLiteral("апрель - 5 и 25"),
+                        QStringLiteral("май - 5 и 26"),
+                        QStringLiteral("октябрь - 5 и 26"),
+                        QStringLiteral("ноябрь - 5 и 25"),
+                        {}};
+    QTest::newRow("odd difference: two lines, wrapping past December")
+        << QDate(1990, 6, 1) << QDate(1991, 5, 2)
+        << QStringList {
+               QStringLiteral("сентябрь - 8 и 22"), QStringLiteral("март - 8 и 23"), {}, {}, {}};
+    QTest::newRow("difference of two: one line")
+        << QDate(1979, 8, 14) << QDate(1980, 6, 30)
+        << QStringList {QStringLiteral("декабрь - 3 и 28"), {}, {}, {}, {}};
+    QTest::newRow("difference of eight: one line from the last slot")
+        << QDate(1981, 9, 19) << QDate(1982, 7, 16)
+        << QStringList {QStringLiteral("январь - 9 и 22"), {}, {}, {}, {}};
+}
+
+void WindowTest::calculate()
+{
+    QFETCH(QDate, bride);
+    QFETCH(QDate, groom);
+    QFETCH(QStringList, lines);
+    showActive();
+    control<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(bride);
+    control<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(groom);
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+
+    QCOMPARE(control<QLabel>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("Благоприятные для свадьбы дни:"));
+    QStringList shown;
+    for (const QString &name : kResultLabels)
+        shown << control<QLabel>(name)->text();
+    QCOMPARE(shown, lines);
+    for (const QString &name : kResultLabels) {
+        const QLabel *label = control<QLabel>(name);
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+}
+
+void WindowTest::secondCalculationReplacesEveryLine()
+{
+    showActive();
+    auto *bride = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    auto *groom = control<QDateEdit>(QStringLiteral("DateTimePicker2"));
+    bride->setDate(QDate(1990, 3, 5));
+    groom->setDate(QDate(1988, 3, 28));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(!control<QLabel>(QStringLiteral("Label10"))->text().isEmpty());
+
+    groom->setDate(QDate(1988, 9, 28));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QStringList shown;
+    for (const QString &name : kResultLabels)
+        shown << control<QLabel>(name)->text();
+    // Six months apart now, and the groom's number changed: September is gone, and every
+    // line carries the new couple number.
+    QCOMPARE(shown,
+             (QStringList {QStringLiteral("декабрь - 9 и 22"),
+                           QStringLiteral("январь - 9 и 22"),
+                           QStringLiteral("июнь - 9 и 21"),
+                           QStringLiteral("июль - 9 и 22"),
+                           {}}));
+}
+
+void WindowTest::handsAddressesToTheDesktop_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("help") << QStringLiteral("Button3")
+                          << QUrl(QStringLiteral("https://zvezdoslov.example/index/ladovir/0-21"));
+    QTest::newRow("site") << QStringLiteral("Label2")
+                          << QUrl(QStringLiteral("https://zvezdoslov.example/"));
+    QTest::newRow("mail") << QStringLiteral("Label3")
+                          << QUrl(QStringLiteral("mailto:author@zvezdoslov.example"));
+}
+
+void WindowTest::handsAddressesToTheDesktop()
+{
+    QFETCH(QString, name);
+    QFETCH(QUrl, address);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    showActive();
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    const QStringList before = captions();
+
+    QTest::mouseClick(control(name), Qt::LeftButton);
+    QCOMPARE(catcher.urls, QList<QUrl> {address});
+    QCOMPARE(address.path().isEmpty(), false);
+    QCOMPARE(captions(), before);
+}
+
+void WindowTest::closeEndsTheProgram()
+{
+    showActive();
+    QTimer::singleShot(
+        0, this, [this] { QTest::mouseClick(control(QStringLiteral("Button2")), Qt::LeftButton); });
+    // Should the event loop outlive the window, end it with a code the test rejects.
+    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
