@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Ladovir need; does nothing
-# when every one is already there.
+# Installs the Debian packages that building, running and testing Ladovir need, and any more
+# named as arguments; does nothing when every one is already there.
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
     clang-format
+    "$@"
 )
 
 missing=()
