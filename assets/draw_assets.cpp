@@ -1,11 +1,11 @@
 // Draws Ladovir's picture of two wedding rings and its two-hearts icon, in every size the
 // program and the desktop need. Usage: draw_assets OUTPUT_DIR
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
@@ -135,29 +135,31 @@ QImage DrawSixteenColourIcon()
 
 QString IconSvg()
 {
-    QString svg;
-    QTextStream out(&svg);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
-           "viewBox=\"0 0 256 256\">\n<defs>\n";
-    const auto gradient = [&](const char *id, const PlacedHeart &heart) {
-        out << "<radialGradient id=\"" << id << "\" cx=\"0.35\" cy=\"0.3\" r=\"0.75\">"
-            << "<stop offset=\"0\" stop-color=\"" << heart.light.name() << "\"/>"
-            << "<stop offset=\"0.55\" stop-color=\"" << heart.fill.name() << "\"/>"
-            << "<stop offset=\"1\" stop-color=\"" << heart.fill.darker(130).name() << "\"/>"
-            << "</radialGradient>\n";
+    const auto gradient = [](const char *id, const PlacedHeart &heart) {
+        return QStringLiteral(R"(<radialGradient id="%1" cx="0.35" cy="0.3" r="0.75">)"
+                              R"(<stop offset="0" stop-color="%2"/>)"
+                              R"(<stop offset="0.55" stop-color="%3"/>)"
+                              R"(<stop offset="1" stop-color="%4"/></radialGradient>)")
+            .arg(QLatin1StringView(id), heart.light.name(), heart.fill.name(),
+                 heart.fill.darker(130).name());
     };
-    gradient("red", kRedHeart);
-    gradient("blue", kBlueHeart);
-    out << "</defs>\n";
-    const auto heart = [&](const char *id, const PlacedHeart &placed) {
-        out << "<path d=\"" << SvgPath(placed) << "\" fill=\"url(#" << id << ")\" stroke=\""
-            << placed.outline.name() << "\" stroke-width=\"8\"/>\n";
+    const auto path = [](const char *id, const PlacedHeart &heart) {
+        return QStringLiteral(
+                   R"svg(<path d="%1" fill="url(#%2)" stroke="%3" stroke-width="8"/>)svg")
+            .arg(SvgPath(heart), QLatin1StringView(id), heart.outline.name());
     };
-    heart("red", kRedHeart);
-    heart("blue", kBlueHeart);
-    out << "</svg>\n";
-    return svg;
+    return QStringLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+<defs>
+%1
+%2
+</defs>
+%3
+%4
+</svg>
+)")
+        .arg(gradient("red", kRedHeart), gradient("blue", kBlueHeart), path("red", kRedHeart),
+             path("blue", kBlueHeart));
 }
 
 // One gold ring seen at a slant: an elliptical band shaded like polished metal.
@@ -210,7 +212,8 @@ QImage DrawRings()
         painter.drawEllipse(shadow, 64, 16);
     }
 
-    const QPointF left(98, 86), right(152, 92);
+    const QPointF left(98, 86);
+    const QPointF right(152, 92);
     PaintRing(painter, left, 58, 50, 13, 0.0);
     PaintRing(painter, right, 56, 48, 12, 0.06);
     // Lay the left ring over the right one again where it passes in front, so they interlock.
@@ -219,6 +222,75 @@ QImage DrawRings()
     PaintRing(painter, left, 58, 50, 13, 0.0);
     painter.restore();
     return image;
+}
+
+QByteArray Png(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+void AppendLittleEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+void AppendBigEndian(QByteArray &out, quint32 value)
+{
+    for (int i = 3; i >= 0; --i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A Windows icon holding PNG images, which Windows reads from Vista on.
+QByteArray Ico(const QList<QImage> &images)
+{
+    QByteArray header;
+    QByteArray data;
+    AppendLittleEndian(header, 0, 2);
+    AppendLittleEndian(header, 1, 2); // an icon, not a cursor
+    AppendLittleEndian(header, static_cast<quint32>(images.size()), 2);
+    const int dataStart = 6 + 16 * static_cast<int>(images.size());
+    for (const QImage &image : images) {
+        const QByteArray png = Png(image);
+        const quint32 side = image.width() >= 256 ? 0 : static_cast<quint32>(image.width());
+        AppendLittleEndian(header, side, 1);
+        AppendLittleEndian(header, side, 1);
+        AppendLittleEndian(header, 0, 2); // no palette, reserved
+        AppendLittleEndian(header, 1, 2); // planes
+        AppendLittleEndian(header, 32, 2); // bits per pixel
+        AppendLittleEndian(header, static_cast<quint32>(png.size()), 4);
+        AppendLittleEndian(header, static_cast<quint32>(dataStart + data.size()), 4);
+        data += png;
+    }
+    return header + data;
+}
+
+// A macOS icon of PNG images, each under the type code for its size.
+QByteArray Icns(const QList<QPair<QByteArray, QImage>> &images)
+{
+    QByteArray body;
+    for (const auto &[type, image] : images) {
+        const QByteArray png = Png(image);
+        body += type;
+        AppendBigEndian(body, static_cast<quint32>(png.size() + 8));
+        body += png;
+    }
+    QByteArray file("icns");
+    AppendBigEndian(file, static_cast<quint32>(body.size() + 8));
+    return file + body;
+}
+
+bool Write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 bool Save(const QImage &image, const QString &path, const char *format, int quality = -1)
@@ -244,10 +316,16 @@ int main(int argc, char *argv[])
     for (int size : {16, 24, 48, 64, 128, 256})
         ok = Save(DrawIcon(size), out.filePath(QStringLiteral("ladovir-%1.png").arg(size)), "PNG")
             && ok;
-    QFile svg(out.filePath(QStringLiteral("ladovir.svg")));
-    if (svg.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        svg.write(IconSvg().toUtf8());
-    else
-        ok = false;
+    ok = Write(out.filePath(QStringLiteral("ladovir.svg")), IconSvg().toUtf8()) && ok;
+    ok = Write(out.filePath(QStringLiteral("ladovir.ico")),
+               Ico({DrawIcon(16), DrawIcon(24), DrawIcon(32), DrawIcon(48), DrawIcon(256)}))
+        && ok;
+    ok = Write(out.filePath(QStringLiteral("ladovir.icns")),
+               Icns({{"icp4", DrawIcon(16)},
+                     {"icp5", DrawIcon(32)},
+                     {"icp6", DrawIcon(64)},
+                     {"ic07", DrawIcon(128)},
+                     {"ic08", DrawIcon(256)}}))
+        && ok;
     return ok ? 0 : 1;
 }

@@ -2,13 +2,12 @@
 // peak resident memory, in alternated runs on the X display in DISPLAY.
 // Usage: startup_bench RUNS PROGRAM [PROGRAM...]
 #include <X11/Xlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
@@ -68,7 +67,8 @@ bool RunOnce(Display *display, const char *program, Sample &sample)
         _exit(127);
     }
     const bool mapped = WaitForMap(display, start + std::chrono::seconds(10));
-    sample.mapMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    sample.mapMilliseconds
+        = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     // Let the first frame be painted before reading the high-water mark.
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     sample.peakKilobytes = PeakResidentKilobytes(pid);
@@ -79,8 +79,7 @@ bool RunOnce(Display *display, const char *program, Sample &sample)
     return mapped;
 }
 
-template<typename T>
-T Median(std::vector<T> values)
+template<typename T> T Median(std::vector<T> values)
 {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
@@ -96,7 +95,7 @@ int main(int argc, char *argv[])
     }
     const int runs = std::atoi(argv[1]);
     Display *display = XOpenDisplay(nullptr);
-    if (!display) {
+    if (display == nullptr) {
         std::fprintf(stderr, "startup_bench: cannot open the X display\n");
         return 1;
     }
@@ -115,8 +114,7 @@ int main(int argc, char *argv[])
         }
     }
 
-    std::printf("%-36s %12s %12s %12s\n", "program (medians)", "map ms", "CPU ms",
-                "peak RSS MB");
+    std::printf("%-36s %12s %12s %12s\n", "program (medians)", "map ms", "CPU ms", "peak RSS MB");
     for (int p = 0; p < programs; ++p) {
         std::vector<double> times;
         std::vector<double> cpu;

@@ -8,14 +8,27 @@ namespace ladovir {
 
 namespace {
 
-// The date parts travel through text, as "dd"/"mm"/"yyyy" do in the original program.
+using DecimalBuffer = std::array<char, 12>;
+
+std::string_view Decimal(DecimalBuffer &buffer, std::int64_t value)
+{
+    const char *end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
+// Numbers travel through text: a date's parts as zero-padded digits, the results as decimals.
 void PadDecimal(std::string &text, unsigned value, std::size_t width)
 {
-    std::array<char, 12> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const auto length = static_cast<std::size_t>(end - digits.data());
-    text.assign(length < width ? width - length : 0, '0');
-    text.append(digits.data(), length);
+    DecimalBuffer buffer {};
+    const std::string_view digits = Decimal(buffer, value);
+    text.assign(digits.size() < width ? width - digits.size() : 0, '0');
+    text += digits;
+}
+
+void AppendDecimal(std::string &text, std::int32_t value)
+{
+    DecimalBuffer buffer {};
+    text += Decimal(buffer, value);
 }
 
 std::int32_t ParseDecimal(std::string_view text)
@@ -23,13 +36,6 @@ std::int32_t ParseDecimal(std::string_view text)
     std::int32_t value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-void AppendDecimal(std::string &text, std::int32_t value)
-{
-    std::array<char, 12> digits {};
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    text.append(digits.data(), end);
 }
 
 void SplitTens(std::int32_t x, std::int32_t &tens, std::int32_t &units)

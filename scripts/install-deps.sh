@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
     clang-format
+    desktop-file-utils appstream dpkg-dev file
     "$@"
 )
 

@@ -9,3 +9,8 @@ jobs=$(nproc)
 cmake --preset release
 cmake --build --preset release
 ctest --preset release --parallel "$jobs"
+
+# The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset asan
+cmake --build --preset asan
+ctest --preset asan --parallel "$jobs"

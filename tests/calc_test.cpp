@@ -45,9 +45,9 @@ int PersonalNumberOracle(year_month_day date)
 // Gregorian month lengths written out by hand, not through <chrono>.
 int DaysInMonthOracle(int monthNumber, int yearNumber)
 {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr std::array kDays {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (yearNumber % 4 == 0 && yearNumber % 100 != 0) || yearNumber % 400 == 0;
-    return kDays[monthNumber - 1] + (monthNumber == 2 && leap ? 1 : 0);
+    return kDays.at(static_cast<std::size_t>(monthNumber - 1)) + (monthNumber == 2 && leap ? 1 : 0);
 }
 
 } // namespace
@@ -171,7 +171,7 @@ TEST(Raschet, AllNineNumbersOccurInTheTwentiethAndTwentyFirstCenturies)
         ASSERT_LE(state.PersonalNumber, 9);
         seen.set(static_cast<std::size_t>(state.PersonalNumber));
     }
-    EXPECT_EQ(seen.count(), 9u);
+    EXPECT_EQ(seen.count(), 9U);
 }
 
 TEST(ReduceDigits, OneReductionReachesTheDigitalRootForCoupleSums)
@@ -318,7 +318,7 @@ TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
             EXPECT_EQ(state.CoupleNumber, DigitalRoot(state.BrideNumber + state.GroomNumber));
         }
     }
-    EXPECT_EQ(brideNumbersSeen.count(), 9u);
+    EXPECT_EQ(brideNumbersSeen.count(), 9U);
 }
 
 TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)

@@ -498,10 +498,16 @@ void WindowTest::handsAddressesToTheDesktop()
 void WindowTest::closeEndsTheProgram()
 {
     showActive();
-    QTimer::singleShot(
-        0, this, [this] { QTest::mouseClick(control(QStringLiteral("Button2")), Qt::LeftButton); });
+    QTimer click;
+    click.setSingleShot(true);
+    connect(&click, &QTimer::timeout, this,
+            [this] { QTest::mouseClick(control(QStringLiteral("Button2")), Qt::LeftButton); });
+    click.start(0);
     // Should the event loop outlive the window, end it with a code the test rejects.
-    QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    deadline.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form->isVisible());
 }

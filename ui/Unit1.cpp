@@ -95,8 +95,9 @@ void ShowPicture(QLabel *area, const QString &resource)
 
 std::chrono::year_month_day ToCalendarDate(QDate date)
 {
-    return std::chrono::year {date.year()} / static_cast<unsigned>(date.month())
-        / static_cast<unsigned>(date.day());
+    return {std::chrono::year {date.year()},
+            std::chrono::month {static_cast<unsigned>(date.month())},
+            std::chrono::day {static_cast<unsigned>(date.day())}};
 }
 
 // Windows opens these with the shell verb "open" or its default action; the other desktops

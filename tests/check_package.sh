@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks its dependencies and its contents.
+# Usage: check_package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
+    || { cat "$out/cpack.log" >&2; fail "cpack failed"; }
+packages=("$out"/*.deb)
+[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "expected one .deb"
+deb=${packages[0]}
+
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libqt6widgets6* && $depends == *libc6* ]] \
+    || fail "library dependencies were not worked out: '$depends'"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, fonts-liberation" ] || fail "Recommends"
+
+# Everything lands under /usr, and the package runs no scripts that could leave files behind.
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$')
+unexpected=$(grep -vE '^\./usr/(bin/ladovir|share/(applications|metainfo|icons/hicolor)/)' \
+    <<<"$contents" || true)
+[ -z "$unexpected" ] || fail "unexpected files: $unexpected"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'preinst|postinst|prerm|postrm' \
+    && fail "the package carries maintainer scripts"
+echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes"
