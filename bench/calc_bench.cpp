@@ -7,26 +7,29 @@ using ladovir::CalcState;
 
 namespace {
 
-void BM_Calculate(benchmark::State &bench)
+// The five-line case: every slot builds a line.
+void CalculateLoop(benchmark::State &bench, CalcState &state)
 {
-    CalcState state;
     for (auto _ : bench) {
         state.Calculate(1990y / 3 / 5, 1988y / 3 / 28);
         benchmark::DoNotOptimize(state.ResultLines);
     }
 }
+
+void BM_Calculate(benchmark::State &bench)
+{
+    CalcState state;
+    CalculateLoop(bench, state);
+}
 BENCHMARK(BM_Calculate);
 
-// The same five-line calculation with the clock pinned, to separate the core from the
-// local-time lookup that every line makes.
+// The same with the clock pinned, to separate the core from the local-time lookup that every
+// line makes.
 void BM_CalculatePinnedYear(benchmark::State &bench)
 {
     CalcState state;
     state.CurrentYear = [] { return 2025y; };
-    for (auto _ : bench) {
-        state.Calculate(1990y / 3 / 5, 1988y / 3 / 28);
-        benchmark::DoNotOptimize(state.ResultLines);
-    }
+    CalculateLoop(bench, state);
 }
 BENCHMARK(BM_CalculatePinnedYear);
 

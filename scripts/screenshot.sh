@@ -5,20 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh imagemagick
 
+source scripts/xvfb.sh
 work=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")" XDG_RUNTIME_DIR="$work"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+trap 'kill "${x_server_pids[@]}" ${program_pid:+"$program_pid"} 2>/dev/null; rm -rf "$work"' EXIT
+start_x_server "$work" window-manager
 
 build/release/app/ladovir >/dev/null 2>&1 &
-pids+=($!)
+program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' | head -n1)
 sleep 0.5
 import -frame -window "$window" "$work/opened.png"

@@ -6,31 +6,19 @@ set -euo pipefail
 program=$1
 how=$2
 
+source "$(dirname "$0")/../scripts/xvfb.sh"
 work=$(mktemp -d)
-pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    kill "${x_server_pids[@]}" ${program_pid:+"$program_pid"} 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_x_server "$work" window-manager || fail "no X server with a window manager"
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
-pids+=("$program_pid")
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' | head -n1) \
     || fail "no window titled Ладовир appeared"
