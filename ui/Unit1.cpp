@@ -81,16 +81,19 @@ ClickLabel *MakeLink(QWidget *parent, const char *name, QPoint position, QString
     return link;
 }
 
-// The picture is centred in its area and, when larger, decoded straight at the size that fits.
-void ShowPicture(QLabel *area, const QString &resource)
+// Reads one of the program's own images. Naming the format and turning detection off keeps Qt
+// from loading every image plugin there is to ask whether it would rather read the file.
+// A larger image is decoded straight at the size that fits into `bounds`.
+QImage ReadImage(const QString &resource, const char *format, QSize bounds = {})
 {
-    QImageReader reader(resource);
+    QImageReader reader(resource, format);
+    reader.setAutoDetectImageFormat(false);
     QSize size = reader.size();
-    if (size.width() > area->width() || size.height() > area->height())
-        size.scale(area->size(), Qt::KeepAspectRatio);
-    reader.setScaledSize(size);
-    area->setAlignment(Qt::AlignCenter);
-    area->setPixmap(QPixmap::fromImage(reader.read()));
+    if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height())) {
+        size.scale(bounds, Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+    }
+    return reader.read();
 }
 
 std::chrono::year_month_day ToCalendarDate(QDate date)
@@ -113,7 +116,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ладовир"));
-    setWindowIcon(QIcon(QStringLiteral(":/ladovir-32.png")));
+    setWindowIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/ladovir-32.png"), "png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -173,7 +176,9 @@ void TForm1::CreateControls(QWidget *client)
     Label9 = MakeLabel(client, "Label9", {8, 120}, {}, true);
     Image1 = MakeLabel(client, "Image1", {0, 144});
     Image1->resize(337, 89);
-    ShowPicture(Image1, QStringLiteral(":/rings.jpg"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(
+        QPixmap::fromImage(ReadImage(QStringLiteral(":/rings.jpg"), "jpeg", Image1->size())));
     Label10 = MakeLabel(client, "Label10", {8, 136}, {}, true);
 
     // Pickers and buttons are drawn over every label and the picture.
