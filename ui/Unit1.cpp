@@ -122,7 +122,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Liberation Sans and Arial share the metrics of the sans serif the window was laid out in.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont windowFont(QStringLiteral("MS Sans Serif"));
     windowFont.setPixelSize(11);
     setFont(windowFont);
