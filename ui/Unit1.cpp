@@ -15,8 +15,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace ladovir {
 
 namespace {
@@ -219,7 +217,7 @@ void TForm1::Button1Click()
     Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
                     ToCalendarDate(DateTimePicker2->date()));
     SetCaption(Label5, HeadingText);
-    const std::array lines {Label6, Label7, Label8, Label9, Label10};
+    const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i)
         SetCaption(lines[i], QString::fromStdString(Calc->ResultLines[i]));
     CompactLines();
@@ -229,7 +227,7 @@ void TForm1::Button1Click()
 // takes the (already compacted) lines below it, one place higher.
 void TForm1::CompactLines()
 {
-    const std::array lines {Label6, Label7, Label8, Label9, Label10};
+    const auto lines = ResultLabels();
     for (std::size_t top = lines.size() - 1; top-- > 0;) {
         if (!lines[top]->text().isEmpty())
             continue;
@@ -237,6 +235,11 @@ void TForm1::CompactLines()
             SetCaption(lines[i], lines[i + 1]->text());
         SetCaption(lines.back(), {});
     }
+}
+
+std::array<QLabel *, 5> TForm1::ResultLabels() const
+{
+    return {Label6, Label7, Label8, Label9, Label10};
 }
 
 void TForm1::Button2Click()

@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
 class QDateEdit;
@@ -47,6 +48,7 @@ private:
     void CreateControls(QWidget *client);
     void ConnectHandlers();
     void CompactLines();
+    std::array<QLabel *, 5> ResultLabels() const;
 
     QDateEdit *DateTimePicker1 = nullptr;
     QPushButton *Button1 = nullptr;
