@@ -6,6 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ladovir"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Ладовир"));
     QApplication::setDesktopFileName(QStringLiteral("example.zvezdoslov.Ladovir"));
     ladovir::TForm1 form1;
     form1.show();
