@@ -313,9 +313,11 @@ void WindowTest::noDefaultButton()
     for (const QPushButton *button : form->findChildren<QPushButton *>())
         QVERIFY(!button->isDefault() && !button->autoDefault());
     showActive();
-    // Enter on a picker is not a click on "Расчитать".
+    // Enter on a picker is not a click on "Расчитать", and Esc does not close the window.
     QTest::keyClick(control(QStringLiteral("DateTimePicker1")), Qt::Key_Return);
+    QTest::keyClick(control(QStringLiteral("DateTimePicker1")), Qt::Key_Escape);
     QCOMPARE(control<QLabel>(QStringLiteral("Label6"))->text(), QString());
+    QVERIFY(form->isVisible());
 }
 
 void WindowTest::pictureIsScaledAndCentred()
