@@ -2,6 +2,9 @@
 # Xvfb (and openbox) in the background, exports DISPLAY, and adds their pids to x_server_pids.
 x_server_pids=()
 
+# xdotool matches window titles as text of the current locale; the titles are UTF-8.
+export LC_ALL=C.UTF-8
+
 start_x_server() {
     local dir=$1
     exec {display_fd}>"$dir/display"
