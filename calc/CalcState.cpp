@@ -44,6 +44,21 @@ void SplitTens(std::int32_t x, std::int32_t &tens, std::int32_t &units)
     units = x - (x / 10) * 10;
 }
 
+// The number of reductions is fixed by the rule, not repeated until one digit is left.
+std::int32_t ReduceUpTo(int times, std::int32_t sum)
+{
+    for (int i = 0; i < times && sum > 9; ++i)
+        sum = ReduceDigits(sum);
+    return sum;
+}
+
+// The digit sum of a day or a month, reduced at most once.
+std::int32_t TwoDigitSum(std::int32_t value, std::int32_t &tens, std::int32_t &units)
+{
+    SplitTens(value, tens, units);
+    return ReduceUpTo(1, tens + units);
+}
+
 } // namespace
 
 std::chrono::year LocalCurrentYear()
@@ -72,34 +87,19 @@ void CalcState::LoadDate(std::chrono::year_month_day date)
 
 void CalcState::Raschet()
 {
-    SplitTens(ParseDecimal(DayText), DayTens, DayUnits);
-    DaySum = DayTens + DayUnits;
-    if (DaySum > 9)
-        DaySum = ReduceDigits(DaySum);
-
-    SplitTens(ParseDecimal(MonthText), MonthTens, MonthUnits);
-    MonthSum = MonthTens + MonthUnits;
-    if (MonthSum > 9)
-        MonthSum = ReduceDigits(MonthSum);
+    DaySum = TwoDigitSum(ParseDecimal(DayText), DayTens, DayUnits);
+    MonthSum = TwoDigitSum(ParseDecimal(MonthText), MonthTens, MonthUnits);
 
     const std::int32_t year = ParseDecimal(YearText);
     YearThousands = year / 1000;
     YearHundreds = year / 100 - YearThousands * 10;
     YearTens = year / 10 - (year / 100) * 10;
     YearUnits = year - (year / 10) * 10;
-    YearSum = YearThousands + YearHundreds + YearTens + YearUnits;
-    if (YearSum > 9)
-        YearSum = ReduceDigits(YearSum);
-    if (YearSum > 9)
-        YearSum = ReduceDigits(YearSum);
+    YearSum = ReduceUpTo(2, YearThousands + YearHundreds + YearTens + YearUnits);
 
-    std::int32_t total = DaySum + MonthSum + YearSum;
+    const std::int32_t total = DaySum + MonthSum + YearSum;
     SplitTens(total, TotalTens, TotalUnits);
-    if (total > 9)
-        total = ReduceDigits(total);
-    if (total > 9)
-        total = ReduceDigits(total);
-    PersonalNumber = total;
+    PersonalNumber = ReduceUpTo(2, total);
 }
 
 void CalcState::mesyats()
