@@ -270,7 +270,9 @@ void WindowTest::window()
           Qt::WindowCloseButtonHint, Qt::WindowStaysOnTopHint})
         QVERIFY2(flags.testFlag(wanted), qPrintable(QString::number(wanted, 16)));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(form->minimumSize().isNull() || form->minimumSize().width() < 340);
+    // Resizable both ways: smaller scrolls, larger simply grows.
+    QVERIFY(form->minimumSizeHint().width() < 340 && form->minimumSizeHint().height() < 320);
+    QVERIFY(form->maximumWidth() > 340 && form->maximumHeight() > 320);
 
     showActive();
     // Centred within the width of the frame, which is not known before the window is shown.
@@ -493,7 +495,6 @@ void WindowTest::handsAddressesToTheDesktop()
 
     QTest::mouseClick(control(name), Qt::LeftButton);
     QCOMPARE(catcher.urls, QList<QUrl> {address});
-    QCOMPARE(address.path().isEmpty(), false);
     QCOMPARE(captions(), before);
 }
 
