@@ -83,6 +83,7 @@ private:
         return found;
     }
     QStringList captions() const;
+    QStringList resultLines() const;
     void showActive();
 
     std::unique_ptr<ladovir::TForm1> form;
@@ -108,6 +109,14 @@ QStringList WindowTest::captions() const
     for (const char *name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7",
                              "Label8", "Label9", "Label10"})
         texts << control<QLabel>(QLatin1StringView(name))->text();
+    return texts;
+}
+
+QStringList WindowTest::resultLines() const
+{
+    QStringList texts;
+    for (const QString &name : kResultLabels)
+        texts << control<QLabel>(name)->text();
     return texts;
 }
 
@@ -436,10 +445,7 @@ void WindowTest::calculate()
 
     QCOMPARE(control<QLabel>(QStringLiteral("Label5"))->text(),
              QStringLiteral("Благоприятные для свадьбы дни:"));
-    QStringList shown;
-    for (const QString &name : kResultLabels)
-        shown << control<QLabel>(name)->text();
-    QCOMPARE(shown, lines);
+    QCOMPARE(resultLines(), lines);
     for (const QString &name : kResultLabels) {
         const QLabel *label = control<QLabel>(name);
         QCOMPARE(label->size(), label->sizeHint());
@@ -458,12 +464,9 @@ void WindowTest::secondCalculationReplacesEveryLine()
 
     groom->setDate(QDate(1988, 9, 28));
     QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
-    QStringList shown;
-    for (const QString &name : kResultLabels)
-        shown << control<QLabel>(name)->text();
     // Six months apart now, and the groom's number changed: September is gone, and every
     // line carries the new couple number.
-    QCOMPARE(shown,
+    QCOMPARE(resultLines(),
              (QStringList {QStringLiteral("декабрь - 9 и 22"),
                            QStringLiteral("январь - 9 и 22"),
                            QStringLiteral("июнь - 9 и 21"),
