@@ -1,7 +1,10 @@
-// Measures how long programs take from exec to their first window being mapped, and their
-// peak resident memory, in alternated runs on the X display in DISPLAY.
+// Measures how long programs take from exec to their first window being mapped and to the
+// last paint of its first complete frame, with their CPU time and peak resident memory, in
+// alternated runs on the X display in DISPLAY (a bare server: no window manager, no
+// compositor, so every paint reaches the server as damage to the program's own window).
 // Usage: startup_bench RUNS PROGRAM [PROGRAM...]
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -9,18 +12,27 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A frame is complete once the window has been quiet this long after a paint. Well under the
+// half second after which a focused text field first blinks its cursor.
+constexpr auto kQuietAfterFrame = std::chrono::milliseconds(150);
+
 struct Sample
 {
     double mapMilliseconds;
+    double frameMilliseconds;
     double cpuMilliseconds; // user + system time until it was stopped, a steadier figure
     long peakKilobytes;
 };
@@ -28,6 +40,11 @@ struct Sample
 double Milliseconds(const timeval &time)
 {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+}
+
+double Since(Clock::time_point start, Clock::time_point end)
+{
+    return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
 long PeakResidentKilobytes(pid_t pid)
@@ -39,23 +56,49 @@ long PeakResidentKilobytes(pid_t pid)
     return -1;
 }
 
-bool WaitForMap(Display *display, std::chrono::steady_clock::time_point deadline)
+// Windows the program creates may vanish, or take no drawing, before a request about them
+// arrives; such errors say nothing about start-up.
+int IgnoreErrors(Display *, XErrorEvent *)
 {
-    while (std::chrono::steady_clock::now() < deadline) {
+    return 0;
+}
+
+struct Timeline
+{
+    std::optional<Clock::time_point> mapped;
+    std::optional<Clock::time_point> lastPaint;
+};
+
+// Watches new top-level windows for paints until the first frame is complete.
+bool WatchFirstFrame(Display *display, int damageEvent, Clock::time_point deadline,
+                     Timeline &timeline)
+{
+    std::vector<Damage> damages;
+    bool complete = false;
+    while (!complete && Clock::now() < deadline) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify)
-                return true;
+            const Clock::time_point now = Clock::now();
+            if (event.type == CreateNotify)
+                damages.push_back(XDamageCreate(display, event.xcreatewindow.window,
+                                                XDamageReportRawRectangles));
+            else if (event.type == MapNotify && !timeline.mapped)
+                timeline.mapped = now;
+            else if (event.type == damageEvent + XDamageNotify && timeline.mapped)
+                timeline.lastPaint = now;
         }
+        complete = timeline.lastPaint && Clock::now() - *timeline.lastPaint > kQuietAfterFrame;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    return false;
+    for (const Damage damage : damages)
+        XDamageDestroy(display, damage);
+    XSync(display, True);
+    return complete;
 }
 
-bool RunOnce(Display *display, const char *program, Sample &sample)
+bool RunOnce(Display *display, int damageEvent, const char *program, Sample &sample)
 {
-    using Clock = std::chrono::steady_clock;
     XSync(display, True); // drop events left from the previous run
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
@@ -66,23 +109,33 @@ bool RunOnce(Display *display, const char *program, Sample &sample)
         execl(program, program, static_cast<char *>(nullptr));
         _exit(127);
     }
-    const bool mapped = WaitForMap(display, start + std::chrono::seconds(10));
-    sample.mapMilliseconds
-        = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    // Let the first frame be painted before reading the high-water mark.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Timeline timeline;
+    const bool complete
+        = WatchFirstFrame(display, damageEvent, start + std::chrono::seconds(10), timeline);
+    if (complete) {
+        sample.mapMilliseconds = Since(start, *timeline.mapped);
+        sample.frameMilliseconds = Since(start, *timeline.lastPaint);
+    }
     sample.peakKilobytes = PeakResidentKilobytes(pid);
     kill(pid, SIGTERM);
     rusage usage {};
     wait4(pid, nullptr, 0, &usage);
     sample.cpuMilliseconds = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
-    return mapped;
+    return complete;
 }
 
 template<typename T> T Median(std::vector<T> values)
 {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
+}
+
+template<typename Field> auto MedianOf(const std::vector<Sample> &samples, Field field)
+{
+    std::vector<std::remove_cvref_t<decltype(Sample {}.*field)>> values;
+    for (const Sample &sample : samples)
+        values.push_back(sample.*field);
+    return Median(values);
 }
 
 } // namespace
@@ -99,6 +152,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "startup_bench: cannot open the X display\n");
         return 1;
     }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "startup_bench: the X server has no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
     const int programs = argc - 2;
@@ -106,26 +166,22 @@ int main(int argc, char *argv[])
     for (int run = 0; run < runs; ++run) {
         for (int p = 0; p < programs; ++p) {
             Sample sample {};
-            if (!RunOnce(display, argv[p + 2], sample)) {
-                std::fprintf(stderr, "startup_bench: %s mapped no window\n", argv[p + 2]);
+            if (!RunOnce(display, damageEvent, argv[p + 2], sample)) {
+                std::fprintf(stderr, "startup_bench: %s showed no complete frame\n", argv[p + 2]);
                 return 1;
             }
             samples[static_cast<std::size_t>(p)].push_back(sample);
         }
     }
 
-    std::printf("%-36s %12s %12s %12s\n", "program (medians)", "map ms", "CPU ms", "peak RSS MB");
+    std::printf("%-32s %10s %14s %10s %12s\n", "program (medians)", "map ms", "first frame ms",
+                "CPU ms", "peak RSS MB");
     for (int p = 0; p < programs; ++p) {
-        std::vector<double> times;
-        std::vector<double> cpu;
-        std::vector<long> peaks;
-        for (const Sample &s : samples[static_cast<std::size_t>(p)]) {
-            times.push_back(s.mapMilliseconds);
-            cpu.push_back(s.cpuMilliseconds);
-            peaks.push_back(s.peakKilobytes);
-        }
-        std::printf("%-36s %12.1f %12.1f %12.1f\n", argv[p + 2], Median(times), Median(cpu),
-                    static_cast<double>(Median(peaks)) / 1024.0);
+        const std::vector<Sample> &s = samples[static_cast<std::size_t>(p)];
+        std::printf("%-32s %10.1f %14.1f %10.1f %12.1f\n", argv[p + 2],
+                    MedianOf(s, &Sample::mapMilliseconds), MedianOf(s, &Sample::frameMilliseconds),
+                    MedianOf(s, &Sample::cpuMilliseconds),
+                    static_cast<double>(MedianOf(s, &Sample::peakKilobytes)) / 1024.0);
     }
     XCloseDisplay(display);
     return 0;
