@@ -1,6 +1,8 @@
+#include "Translations.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -8,6 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ladovir"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ладовир"));
     QApplication::setDesktopFileName(QStringLiteral("example.zvezdoslov.Ladovir"));
+    const std::unique_ptr<QTranslator> qtTexts = ladovir::LoadQtTranslations();
+    if (qtTexts)
+        QApplication::installTranslator(qtTexts.get());
     ladovir::TForm1 form1;
     form1.show();
     // Ask for the focus at once: without a window manager nobody else would give it.

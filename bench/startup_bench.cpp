@@ -81,8 +81,8 @@ bool WatchFirstFrame(Display *display, int damageEvent, Clock::time_point deadli
             XNextEvent(display, &event);
             const Clock::time_point now = Clock::now();
             if (event.type == CreateNotify)
-                damages.push_back(XDamageCreate(display, event.xcreatewindow.window,
-                                                XDamageReportRawRectangles));
+                damages.push_back(
+                    XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles));
             else if (event.type == MapNotify && !timeline.mapped)
                 timeline.mapped = now;
             else if (event.type == damageEvent + XDamageNotify && timeline.mapped)

@@ -16,6 +16,7 @@ deb=${packages[0]}
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] \
     || fail "library dependencies were not worked out: '$depends'"
+[[ $depends == *qt6-translations-l10n* ]] || fail "Qt's Russian texts are not a dependency"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, fonts-liberation" ] || fail "Recommends"
 
 # Everything lands under /usr, and the package runs no scripts that could leave files behind.

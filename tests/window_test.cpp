@@ -1,14 +1,19 @@
+#include "Colours.h"
+#include "Translations.h"
 #include "Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -74,6 +79,18 @@ private slots:
     void handsAddressesToTheDesktop();
     void closeEndsTheProgram();
 
+    void accessibleControls_data();
+    void accessibleControls();
+    void linkPressedThroughAccessibility_data();
+    void linkPressedThroughAccessibility();
+    void f1OpensHelp();
+    void screenReaderReadsTheResultsInOrder();
+    void qtTextsAreRussian();
+    void pictureIsSharpOnEveryScreen_data();
+    void pictureIsSharpOnEveryScreen();
+    void lightPaletteKeepsItsColours();
+    void darkPaletteKeepsEveryTextReadable();
+
 private:
     template<typename T = QWidget> T *control(const QString &name) const
     {
@@ -85,6 +102,8 @@ private:
     QStringList captions() const;
     QStringList resultLines() const;
     void showActive();
+    QAccessibleInterface *accessible(const QString &name) const;
+    QList<std::pair<QColor, QColor>> textColours() const;
 
     std::unique_ptr<ladovir::TForm1> form;
     UrlCatcher catcher;
@@ -101,6 +120,7 @@ void WindowTest::cleanup()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
     form.reset();
+    QApplication::setPalette(QPalette());
 }
 
 QStringList WindowTest::captions() const
@@ -516,6 +536,252 @@ void WindowTest::closeEndsTheProgram()
     deadline.start(5000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form->isVisible());
+}
+
+QAccessibleInterface *WindowTest::accessible(const QString &name) const
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control(name));
+    if (!interface)
+        qFatal("no accessible interface for %s", qPrintable(name));
+    return interface;
+}
+
+void WindowTest::accessibleControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::addColumn<QStringList>("actions");
+    const QStringList press {QAccessibleActionInterface::pressAction()};
+
+    QTest::newRow("bride's picker is named by its caption")
+        << QStringLiteral("DateTimePicker1") << QAccessible::SpinBox
+        << QStringLiteral("Дата рождения невесты") << QStringList();
+    QTest::newRow("groom's picker is named by its caption")
+        << QStringLiteral("DateTimePicker2") << QAccessible::SpinBox
+        << QStringLiteral("Дата рождения жениха") << QStringList();
+    QTest::newRow("picture is described")
+        << QStringLiteral("Image1") << QAccessible::Graphic
+        << QStringLiteral("Два сплетённых золотых обручальных кольца") << QStringList();
+    QTest::newRow("site is a link")
+        << QStringLiteral("Label2") << QAccessible::Link << QStringLiteral("Звездослов") << press;
+    QTest::newRow("mail is a link") << QStringLiteral("Label3") << QAccessible::Link
+                                    << QStringLiteral("Написать автору") << press;
+    QTest::newRow("calculate is a button")
+        << QStringLiteral("Button1") << QAccessible::Button << QStringLiteral("Расчитать") << press;
+}
+
+void WindowTest::accessibleControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    QFETCH(QStringList, actions);
+    showActive();
+    QAccessibleInterface *interface = accessible(name);
+    QCOMPARE(interface->role(), role);
+    QCOMPARE(interface->text(QAccessible::Name), accessibleName);
+    QAccessibleActionInterface *actionInterface = interface->actionInterface();
+    const QStringList offered = actionInterface ? actionInterface->actionNames() : QStringList();
+    for (const QString &action : actions)
+        QVERIFY2(offered.contains(action), qPrintable(offered.join(u',')));
+    // Captions and links are read, not visited: the keyboard passes them by.
+    if (role != QAccessible::Button && role != QAccessible::SpinBox)
+        QVERIFY(!interface->state().focusable);
+}
+
+void WindowTest::linkPressedThroughAccessibility_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUrl>("address");
+    QTest::newRow("site") << QStringLiteral("Label2")
+                          << QUrl(QStringLiteral("https://zvezdoslov.example/"));
+    QTest::newRow("mail") << QStringLiteral("Label3")
+                          << QUrl(QStringLiteral("mailto:author@zvezdoslov.example"));
+}
+
+void WindowTest::linkPressedThroughAccessibility()
+{
+    QFETCH(QString, name);
+    QFETCH(QUrl, address);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    showActive();
+    accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(catcher.urls, QList<QUrl> {address});
+}
+
+void WindowTest::f1OpensHelp()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    showActive();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(catcher.urls,
+             QList<QUrl> {QUrl(QStringLiteral("https://zvezdoslov.example/index/ladovir/0-21"))});
+}
+
+void WindowTest::screenReaderReadsTheResultsInOrder()
+{
+    showActive();
+    control<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1990, 3, 5));
+    control<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(QDate(1988, 3, 28));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+
+    // What a reader says, walking the tree depth first as it reads the window.
+    QStringList spoken;
+    QStringList everyText;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (const QAccessible::Text kind :
+             {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+            everyText << node->text(kind);
+        if (node->role() == QAccessible::StaticText && !node->text(QAccessible::Name).isEmpty())
+            spoken << node->text(QAccessible::Name);
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(form.get()));
+
+    const QStringList expected {QStringLiteral("Дата рождения невесты"),
+                                QStringLiteral("Дата рождения жениха"),
+                                QStringLiteral("Благоприятные для свадьбы дни:"),
+                                QStringLiteral("июнь - 3 и 27"),
+                                QStringLiteral("июль - 3 и 28"),
+                                QStringLiteral("сентябрь - 3 и 27"),
+                                QStringLiteral("декабрь - 3 и 28"),
+                                QStringLiteral("январь - 3 и 28")};
+    QCOMPARE(spoken, expected);
+    for (const QString &line : kIntroLines)
+        for (const QString &text : std::as_const(everyText))
+            QVERIFY2(!text.contains(line), qPrintable(text));
+}
+
+void WindowTest::qtTextsAreRussian()
+{
+    const std::unique_ptr<QTranslator> translator = ladovir::LoadQtTranslations();
+    QVERIFY2(translator, "Qt's Russian translation is not installed");
+    QApplication::installTranslator(translator.get());
+    showActive();
+
+    QStringList menuTexts;
+    QTimer::singleShot(0, this, [&menuTexts] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            menuTexts << action->text().remove(u'&').section(u'\t', 0, 0);
+        menu->close();
+    });
+    auto *picker = control(QStringLiteral("DateTimePicker1"));
+    QContextMenuEvent request(QContextMenuEvent::Mouse, picker->rect().center(),
+                              picker->mapToGlobal(picker->rect().center()));
+    QApplication::sendEvent(picker, &request);
+    QApplication::removeTranslator(translator.get());
+
+    QVERIFY2(menuTexts.contains(QStringLiteral("Копировать")), qPrintable(menuTexts.join(u'|')));
+    QVERIFY2(menuTexts.contains(QStringLiteral("Выделить всё")), qPrintable(menuTexts.join(u'|')));
+}
+
+void WindowTest::pictureIsSharpOnEveryScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("pictureSize"); // in device pixels
+    QTest::addColumn<QSize>("iconSize");
+    // The 250 x 176 source fitted into 337 x 89 pixels times the ratio, never above its size.
+    QTest::newRow("96 dpi") << QStringLiteral("1") << QSize(126, 89) << QSize(32, 32);
+    QTest::newRow("125 %") << QStringLiteral("1.25") << QSize(157, 111) << QSize(48, 48);
+    QTest::newRow("150 %") << QStringLiteral("1.5") << QSize(190, 134) << QSize(48, 48);
+    QTest::newRow("200 %: the whole source")
+        << QStringLiteral("2") << QSize(250, 176) << QSize(64, 64);
+}
+
+void WindowTest::pictureIsSharpOnEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(QSize, pictureSize);
+    QFETCH(QSize, iconSize);
+    const auto screens = QGuiApplication::screens();
+    const auto target = std::ranges::find_if(
+        screens, [&screen](const QScreen *s) { return s->name() == screen; });
+    QVERIFY2(target != screens.end(), "the offscreen platform was not given its four screens");
+    const auto geometries = [this] {
+        QList<QRect> controls;
+        for (const QObject *child : control(QStringLiteral("Controls"))->children())
+            controls << qobject_cast<const QWidget *>(child)->geometry();
+        return controls;
+    };
+
+    // Opened on the primary screen at 96 dpi, then moved to the one of the row.
+    showActive();
+    const QList<QRect> before = geometries();
+    form->windowHandle()->setScreen(*target);
+    QCOMPARE(form->devicePixelRatioF(), (*target)->devicePixelRatio());
+
+    const QPixmap picture = control<QLabel>(QStringLiteral("Image1"))->pixmap();
+    QCOMPARE(picture.size(), pictureSize);
+    QCOMPARE(picture.devicePixelRatio(), (*target)->devicePixelRatio());
+    QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {iconSize});
+    QCOMPARE(geometries(), before);
+}
+
+// Each text of the window with the background it is drawn on.
+QList<std::pair<QColor, QColor>> WindowTest::textColours() const
+{
+    const QPalette window = form->palette();
+    QList<std::pair<QColor, QColor>> pairs;
+    for (const char *name : {"Label1", "Label2", "Label3", "Label5", "Label6"})
+        pairs << std::pair(control(QLatin1StringView(name))->palette().color(QPalette::WindowText),
+                           window.color(QPalette::Window));
+    for (const char *name : {"Button1", "Button2", "Button3"}) {
+        const QPalette button = control(QLatin1StringView(name))->palette();
+        pairs << std::pair(button.color(QPalette::ButtonText), button.color(QPalette::Button));
+    }
+    for (const char *name : {"DateTimePicker1", "DateTimePicker2"}) {
+        const QPalette picker = control(QLatin1StringView(name))->palette();
+        pairs << std::pair(picker.color(QPalette::Text), picker.color(QPalette::Base));
+    }
+    return pairs;
+}
+
+void WindowTest::lightPaletteKeepsItsColours()
+{
+    const QPalette light = QApplication::palette();
+    QVERIFY(!ladovir::IsDark(light));
+    for (const char *link : {"Label2", "Label3"})
+        QCOMPARE(control(QLatin1StringView(link))->palette().color(QPalette::WindowText),
+                 QColor(0, 0, 0x80));
+    QCOMPARE(form->palette().color(QPalette::Window), light.color(QPalette::Button));
+    QCOMPARE(control(QStringLiteral("Label1"))->palette().color(QPalette::WindowText),
+             light.color(QPalette::WindowText));
+}
+
+void WindowTest::darkPaletteKeepsEveryTextReadable()
+{
+    // A dark desktop much like Fusion's dark scheme: its own link blue reads at only 3 : 1.
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Link, QColor(0x2a, 0x82, 0xda));
+    QVERIFY(ladovir::ContrastRatio(dark.color(QPalette::Link), dark.color(QPalette::Window))
+            < ladovir::kMinimumTextContrast);
+
+    // While the program runs, and from the start.
+    QApplication::setPalette(dark);
+    showActive();
+    for (int start = 0; start < 2; ++start) {
+        if (start == 1)
+            form = std::make_unique<ladovir::TForm1>();
+        QCOMPARE(form->palette().color(QPalette::Window), dark.color(QPalette::Button));
+        for (const auto &[text, background] : textColours())
+            QVERIFY2(ladovir::ContrastRatio(text, background) >= ladovir::kMinimumTextContrast,
+                     qPrintable(text.name() + QStringLiteral(" on ") + background.name()));
+        const QColor link
+            = control(QStringLiteral("Label2"))->palette().color(QPalette::WindowText);
+        QVERIFY2(link.blue() > link.red(), "the link is still a blue");
+    }
 }
 
 QTEST_MAIN(WindowTest)

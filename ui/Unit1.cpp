@@ -1,9 +1,13 @@
 #include "Unit1.h"
 
+#include "Accessibility.h"
 #include "CalcState.h"
 #include "ClickLabel.h"
+#include "Colours.h"
 #include "Links.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDateEdit>
 #include <QDesktopServices>
 #include <QEvent>
@@ -21,7 +25,10 @@ namespace {
 
 // The window was laid out for this client area; smaller than it, the window scrolls.
 constexpr QSize kClientSize {340, 320};
-constexpr QColor kLinkColour {0x00, 0x00, 0x80}; // navy
+constexpr QSize kPictureArea {337, 89};
+constexpr int kIconSize = 32;
+// The icon's sizes in the resources beside the 32-pixel one, for screens of higher density.
+constexpr std::array kLargerIconSizes {48, 64, 128};
 
 const QDate kBrideInitialDate {1981, 9, 19};
 const QDate kGroomInitialDate {1982, 1, 16};
@@ -70,28 +77,39 @@ QDateEdit *MakePicker(QWidget *parent, const char *name, QPoint position, QDate 
     return picker;
 }
 
-ClickLabel *MakeLink(QWidget *parent, const char *name, QPoint position, QStringView text)
+void SetTextColour(QWidget *widget, const QColor &colour)
 {
-    auto *link = MakeLabel<ClickLabel>(parent, name, position, text, true);
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, kLinkColour);
-    link->setPalette(palette);
-    return link;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
 }
 
-// Reads one of the program's own images. Naming the format and turning detection off keeps Qt
-// from loading every image plugin there is to ask whether it would rather read the file.
-// A larger image is decoded straight at the size that fits into `bounds`.
-QImage ReadImage(const QString &resource, const char *format, QSize bounds = {})
+// Reads one of the program's own images for a screen of `ratio` device pixels per pixel.
+// Naming the format and turning detection off keeps Qt from loading every image plugin there
+// is to ask whether it would rather read the file. An image larger than `bounds` is decoded
+// straight at the size it is drawn in device pixels, and never above its own size.
+QPixmap ReadImage(const QString &resource, const char *format, qreal ratio, QSize bounds = {})
 {
     QImageReader reader(resource, format);
     reader.setAutoDetectImageFormat(false);
-    QSize size = reader.size();
-    if (bounds.isValid() && (size.width() > bounds.width() || size.height() > bounds.height())) {
-        size.scale(bounds, Qt::KeepAspectRatio);
-        reader.setScaledSize(size);
-    }
-    return reader.read();
+    const QSize size = reader.size();
+    const QSize deviceBounds = bounds * ratio;
+    if (bounds.isValid()
+        && (size.width() > deviceBounds.width() || size.height() > deviceBounds.height()))
+        reader.setScaledSize(size.scaled(deviceBounds, Qt::KeepAspectRatio));
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+// The 32-pixel icon, or on a denser screen the smallest larger one that is at least as sharp.
+QString IconResource(qreal ratio)
+{
+    int size = kIconSize;
+    for (const int larger : kLargerIconSizes)
+        if (size < kIconSize * ratio)
+            size = larger;
+    return QStringLiteral(":/ladovir-%1.png").arg(size);
 }
 
 std::chrono::year_month_day ToCalendarDate(QDate date)
@@ -114,7 +132,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ладовир"));
-    setWindowIcon(QPixmap::fromImage(ReadImage(QStringLiteral(":/ladovir-32.png"), "png")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -127,19 +144,19 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
-    QPalette background = palette();
-    background.setColor(QPalette::Window, background.color(QPalette::Button));
-    setPalette(background);
-
     auto *scroller = new QScrollArea(this);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
-    auto *client = new QWidget;
+    InstallAccessibility();
+    auto *client = new ControlArea;
+    client->setObjectName(QStringLiteral("Controls"));
     client->setMinimumSize(kClientSize);
     // In place first, so the labels measure their texts in the window's font.
     scroller->setWidget(client);
     CreateControls(client);
+    ApplyColours();
+    ShowPictures();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +167,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcSta
         move(screen->availableGeometry().center() - rect().center());
 
     ConnectHandlers();
+    CreateActions();
     DateTimePicker1->setFocus();
 }
 
@@ -166,8 +184,8 @@ void TForm1::CreateControls(QWidget *client)
     Label5 = MakeLabel(client, "Label5", {8, 56});
     Button3 = MakeButton(client, "Button3", {136, 232}, u"Справка");
     Label1 = MakeLabel(client, "Label1", {8, 8}, u"Дата рождения невесты");
-    Label2 = MakeLink(client, "Label2", {40, 272}, u"Звездослов");
-    Label3 = MakeLink(client, "Label3", {40, 288}, u"Написать автору");
+    Label2 = MakeLabel<ClickLabel>(client, "Label2", {40, 272}, u"Звездослов", true);
+    Label3 = MakeLabel<ClickLabel>(client, "Label3", {40, 288}, u"Написать автору", true);
     Label4 = MakeLabel(client, "Label4", {168, 8}, u"Дата рождения жениха");
     DateTimePicker2 = MakePicker(client, "DateTimePicker2", {168, 27}, kGroomInitialDate);
     Label6 = MakeLabel(client, "Label6", {8, 72}, {}, true);
@@ -175,11 +193,14 @@ void TForm1::CreateControls(QWidget *client)
     Label8 = MakeLabel(client, "Label8", {8, 104}, {}, true);
     Label9 = MakeLabel(client, "Label9", {8, 120}, {}, true);
     Image1 = MakeLabel(client, "Image1", {0, 144});
-    Image1->resize(337, 89);
+    Image1->resize(kPictureArea);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(
-        QPixmap::fromImage(ReadImage(QStringLiteral(":/rings.jpg"), "jpeg", Image1->size())));
+    Image1->setAccessibleName(QStringLiteral("Два сплетённых золотых обручальных кольца"));
     Label10 = MakeLabel(client, "Label10", {8, 136}, {}, true);
+
+    // Screen readers name each picker by its caption.
+    Label1->setBuddy(DateTimePicker1);
+    Label4->setBuddy(DateTimePicker2);
 
     // Pickers and buttons are drawn over every label and the picture.
     for (QWidget *control : std::initializer_list<QWidget *> {DateTimePicker1, DateTimePicker2,
@@ -196,13 +217,58 @@ void TForm1::ConnectHandlers()
     connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
 }
 
-// Qt reports activation whenever the window regains focus; the introduction belongs to the
-// first time only, so a heading shown after a calculation stays.
+void TForm1::CreateActions()
+{
+    auto *help = new QAction(this);
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, &TForm1::Button3Click);
+    addAction(help);
+}
+
+// The window's background is the desktop's button face. The links are navy, unless the
+// desktop is dark, where navy could not be read.
+void TForm1::ApplyColours()
+{
+    const QPalette desktop = QApplication::palette();
+    QPalette background = palette();
+    background.setColor(QPalette::Window, desktop.color(QPalette::Button));
+    setPalette(background);
+    const QColor link = LinkColour(desktop, desktop.color(QPalette::Button));
+    for (QWidget *label : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3)})
+        SetTextColour(label, link);
+}
+
+// Decodes the picture and the icon for the density of the window's screen, when it changes.
+void TForm1::ShowPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == PictureRatio)
+        return;
+    PictureRatio = ratio;
+    Image1->setPixmap(ReadImage(QStringLiteral(":/rings.jpg"), "jpeg", ratio, kPictureArea));
+    setWindowIcon(ReadImage(IconResource(ratio), "png", 1.0));
+}
+
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !Activated) {
-        Activated = true;
-        FormActivate();
+    switch (event->type()) {
+    // Qt reports activation whenever the window regains focus; the introduction belongs to
+    // the first time only, so a heading shown after a calculation stays.
+    case QEvent::WindowActivate:
+        if (!Activated) {
+            Activated = true;
+            FormActivate();
+        }
+        break;
+    case QEvent::ApplicationPaletteChange:
+        ApplyColours();
+        break;
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+        ShowPictures();
+        break;
+    default:
+        break;
     }
     return QWidget::event(event);
 }

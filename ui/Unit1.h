@@ -47,6 +47,9 @@ protected:
 private:
     void CreateControls(QWidget *client);
     void ConnectHandlers();
+    void CreateActions();
+    void ApplyColours();
+    void ShowPictures();
     void CompactLines();
     std::array<QLabel *, 5> ResultLabels() const;
 
@@ -69,6 +72,7 @@ private:
 
     std::unique_ptr<CalcState> Calc;
     bool Activated = false;
+    qreal PictureRatio = 0;
 };
 
 } // namespace ladovir
