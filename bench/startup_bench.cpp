@@ -99,7 +99,9 @@ bool WatchFirstFrame(Display *display, int damageEvent, Clock::time_point deadli
 
 bool RunOnce(Display *display, int damageEvent, const char *program, Sample &sample)
 {
-    XSync(display, True); // drop events left from the previous run
+    // Let the server finish with the previous program, and drop the events it left.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    XSync(display, True);
     const Clock::time_point start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
