@@ -28,7 +28,7 @@ BENCHMARK(BM_Calculate);
 void BM_CalculatePinnedYear(benchmark::State &bench)
 {
     CalcState state;
-    state.CurrentYear = [] { return 2025y; };
+    state.Today = [] { return 2025y / June / 1; };
     CalculateLoop(bench, state);
 }
 BENCHMARK(BM_CalculatePinnedYear);

@@ -61,7 +61,7 @@ std::int32_t TwoDigitSum(std::int32_t value, std::int32_t &tens, std::int32_t &u
 
 } // namespace
 
-std::chrono::year LocalCurrentYear()
+std::chrono::year_month_day LocalToday()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
@@ -70,12 +70,20 @@ std::chrono::year LocalCurrentYear()
 #else
     localtime_r(&now, &local);
 #endif
-    return std::chrono::year {local.tm_year + 1900};
+    return {std::chrono::year {local.tm_year + 1900},
+            std::chrono::month {static_cast<unsigned>(local.tm_mon + 1)},
+            std::chrono::day {static_cast<unsigned>(local.tm_mday)}};
 }
 
 std::int32_t ReduceDigits(std::int32_t x)
 {
     return x / 10 + x % 10;
+}
+
+std::chrono::day SecondDay(std::chrono::year_month yearMonth, std::int32_t coupleNumber)
+{
+    const std::chrono::year_month_day_last lastDay {yearMonth / std::chrono::last};
+    return lastDay.day() - std::chrono::days {coupleNumber};
 }
 
 void CalcState::LoadDate(std::chrono::year_month_day date)
@@ -119,9 +127,9 @@ void CalcState::ShiftMonth(std::int32_t offset)
 std::string CalcState::DayLine() const
 {
     using namespace std::chrono;
-    const year_month_day_last lastDay {CurrentYear() / month {static_cast<unsigned>(MonthIndex)}
-                                       / last};
-    const auto daysInMonth = static_cast<std::int32_t>(static_cast<unsigned>(lastDay.day()));
+    const year_month thisMonth = Today().year() / month {static_cast<unsigned>(MonthIndex)};
+    const auto secondDay
+        = static_cast<std::int32_t>(static_cast<unsigned>(SecondDay(thisMonth, CoupleNumber)));
 
     std::string line;
     line.reserve(MonthName.size() + 16);
@@ -129,7 +137,7 @@ std::string CalcState::DayLine() const
     line += " - ";
     AppendDecimal(line, CoupleNumber);
     line += " и ";
-    AppendDecimal(line, daysInMonth - CoupleNumber);
+    AppendDecimal(line, secondDay);
     return line;
 }
 
@@ -138,6 +146,7 @@ void CalcState::Calculate(std::chrono::year_month_day brideDate,
 {
     LoadDate(brideDate);
     Raschet();
+    BrideWorking = *this;
     BrideNumber = PersonalNumber;
     for (std::size_t i = 0; i < MonthOffsets.size(); ++i) {
         ShiftMonth(MonthOffsets[i]);
@@ -146,6 +155,7 @@ void CalcState::Calculate(std::chrono::year_month_day brideDate,
 
     LoadDate(groomDate);
     Raschet();
+    GroomWorking = *this;
     GroomNumber = PersonalNumber;
 
     // Reduced once, unconditionally: a sum of at most 9 passes through unchanged.

@@ -19,22 +19,22 @@ inline constexpr std::array<std::string_view, 12> MonthNames {
 // slot i of every five-slot list belongs to MonthOffsets[i].
 inline constexpr std::array<std::int32_t, 5> MonthOffsets {3, 4, 6, 9, 10};
 
-// Where the wedding year comes from. Tests replace it to pin February's length.
-using YearSource = std::function<std::chrono::year()>;
+// Where today's date, and with it the wedding year, comes from. Tests replace it to pin
+// February's length and the dates that lie ahead.
+using DateSource = std::function<std::chrono::year_month_day()>;
 
-// The year of the computer's local date, read anew on every call.
-std::chrono::year LocalCurrentYear();
+// The computer's local date, read anew on every call.
+std::chrono::year_month_day LocalToday();
 
 // Sum of the two decimal digits of x (0..99).
 std::int32_t ReduceDigits(std::int32_t x);
 
-// The working record of the program: every routine reads its inputs from here and leaves its
-// outputs here. Each calculation writes a field before reading it, so runs never leak into
-// each other.
-struct CalcState
-{
-    using Slots = std::array<std::string, MonthOffsets.size()>;
+// The second favourable day of a month: its length in that year less the couple's number.
+std::chrono::day SecondDay(std::chrono::year_month yearMonth, std::int32_t coupleNumber);
 
+// One date of birth as Raschet reduces it: its texts, working digits and sums.
+struct DateWorking
+{
     std::string DayText;
     std::string MonthText;
     std::string YearText;
@@ -54,6 +54,18 @@ struct CalcState
     std::int32_t MonthSum = 0;
     std::int32_t YearSum = 0;
     std::int32_t PersonalNumber = 0;
+};
+
+// The working record of the program: every routine reads its inputs from here and leaves its
+// outputs here. Each calculation writes a field before reading it, so runs never leak into
+// each other.
+struct CalcState : DateWorking
+{
+    using Slots = std::array<std::string, MonthOffsets.size()>;
+
+    // Each person's working, kept as Raschet left it, for showing how the numbers came about.
+    DateWorking BrideWorking;
+    DateWorking GroomWorking;
 
     std::int32_t BrideNumber = 0;
     std::int32_t GroomNumber = 0;
@@ -66,7 +78,7 @@ struct CalcState
     Slots GroomMonths;
     Slots ResultLines;
 
-    YearSource CurrentYear = LocalCurrentYear;
+    DateSource Today = LocalToday;
 
     // Sets DayText, MonthText and YearText to the date as "dd", "mm" and "yyyy".
     void LoadDate(std::chrono::year_month_day date);
@@ -80,7 +92,7 @@ struct CalcState
     // MonthIndex = the loaded month + offset, wrapped past December, and its name.
     void ShiftMonth(std::int32_t offset);
 
-    // "<MonthName> - <CoupleNumber> и <days in MonthIndex this year - CoupleNumber>".
+    // "<MonthName> - <CoupleNumber> и <SecondDay of MonthIndex this year>".
     [[nodiscard]] std::string DayLine() const;
 
     // The whole calculation, from two dates of birth to the five ResultLines.

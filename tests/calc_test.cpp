@@ -17,7 +17,7 @@ constexpr year kLeapYear {2024};
 CalcState StateInYear(year currentYear)
 {
     CalcState state;
-    state.CurrentYear = [currentYear] { return currentYear; };
+    state.Today = [currentYear] { return currentYear / January / 1; };
     return state;
 }
 
@@ -377,10 +377,10 @@ TEST(Calculate, SecondRunLeavesNothingOfTheFirst)
     EXPECT_EQ(reused.ResultLines, fresh.ResultLines);
 }
 
-TEST(LocalCurrentYear, MatchesTheSystemClockYear)
+TEST(LocalToday, MatchesTheSystemClockDate)
 {
-    // Local time is within a day of UTC, so the local year is the UTC year or a neighbour.
-    const year utcYear = year_month_day {floor<days>(system_clock::now())}.year();
-    const year localYear = ladovir::LocalCurrentYear();
-    EXPECT_LE(abs(static_cast<int>(localYear) - static_cast<int>(utcYear)), 1);
+    // Local time is within a day of UTC.
+    const sys_days utcToday = floor<days>(system_clock::now());
+    const sys_days localToday {ladovir::LocalToday()};
+    EXPECT_LE(abs((localToday - utcToday).count()), 1);
 }

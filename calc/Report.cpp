@@ -1,0 +1,117 @@
+#include "Report.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string_view>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+// Month names in the genitive, as a day of the month takes them: "3 июля".
+constexpr std::array<std::string_view, 12> kMonthsOfDays {
+    "января", "февраля", "марта",    "апреля",  "мая",    "июня",
+    "июля",   "августа", "сентября", "октября", "ноября", "декабря",
+};
+
+// Indexed by weekday::c_encoding(), which starts on Sunday.
+constexpr std::array<std::string_view, 7> kWeekdays {
+    "воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота",
+};
+
+// The first date on or after `today` that falls in `wanted` of a year, with the day of the
+// month that the year gives it.
+template<typename DayOfYear>
+year_month_day NextOccurrence(year_month_day today, month wanted, DayOfYear dayIn)
+{
+    year_month_day date = today.year() / wanted / dayIn(today.year() / wanted);
+    if (sys_days {date} < sys_days {today}) {
+        const year_month next = (today.year() + years {1}) / wanted;
+        date = next / dayIn(next);
+    }
+    return date;
+}
+
+std::string Number(std::int32_t value)
+{
+    return std::to_string(value);
+}
+
+// "1 + 9 + 8 + 1 = 19 → 10 → 1": the terms, their sum, and each reduction that led from the
+// sum to `reduced`.
+std::string SumText(std::initializer_list<std::int32_t> terms, std::int32_t reduced)
+{
+    std::string text;
+    std::int32_t sum = 0;
+    for (const std::int32_t term : terms) {
+        if (!text.empty())
+            text += " + ";
+        text += Number(term);
+        sum += term;
+    }
+    text += " = " + Number(sum);
+    while (sum > 9 && sum != reduced) {
+        sum = ReduceDigits(sum);
+        text += " → " + Number(sum);
+    }
+    return text;
+}
+
+std::string PersonText(std::string_view who, const DateWorking &w)
+{
+    return std::string(who) + ", " + BirthDateText(w) + ": "
+        + SumText({w.DayTens, w.DayUnits}, w.DaySum) + "; "
+        + SumText({w.MonthTens, w.MonthUnits}, w.MonthSum) + "; "
+        + SumText({w.YearThousands, w.YearHundreds, w.YearTens, w.YearUnits}, w.YearSum) + "; "
+        + SumText({w.DaySum, w.MonthSum, w.YearSum}, w.PersonalNumber);
+}
+
+} // namespace
+
+std::vector<FavourableLine> FavourableLines(const CalcState &state)
+{
+    const year_month_day today = state.Today();
+    const std::int32_t couple = state.CoupleNumber;
+    std::vector<FavourableLine> lines;
+    for (std::size_t i = 0; i < state.ResultLines.size(); ++i) {
+        if (state.ResultLines[i].empty())
+            continue;
+        const auto name = std::ranges::find(MonthNames, state.GroomMonths[i]);
+        const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
+        const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
+        const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };
+        lines.push_back(
+            {state.ResultLines[i],
+             {NextOccurrence(today, wanted, firstDay), NextOccurrence(today, wanted, secondDay)}});
+    }
+    return lines;
+}
+
+std::string DateText(year_month_day date)
+{
+    const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
+    return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
+        + std::string(kMonthsOfDays.at(monthIndex)) + " " + Number(static_cast<int>(date.year()))
+        + " г., " + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
+}
+
+std::string DatesText(const FavourableLine &line)
+{
+    return DateText(line.Dates[0]) + "; " + DateText(line.Dates[1]);
+}
+
+std::string BirthDateText(const DateWorking &working)
+{
+    return working.DayText + "." + working.MonthText + "." + working.YearText;
+}
+
+std::string WorkingText(const CalcState &state)
+{
+    return PersonText("Невеста", state.BrideWorking) + "\n"
+        + PersonText("Жених", state.GroomWorking) + "\n"
+        + "Число пары: " + SumText({state.BrideNumber, state.GroomNumber}, state.CoupleNumber);
+}
+
+} // namespace ladovir

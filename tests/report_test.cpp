@@ -1,0 +1,214 @@
+#include "Report.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+using namespace std::chrono;
+using ladovir::CalcState;
+
+namespace {
+
+CalcState StateOn(year_month_day today)
+{
+    CalcState state;
+    state.Today = [today] { return today; };
+    return state;
+}
+
+template<typename Case> std::string RowName(const testing::TestParamInfo<Case> &info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+struct WorkingCase
+{
+    const char *name;
+    year_month_day bride, groom;
+    const char *working;
+};
+
+class WorkingTest : public testing::TestWithParam<WorkingCase>
+{
+};
+
+TEST_P(WorkingTest, ShowsEachPersonsSumsAndTheCouples)
+{
+    CalcState state = StateOn(2026y / 12 / 22);
+    state.Calculate(GetParam().bride, GetParam().groom);
+    EXPECT_EQ(ladovir::WorkingText(state), GetParam().working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExamples, WorkingTest,
+    testing::Values(
+        WorkingCase {"DefaultDates", 1981y / 9 / 19, 1982y / 1 / 16,
+                     "Невеста, 19.09.1981: 1 + 9 = 10 → 1; 0 + 9 = 9; 1 + 9 + 8 + 1 = 19 → 10 → 1; "
+                     "1 + 9 + 1 = 11 → 2\n"
+                     "Жених, 16.01.1982: 1 + 6 = 7; 0 + 1 = 1; 1 + 9 + 8 + 2 = 20 → 2; "
+                     "7 + 1 + 2 = 10 → 1\n"
+                     "Число пары: 2 + 1 = 3"},
+        WorkingCase {"DayElevenAndTotalNine", 1999y / 9 / 29, 1990y / 3 / 5,
+                     "Невеста, 29.09.1999: 2 + 9 = 11 → 2; 0 + 9 = 9; 1 + 9 + 9 + 9 = 28 → 10 → 1; "
+                     "2 + 9 + 1 = 12 → 3\n"
+                     "Жених, 05.03.1990: 0 + 5 = 5; 0 + 3 = 3; 1 + 9 + 9 + 0 = 19 → 10 → 1; "
+                     "5 + 3 + 1 = 9\n"
+                     "Число пары: 3 + 9 = 12 → 3"},
+        WorkingCase {"NineAndNineMakeNine", 1990y / 3 / 5, 1990y / 3 / 5,
+                     "Невеста, 05.03.1990: 0 + 5 = 5; 0 + 3 = 3; 1 + 9 + 9 + 0 = 19 → 10 → 1; "
+                     "5 + 3 + 1 = 9\n"
+                     "Жених, 05.03.1990: 0 + 5 = 5; 0 + 3 = 3; 1 + 9 + 9 + 0 = 19 → 10 → 1; "
+                     "5 + 3 + 1 = 9\n"
+                     "Число пары: 9 + 9 = 18 → 9"},
+        WorkingCase {"YearNinesAndAThreeDigitYear", 9999y / 12 / 31, 987y / 10 / 5,
+                     "Невеста, 31.12.9999: 3 + 1 = 4; 1 + 2 = 3; 9 + 9 + 9 + 9 = 36 → 9; "
+                     "4 + 3 + 9 = 16 → 7\n"
+                     "Жених, 05.10.0987: 0 + 5 = 5; 1 + 0 = 1; 0 + 9 + 8 + 7 = 24 → 6; "
+                     "5 + 1 + 6 = 12 → 3\n"
+                     "Число пары: 7 + 3 = 10 → 1"}),
+    RowName<WorkingCase>);
+
+// Each person's working is what reducing that date alone leaves, so the groom's run does not
+// overwrite the bride's.
+TEST(Working, EachPersonKeepsWhatTheirOwnDateGives)
+{
+    CalcState couple = StateOn(2026y / 12 / 22);
+    for (const auto &[bride, groom] :
+         {std::pair {1981y / 9 / 19, 1982y / 1 / 16}, std::pair {2000y / 2 / 29, 1975y / 12 / 7}}) {
+        couple.Calculate(bride, groom);
+        for (const auto &[date, kept] :
+             {std::pair {bride, couple.BrideWorking}, std::pair {groom, couple.GroomWorking}}) {
+            CalcState alone;
+            alone.LoadDate(date);
+            alone.Raschet();
+            const ladovir::DateWorking &expected = alone;
+            EXPECT_EQ(ladovir::BirthDateText(kept), ladovir::BirthDateText(expected));
+            EXPECT_EQ(std::tuple(kept.DayTens, kept.DayUnits, kept.MonthTens, kept.MonthUnits,
+                                 kept.YearThousands, kept.YearHundreds, kept.YearTens,
+                                 kept.YearUnits, kept.TotalTens, kept.TotalUnits),
+                      std::tuple(expected.DayTens, expected.DayUnits, expected.MonthTens,
+                                 expected.MonthUnits, expected.YearThousands, expected.YearHundreds,
+                                 expected.YearTens, expected.YearUnits, expected.TotalTens,
+                                 expected.TotalUnits));
+            EXPECT_EQ(std::tuple(kept.DaySum, kept.MonthSum, kept.YearSum, kept.PersonalNumber),
+                      std::tuple(expected.DaySum, expected.MonthSum, expected.YearSum,
+                                 expected.PersonalNumber));
+        }
+        EXPECT_EQ(couple.BrideWorking.PersonalNumber, couple.BrideNumber);
+        EXPECT_EQ(couple.GroomWorking.PersonalNumber, couple.GroomNumber);
+    }
+}
+
+struct NextDateCase
+{
+    const char *name;
+    year_month_day today;
+    year_month_day bride, groom;
+    const char *line;
+    year_month_day first, second;
+};
+
+class NextDateTest : public testing::TestWithParam<NextDateCase>
+{
+};
+
+TEST_P(NextDateTest, EachDayAtItsNextOccurrence)
+{
+    const NextDateCase &c = GetParam();
+    CalcState state = StateOn(c.today);
+    state.Calculate(c.bride, c.groom);
+    const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
+    const auto found
+        = std::ranges::find(lines, std::string(c.line), &ladovir::FavourableLine::Text);
+    ASSERT_NE(found, lines.end()) << c.line;
+    EXPECT_EQ(found->Dates[0], c.first);
+    EXPECT_EQ(found->Dates[1], c.second);
+    for (const year_month_day date : found->Dates) {
+        EXPECT_GE(sys_days {date}, sys_days {c.today});
+        EXPECT_LT(sys_days {date}, sys_days {c.today} + days {366}); // within twelve months
+    }
+}
+
+constexpr year_month_day kBrideDefault = 1981y / 9 / 19;
+constexpr year_month_day kGroomDefault = 1982y / 1 / 16;
+// Both born in November: February comes first, with the couple's number 9.
+constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
+constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+// Both born in March: lines from June round to January, with the couple's number 3.
+constexpr year_month_day kMarchBride = 1990y / 3 / 5;
+constexpr year_month_day kMarchGroom = 1988y / 3 / 28;
+
+INSTANTIATE_TEST_SUITE_P(
+    PinnedClock, NextDateTest,
+    testing::Values(
+        NextDateCase {"StillToComeThisYear", 2027y / 1 / 10, kBrideDefault, kGroomDefault,
+                      "июль - 3 и 28", 2027y / 7 / 3, 2027y / 7 / 28},
+        NextDateCase {"JanuaryAcrossTheYearEnd", 2026y / 12 / 22, kMarchBride, kMarchGroom,
+                      "январь - 3 и 28", 2027y / 1 / 3, 2027y / 1 / 28},
+        NextDateCase {"DecemberSplitAcrossTheYearEnd", 2026y / 12 / 22, kMarchBride, kMarchGroom,
+                      "декабрь - 3 и 28", 2027y / 12 / 3, 2026y / 12 / 28},
+        NextDateCase {"NextFebruaryIsLeap", 2027y / 3 / 1, kNovemberBride, kNovemberGroom,
+                      "февраль - 9 и 19", 2028y / 2 / 9, 2028y / 2 / 20},
+        NextDateCase {"NextFebruaryIsCommon", 2028y / 3 / 1, kNovemberBride, kNovemberGroom,
+                      "февраль - 9 и 20", 2029y / 2 / 9, 2029y / 2 / 19},
+        NextDateCase {"InsideALeapFebruary", 2028y / 2 / 15, kNovemberBride, kNovemberGroom,
+                      "февраль - 9 и 20", 2029y / 2 / 9, 2028y / 2 / 20},
+        NextDateCase {"LastDayOfTheMonth", 2027y / 7 / 31, kBrideDefault, kGroomDefault,
+                      "июль - 3 и 28", 2028y / 7 / 3, 2028y / 7 / 28},
+        NextDateCase {"TheDayItselfIsStillToCome", 2027y / 7 / 28, kBrideDefault, kGroomDefault,
+                      "июль - 3 и 28", 2028y / 7 / 3, 2027y / 7 / 28}),
+    RowName<NextDateCase>);
+
+TEST(FavourableLines, FollowTheWindowsOrderAndLeaveNoneOut)
+{
+    CalcState state = StateOn(2026y / 12 / 22);
+    state.Calculate(kMarchBride, kMarchGroom);
+    std::vector<std::string> texts;
+    for (const ladovir::FavourableLine &line : ladovir::FavourableLines(state))
+        texts.push_back(line.Text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string> {"июнь - 3 и 27", "июль - 3 и 28", "сентябрь - 3 и 27",
+                                         "декабрь - 3 и 28", "январь - 3 и 28"}));
+
+    state.Calculate(kBrideDefault, kGroomDefault);
+    ASSERT_EQ(ladovir::FavourableLines(state).size(), 1U);
+}
+
+struct DateTextCase
+{
+    const char *name;
+    year_month_day date;
+    const char *text;
+};
+
+class DateTextTest : public testing::TestWithParam<DateTextCase>
+{
+};
+
+TEST_P(DateTextTest, DayMonthInTheGenitiveYearAndWeekday)
+{
+    EXPECT_EQ(ladovir::DateText(GetParam().date), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DateTextTest,
+    testing::Values(DateTextCase {"Saturday", 2027y / 7 / 3, "3 июля 2027 г., суббота"},
+                    DateTextCase {"Wednesday", 2027y / 7 / 28, "28 июля 2027 г., среда"},
+                    DateTextCase {"Sunday", 2026y / 12 / 27, "27 декабря 2026 г., воскресенье"},
+                    DateTextCase {"Monday", 2027y / 3 / 1, "1 марта 2027 г., понедельник"},
+                    DateTextCase {"LeapDay", 2028y / 2 / 29, "29 февраля 2028 г., вторник"},
+                    DateTextCase {"Friday", 2027y / 1 / 1, "1 января 2027 г., пятница"},
+                    DateTextCase {"Thursday", 2026y / 10 / 15, "15 октября 2026 г., четверг"}),
+    RowName<DateTextCase>);
+
+TEST(DatesText, JoinsBothDatesOfALine)
+{
+    CalcState state = StateOn(2027y / 1 / 10);
+    state.Calculate(kBrideDefault, kGroomDefault);
+    EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state).front()),
+              "3 июля 2027 г., суббота; 28 июля 2027 г., среда");
+}
