@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev libxdamage-dev
-    qt6-base-dev qt6-translations-l10n fonts-liberation xdg-utils
+    qt6-base-dev qt6-translations-l10n libical-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
     clang-format
     desktop-file-utils appstream dpkg-dev file

@@ -4,18 +4,35 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
+
+using namespace std::chrono;
+
+// The day the dates of the results are worked out from, where a test pins it.
+constexpr year_month_day kToday = 2027y / January / 10;
 
 // The introduction exactly as the window must show it, one entry per line.
 const QStringList kIntroLines {
@@ -91,6 +108,15 @@ private slots:
     void lightPaletteKeepsItsColours();
     void darkPaletteKeepsEveryTextReadable();
 
+    void details_data();
+    void details();
+    void actionsWaitForTheFirstCalculation();
+    void copyPutsResultsAndDatesOnTheClipboard();
+    void shortcutsLeaveThePickersTheirKeys_data();
+    void shortcutsLeaveThePickersTheirKeys();
+    void savesACalendarFile();
+    void failedSaveKeepsTheOldFile();
+
 private:
     template<typename T = QWidget> T *control(const QString &name) const
     {
@@ -104,6 +130,8 @@ private:
     void showActive();
     QAccessibleInterface *accessible(const QString &name) const;
     QList<std::pair<QColor, QColor>> textColours() const;
+    void calculateOnPinnedDay(QDate bride, QDate groom);
+    QAction *action(const QString &text) const;
 
     std::unique_ptr<ladovir::TForm1> form;
     UrlCatcher catcher;
@@ -782,6 +810,214 @@ void WindowTest::darkPaletteKeepsEveryTextReadable()
             = control(QStringLiteral("Label2"))->palette().color(QPalette::WindowText);
         QVERIFY2(link.blue() > link.red(), "the link is still a blue");
     }
+}
+
+// A fresh window whose dates start from kToday, with its results for the two dates.
+void WindowTest::calculateOnPinnedDay(QDate bride, QDate groom)
+{
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return kToday; });
+    showActive();
+    control<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(bride);
+    control<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(groom);
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+}
+
+QAction *WindowTest::action(const QString &text) const
+{
+    for (QAction *candidate : control(QStringLiteral("Label6"))->actions())
+        if (candidate->text() == text)
+            return candidate;
+    qFatal("no action %s in the results' menu", qPrintable(text));
+}
+
+// Answers the next modal dialog of its kind once it is up, from inside its event loop.
+template<typename Dialog, typename Answer> void AnswerNextDialog(QObject *context, Answer answer)
+{
+    auto *poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, answer] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(dialog);
+        }
+    });
+    poll->start(10);
+}
+
+void WindowTest::details_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("heading: the working")
+        << QStringLiteral("Label5")
+        << QStringLiteral("Невеста, 05.03.1990: 0 + 5 = 5; 0 + 3 = 3; 1 + 9 + 9 + 0 = 19 → 10 → 1; "
+                          "5 + 3 + 1 = 9\n"
+                          "Жених, 28.03.1988: 2 + 8 = 10 → 1; 0 + 3 = 3; 1 + 9 + 8 + 8 = 26 → 8; "
+                          "1 + 3 + 8 = 12 → 3\n"
+                          "Число пары: 9 + 3 = 12 → 3");
+    QTest::newRow("first line: June, this year")
+        << QStringLiteral("Label6")
+        << QStringLiteral("3 июня 2027 г., четверг\n27 июня 2027 г., воскресенье");
+    QTest::newRow("last line: January, passed on the 3rd but not the 28th")
+        << QStringLiteral("Label10")
+        << QStringLiteral("3 января 2028 г., понедельник\n28 января 2027 г., четверг");
+}
+
+void WindowTest::details()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, details);
+    calculateOnPinnedDay(QDate(1990, 3, 5), QDate(1988, 3, 28));
+    const QWidget *label = control(name);
+    QCOMPARE(label->toolTip(), details);
+    QCOMPARE(accessible(name)->text(QAccessible::Description), details);
+}
+
+void WindowTest::actionsWaitForTheFirstCalculation()
+{
+    showActive();
+    const QStringList texts {QStringLiteral("Копировать"),
+                             QStringLiteral("Сохранить в календарь…")};
+    for (const char *name : {"Label5", "Label6", "Label10"}) {
+        const QWidget *label = control(QLatin1StringView(name));
+        QCOMPARE(label->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QStringList offered;
+        for (const QAction *candidate : label->actions())
+            offered << candidate->text();
+        QCOMPARE(offered, texts);
+    }
+    QCOMPARE(action(texts[0])->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QCOMPARE(action(texts[1])->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    for (const QString &text : texts)
+        QVERIFY(!action(text)->isEnabled());
+    QVERIFY(control(QStringLiteral("Label6"))->toolTip().isEmpty());
+
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    for (const QString &text : texts)
+        QVERIFY(action(text)->isEnabled());
+}
+
+void WindowTest::copyPutsResultsAndDatesOnTheClipboard()
+{
+    calculateOnPinnedDay(QDate(1981, 9, 19), QDate(1982, 1, 16));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Благоприятные для свадьбы дни:\n"
+                            "июль - 3 и 28\n"
+                            "\n"
+                            "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда\n"));
+}
+
+void WindowTest::shortcutsLeaveThePickersTheirKeys_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<QString>("pickerAfter");
+    QTest::newRow("Ctrl+C copies the picker's date")
+        << QKeySequence(QKeySequence::Copy) << QString() << QStringLiteral("19.09.1981")
+        << QStringLiteral("19.09.1981");
+    QTest::newRow("Ctrl+V pastes into the picker")
+        << QKeySequence(QKeySequence::Paste) << QStringLiteral("01.02.1990")
+        << QStringLiteral("01.02.1990") << QStringLiteral("01.02.1990");
+}
+
+void WindowTest::shortcutsLeaveThePickersTheirKeys()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, clipboardAfter);
+    QFETCH(QString, pickerAfter);
+    showActive();
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QSignalSpy copied(action(QStringLiteral("Копировать")), &QAction::triggered);
+    auto *picker = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    picker->setFocus();
+    picker->selectAll();
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+
+    QTest::keySequence(picker, keys);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(picker->text(), pickerAfter);
+    // And Ctrl+Z takes a paste back.
+    QTest::keySequence(picker, QKeySequence::Undo);
+    QCOMPARE(picker->text(), QStringLiteral("19.09.1981"));
+    QCOMPARE(copied.count(), 0);
+}
+
+void WindowTest::savesACalendarFile()
+{
+    calculateOnPinnedDay(QDate(1981, 9, 19), QDate(1982, 1, 16));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ladovir.ics"));
+    QString suggested;
+    AnswerNextDialog<QFileDialog>(this, [&](QFileDialog *files) {
+        suggested = files->selectedFiles().value(0);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, &QDialog::accept);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("ladovir.ics"));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QVERIFY(text.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
+    QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 2);
+    QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270703")));
+    QVERIFY(text.contains(QStringLiteral("SUMMARY:Благоприятный день для свадьбы")));
+}
+
+void WindowTest::failedSaveKeepsTheOldFile()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("a full disk is simulated with a file size limit");
+#else
+    calculateOnPinnedDay(QDate(1981, 9, 19), QDate(1982, 1, 16));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("ladovir.ics"));
+    const QByteArray old = "BEGIN:VCALENDAR\r\nthe couple's old calendar\r\nEND:VCALENDAR\r\n";
+    {
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write(old);
+    }
+
+    // As on a full disk: no file may grow past a few bytes, and writing past that fails.
+    rlimit saved {};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &tiny);
+
+    QString message;
+    AnswerNextDialog<QFileDialog>(this, [&](QFileDialog *files) {
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, &QDialog::accept);
+    });
+    // The file dialog first asks before it replaces the old file.
+    AnswerNextDialog<QMessageBox>(this, [&](QMessageBox *replace) {
+        replace->button(QMessageBox::Yes)->click();
+        AnswerNextDialog<QMessageBox>(this, [&](QMessageBox *box) {
+            message = box->text();
+            box->close();
+        });
+    });
+    action(QStringLiteral("Сохранить в календарь…"))->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QFile existing(path);
+    QVERIFY(existing.open(QIODevice::ReadOnly));
+    QCOMPARE(existing.readAll(), old);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             QStringList {QStringLiteral("ladovir.ics")});
+#endif
 }
 
 QTEST_MAIN(WindowTest)

@@ -2,17 +2,24 @@
 
 #include "Accessibility.h"
 #include "CalcState.h"
+#include "Calendar.h"
 #include "ClickLabel.h"
 #include "Colours.h"
 #include "Links.h"
+#include "Report.h"
+#include "SaveFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -128,8 +135,10 @@ void OpenAddress(QLatin1StringView address)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent) : QWidget(parent), Calc(std::make_unique<CalcState>())
+TForm1::TForm1(QWidget *parent, DateSource today)
+    : QWidget(parent), Calc(std::make_unique<CalcState>())
 {
+    Calc->Today = std::move(today);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ладовир"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -217,12 +226,31 @@ void TForm1::ConnectHandlers()
     connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
 }
 
+// Window-wide keys, and a context menu on the heading and the result lines. Ctrl+C, Ctrl+V
+// and Ctrl+Z stay with the pickers.
 void TForm1::CreateActions()
 {
-    auto *help = new QAction(this);
-    help->setShortcut(QKeySequence::HelpContents);
-    connect(help, &QAction::triggered, this, &TForm1::Button3Click);
-    addAction(help);
+    const auto makeAction = [this](QStringView text, const QKeySequence &keys, auto handler) {
+        auto *action = new QAction(text.toString(), this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+        return action;
+    };
+    makeAction({}, QKeySequence::HelpContents, &TForm1::Button3Click);
+    CopyAction = makeAction(u"Копировать", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                            &TForm1::CopyResults);
+    SaveAction = makeAction(u"Сохранить в календарь…", QKeySequence(Qt::CTRL | Qt::Key_S),
+                            &TForm1::SaveToCalendar);
+    // Nothing to copy or save before the first calculation.
+    for (QAction *action : {CopyAction, SaveAction})
+        action->setEnabled(false);
+
+    for (QLabel *label :
+         std::initializer_list<QLabel *> {Label5, Label6, Label7, Label8, Label9, Label10}) {
+        label->setContextMenuPolicy(Qt::ActionsContextMenu);
+        label->addActions({CopyAction, SaveAction});
+    }
 }
 
 // The window's background is the desktop's button face. The links are navy, unless the
@@ -287,6 +315,57 @@ void TForm1::Button1Click()
     for (std::size_t i = 0; i < lines.size(); ++i)
         SetCaption(lines[i], QString::fromStdString(Calc->ResultLines[i]));
     CompactLines();
+    ShowDetails();
+}
+
+// Hovering the heading tells how the numbers came about; hovering a line, its two dates.
+// Screen readers get the same as descriptions.
+void TForm1::ShowDetails()
+{
+    const auto describe = [](QLabel *label, const QString &details) {
+        label->setToolTip(details);
+        label->setAccessibleDescription(details);
+    };
+    describe(Label5, QString::fromStdString(WorkingText(*Calc)));
+    const std::vector<FavourableLine> favourable = FavourableLines(*Calc);
+    const auto lines = ResultLabels();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        QString dates;
+        if (i < favourable.size())
+            dates = QString::fromStdString(DateText(favourable[i].Dates[0]) + "\n"
+                                           + DateText(favourable[i].Dates[1]));
+        describe(lines[i], dates);
+    }
+    CopyAction->setEnabled(true);
+    SaveAction->setEnabled(true);
+}
+
+// The heading and the lines as shown, then the dates of each line.
+void TForm1::CopyResults()
+{
+    QString text = Label5->text() + u'\n';
+    for (const QLabel *line : ResultLabels())
+        if (!line->text().isEmpty())
+            text += line->text() + u'\n';
+    text += u'\n';
+    for (const FavourableLine &line : FavourableLines(*Calc))
+        text += QString::fromStdString(line.Text + ": " + DatesText(line)) + u'\n';
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TForm1::SaveToCalendar()
+{
+    const QString path
+        = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить в календарь"),
+                                       QDir::home().filePath(QStringLiteral("ladovir.ics")),
+                                       QStringLiteral("Календарь iCalendar (*.ics)"));
+    if (path.isEmpty())
+        return;
+    const std::string calendar = CalendarText(
+        *Calc, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    const QString failure = SaveFileWhole(path, QByteArray::fromStdString(calendar));
+    if (!failure.isEmpty())
+        QMessageBox::warning(this, windowTitle(), failure);
 }
 
 // Moves the non-empty lines up over the empty ones, from the bottom up: each empty label

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "CalcState.h"
+
 #include <QStringView>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
+class QAction;
 class QDateEdit;
 class QLabel;
 class QPushButton;
@@ -13,7 +16,6 @@ class QPushButton;
 namespace ladovir {
 
 class ClickLabel;
-struct CalcState;
 
 // Shown above the result lines until the first calculation. The lines are broken by hand for
 // the label's width and joined by lone carriage returns.
@@ -31,7 +33,8 @@ class TForm1 : public QWidget
     Q_DISABLE_COPY_MOVE(TForm1)
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    // `today` is where the dates of the results start from.
+    explicit TForm1(QWidget *parent = nullptr, DateSource today = LocalToday);
     ~TForm1() override;
 
     void Button2Click();
@@ -40,6 +43,10 @@ public:
     void FormActivate();
     void Label2Click();
     void Label3Click();
+
+    // Beyond the window's own buttons: the results as text, and their dates for a calendar.
+    void CopyResults();
+    void SaveToCalendar();
 
 protected:
     bool event(QEvent *event) override;
@@ -51,6 +58,7 @@ private:
     void ApplyColours();
     void ShowPictures();
     void CompactLines();
+    void ShowDetails();
     std::array<QLabel *, 5> ResultLabels() const;
 
     QDateEdit *DateTimePicker1 = nullptr;
@@ -69,6 +77,9 @@ private:
     QLabel *Label9 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *Label10 = nullptr;
+
+    QAction *CopyAction = nullptr;
+    QAction *SaveAction = nullptr;
 
     std::unique_ptr<CalcState> Calc;
     bool Activated = false;

@@ -1,0 +1,89 @@
+#include "Calendar.h"
+
+#include "Report.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <libical/ical.h>
+#include <memory>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char *kSummary = "Благоприятный день для свадьбы";
+
+struct ComponentDeleter
+{
+    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+icaltimetype AllDay(year_month_day date)
+{
+    icaltimetype time = icaltime_null_date();
+    time.year = static_cast<int>(date.year());
+    time.month = static_cast<int>(static_cast<unsigned>(date.month()));
+    time.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    return time;
+}
+
+// A date as the format writes it: "20270703".
+std::string Digits(year_month_day date)
+{
+    char *text = icaltime_as_ical_string_r(AllDay(date));
+    std::string digits = text;
+    std::free(text);
+    return digits;
+}
+
+std::string Digits(const DateWorking &birth)
+{
+    return birth.YearText + birth.MonthText + birth.DayText;
+}
+
+} // namespace
+
+std::string CalendarText(const CalcState &state, sys_seconds stamp)
+{
+    std::vector<year_month_day> dates;
+    for (const FavourableLine &line : FavourableLines(state))
+        dates.insert(dates.end(), line.Dates.begin(), line.Dates.end());
+    std::ranges::sort(dates);
+
+    const std::string couple = Digits(state.BrideWorking) + "-" + Digits(state.GroomWorking);
+    const std::string description = "Число пары: " + std::to_string(state.CoupleNumber)
+        + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking) + ", жениха "
+        + BirthDateText(state.GroomWorking) + ".";
+    const icaltimetype made = icaltime_from_timet_with_zone(stamp.time_since_epoch().count(), 0,
+                                                            icaltimezone_get_utc_timezone());
+
+    Component calendar {icalcomponent_new_vcalendar()};
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(),
+                               icalproperty_new_prodid("-//Zvezdoslov//Ladovir//RU"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
+    for (const year_month_day date : dates) {
+        icalcomponent *event = icalcomponent_new_vevent();
+        // The same couple and day give the same event, so saving again updates it.
+        const std::string uid = "ladovir-" + couple + "-" + Digits(date) + "@zvezdoslov.example";
+        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_dtstamp(made));
+        icalcomponent_add_property(event, icalproperty_new_dtstart(AllDay(date)));
+        icalcomponent_add_property(
+            event, icalproperty_new_dtend(AllDay(year_month_day {sys_days {date} + days {1}})));
+        icalcomponent_add_property(event, icalproperty_new_summary(kSummary));
+        icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_component(calendar.get(), event);
+    }
+
+    char *text = icalcomponent_as_ical_string_r(calendar.get());
+    std::string result = text;
+    std::free(text);
+    return result;
+}
+
+} // namespace ladovir
