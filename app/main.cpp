@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -6,6 +7,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (ladovir::WantsCommandLine(argc, argv))
+        return ladovir::RunCommandLine(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ladovir"));
     QApplication::setApplicationDisplayName(QStringLiteral("Ладовир"));

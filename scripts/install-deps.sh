@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev libxdamage-dev
     qt6-base-dev qt6-translations-l10n libical-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
+    python3 python3-icalendar faketime
     clang-format
     desktop-file-utils appstream dpkg-dev file
     "$@"

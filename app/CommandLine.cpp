@@ -1,0 +1,232 @@
+#include "CommandLine.h"
+
+#include "CalcState.h"
+#include "Calendar.h"
+#include "Report.h"
+#include "SaveFile.h"
+#include "Translations.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <cstdio>
+#include <optional>
+
+namespace ladovir {
+
+namespace {
+
+constexpr int kCannotWrite = 1;
+constexpr int kBadArguments = 2;
+
+const QString kDateForm = QStringLiteral("ДД.ММ.ГГГГ");
+
+// Qt takes these for itself when it opens a window; they name no answer of ours.
+const QStringList kQtWindowOptionsWithValue {
+    QStringLiteral("platform"),
+    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"),
+    QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),
+    QStringLiteral("qwindowicon"),
+    QStringLiteral("icon"),
+    QStringLiteral("session"),
+    QStringLiteral("display"),
+    QStringLiteral("name"),
+    QStringLiteral("visual"),
+    QStringLiteral("style"),
+    QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"),
+};
+const QStringList kQtWindowFlags {
+    QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("nograb"),
+    QStringLiteral("dograb"),  QStringLiteral("widgetcount"), QStringLiteral("sync"),
+};
+
+class Arguments
+{
+public:
+    explicit Arguments(int argc, char *argv[])
+    {
+        for (int i = 0; i < argc; ++i)
+            Given << QString::fromLocal8Bit(argv[i]);
+        // Qt's own options are single-dash words, and so they may be written here too.
+        Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        Parser.setApplicationDescription(
+            QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
+                           "Без параметров открывает окно программы."));
+        Parser.addOptions({Help, Version, Bride, Groom, Dates, Ics});
+        for (const QString &name : kQtWindowOptionsWithValue)
+            Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
+        for (const QString &name : kQtWindowFlags)
+            Parser.addOption(Hidden(QCommandLineOption(name)));
+        Parsed = Parser.parse(Given);
+    }
+
+    bool AskForAnswer() const
+    {
+        if (!Parsed || !Parser.positionalArguments().isEmpty())
+            return true;
+        for (const QCommandLineOption *ours : {&Help, &Version, &Bride, &Groom, &Dates, &Ics})
+            if (Parser.isSet(*ours))
+                return true;
+        return false;
+    }
+
+    int Answer() const;
+
+private:
+    static QCommandLineOption Hidden(QCommandLineOption option)
+    {
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        return option;
+    }
+
+    std::optional<QDate> BirthDate(const QCommandLineOption &option, QStringView whose) const;
+    int Fail(const QString &message) const;
+
+    QStringList Given;
+    QCommandLineParser Parser;
+    bool Parsed = false;
+
+    const QCommandLineOption Help {{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Показать эту справку.")};
+    const QCommandLineOption Version {{QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Показать версию программы.")};
+    const QCommandLineOption Bride {QStringLiteral("bride"),
+                                    QStringLiteral("Дата рождения невесты."), kDateForm};
+    const QCommandLineOption Groom {QStringLiteral("groom"),
+                                    QStringLiteral("Дата рождения жениха."), kDateForm};
+    const QCommandLineOption Dates {QStringLiteral("dates"),
+                                    QStringLiteral("Указать у каждой строки её даты: день "
+                                                   "месяца, год и день недели.")};
+    const QCommandLineOption Ics {
+        QStringLiteral("ics"),
+        QStringLiteral("Сохранить благоприятные дни ближайших двенадцати месяцев в файл "
+                       "календаря (iCalendar)."),
+        QStringLiteral("ФАЙЛ")};
+};
+
+void Print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stream);
+}
+
+int Arguments::Fail(const QString &message) const
+{
+    Print(stderr, QStringLiteral("ladovir: %1\nСправка: ladovir --help\n").arg(message));
+    return kBadArguments;
+}
+
+// A date of birth written as ДД.ММ.ГГГГ, or nothing after saying what is wrong with it.
+std::optional<QDate> Arguments::BirthDate(const QCommandLineOption &option, QStringView whose) const
+{
+    const QString name = QStringLiteral("--") + option.names().constFirst();
+    if (!Parser.isSet(option)) {
+        Fail(QStringLiteral("не указана дата рождения %1: %2 %3.").arg(whose, name, kDateForm));
+        return std::nullopt;
+    }
+    const QString text = Parser.value(option);
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,9})$"));
+    const QRegularExpressionMatch parts = form.match(text);
+    const auto wrong = [&](QStringView why) {
+        Fail(QStringLiteral("%1 «%2»: %3; нужна дата в виде %4, например 19.09.1981.")
+                 .arg(name, text, why, kDateForm));
+        return std::nullopt;
+    };
+    if (!parts.hasMatch())
+        return wrong(u"это не дата");
+    const int year = parts.captured(3).toInt();
+    if (year < 1 || year > 9999)
+        return wrong(u"год должен быть от 1 до 9999");
+    const QDate date(year, parts.captured(2).toInt(), parts.captured(1).toInt());
+    if (!date.isValid())
+        return wrong(u"такой даты нет");
+    return date;
+}
+
+std::chrono::year_month_day CalendarDate(QDate date)
+{
+    return {std::chrono::year {date.year()},
+            std::chrono::month {static_cast<unsigned>(date.month())},
+            std::chrono::day {static_cast<unsigned>(date.day())}};
+}
+
+int Arguments::Answer() const
+{
+    if (!Parsed) {
+        const QStringList unknown = Parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString dashes
+                = unknown.constFirst().size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
+            return Fail(
+                QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
+        }
+        // The only other failure: an option that takes a value came last, without one.
+        for (const QCommandLineOption *option : {&Bride, &Groom, &Ics})
+            if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
+                return Fail(QStringLiteral("после «%1» нужно значение: %2.")
+                                .arg(Given.constLast(), option->valueName()));
+        return Fail(Parser.errorText());
+    }
+    if (Parser.isSet(Help)) {
+        Print(stdout, Parser.helpText());
+        return 0;
+    }
+    if (Parser.isSet(Version)) {
+        Print(stdout, QStringLiteral("Ладовир %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    if (const QStringList extra = Parser.positionalArguments(); !extra.isEmpty())
+        return Fail(QStringLiteral("лишний аргумент «%1».").arg(extra.constFirst()));
+    const std::optional<QDate> bride = BirthDate(Bride, u"невесты");
+    if (!bride)
+        return kBadArguments;
+    const std::optional<QDate> groom = BirthDate(Groom, u"жениха");
+    if (!groom)
+        return kBadArguments;
+
+    CalcState state;
+    state.Calculate(CalendarDate(*bride), CalendarDate(*groom));
+    if (Parser.isSet(Ics)) {
+        const std::string calendar = CalendarText(
+            state, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+        const QString failure
+            = SaveFileWhole(Parser.value(Ics), QByteArray::fromStdString(calendar));
+        if (!failure.isEmpty()) {
+            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
+            return kCannotWrite;
+        }
+    }
+    for (const FavourableLine &line : FavourableLines(state))
+        Print(stdout,
+              QString::fromStdString(line.Text + (Parser.isSet(Dates) ? ": " + DatesText(line) : "")
+                                     + "\n"));
+    return 0;
+}
+
+} // namespace
+
+bool WantsCommandLine(int argc, char *argv[])
+{
+    return argc > 1 && Arguments(argc, argv).AskForAnswer();
+}
+
+int RunCommandLine(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ladovir"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LADOVIR_VERSION));
+    const std::unique_ptr<QTranslator> qtTexts = LoadQtTranslations();
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts.get());
+    return Arguments(argc, argv).Answer();
+}
+
+} // namespace ladovir

@@ -1,0 +1,212 @@
+"""The command line, run as a real process with no display: arguments in, output or a message
+and an exit code out; and the calendar file it writes, read back by an independent parser.
+Usage: command_line_test.py PROGRAM"""
+import datetime
+import glob
+import os
+import resource
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import icalendar
+
+PROGRAM = sys.argv.pop(1)
+# The dates of the results count from this day, which libfaketime makes the program's today.
+TODAY = "@2027-01-10 12:00:00"
+FAKETIME = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
+
+DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
+SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
+
+
+def run(arguments, preexec_fn=None, user=None, program=PROGRAM):
+    environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    command = [program, *arguments]
+    if user is None:
+        environment.update(LD_PRELOAD=FAKETIME, FAKETIME=TODAY, FAKETIME_DONT_FAKE_MONOTONIC="1")
+    else:
+        command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
+    return subprocess.run(command, capture_output=True, text=True, env=environment,
+                          preexec_fn=preexec_fn, timeout=30, check=False)
+
+
+class Answers(unittest.TestCase):
+    CASES = [
+        ("one line", DEFAULT, "июль - 3 и 28\n"),
+        ("five lines in the window's order", SAME_MONTH,
+         "июнь - 3 и 27\nиюль - 3 и 28\nсентябрь - 3 и 27\nдекабрь - 3 и 28\nянварь - 3 и 28\n"),
+        ("the real dates", DEFAULT + ["--dates"],
+         "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда\n"),
+        ("dates across the year end", ["--dates", "--groom", "28.03.1988", "--bride=05.03.1990"],
+         "июнь - 3 и 27: 3 июня 2027 г., четверг; 27 июня 2027 г., воскресенье\n"
+         "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда\n"
+         "сентябрь - 3 и 27: 3 сентября 2027 г., пятница; 27 сентября 2027 г., понедельник\n"
+         "декабрь - 3 и 28: 3 декабря 2027 г., пятница; 28 декабря 2027 г., вторник\n"
+         "январь - 3 и 28: 3 января 2028 г., понедельник; 28 января 2027 г., четверг\n"),
+        ("single-digit day and month", ["--bride", "5.3.1990", "--groom", "28.3.1988"],
+         "июнь - 3 и 27\nиюль - 3 и 28\nсентябрь - 3 и 27\nдекабрь - 3 и 28\nянварь - 3 и 28\n"),
+        ("version", ["--version"], "Ладовир 1.0.0\n"),
+        ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
+         "июль - 3 и 28\n"),
+    ]
+
+    def test_answers(self):
+        for name, arguments, output in self.CASES:
+            with self.subTest(name):
+                result = run(arguments)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (0, output, ""))
+
+    def test_help_in_russian(self):
+        result = run(["--help"])
+        self.assertEqual(result.returncode, 0)
+        for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
+                     "--ics <ФАЙЛ>", "--version"):
+            self.assertIn(text, result.stdout)
+        self.assertNotIn("platform", result.stdout)
+
+
+class BadArguments(unittest.TestCase):
+    CASES = [
+        ("no such date", ["--bride", "31.02.1990", "--groom", "16.01.1982"],
+         "--bride «31.02.1990»: такой даты нет; нужна дата в виде ДД.ММ.ГГГГ"),
+        ("year zero", ["--bride", "19.09.1981", "--groom", "01.01.0000"],
+         "--groom «01.01.0000»: год должен быть от 1 до 9999"),
+        ("year 10000", ["--bride", "01.01.10000", "--groom", "16.01.1982"],
+         "--bride «01.01.10000»: год должен быть от 1 до 9999"),
+        ("not a date", ["--bride", "девятнадцатое", "--groom", "16.01.1982"],
+         "--bride «девятнадцатое»: это не дата; нужна дата в виде ДД.ММ.ГГГГ"),
+        ("ISO order", ["--bride", "1981-09-19", "--groom", "16.01.1982"], "это не дата"),
+        ("groom missing", ["--bride", "19.09.1981"],
+         "не указана дата рождения жениха: --groom ДД.ММ.ГГГГ"),
+        ("bride missing", ["--groom", "16.01.1982", "--dates"],
+         "не указана дата рождения невесты: --bride ДД.ММ.ГГГГ"),
+        ("value missing", ["--groom", "16.01.1982", "--bride"],
+         "после «--bride» нужно значение: ДД.ММ.ГГГГ"),
+        ("unknown option", ["--frobnicate", *DEFAULT], "неизвестный параметр «--frobnicate»"),
+        ("stray argument", [*DEFAULT, "июль"], "лишний аргумент «июль»"),
+    ]
+
+    def test_bad_arguments(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name, arguments, message in self.CASES:
+                with self.subTest(name):
+                    calendar = os.path.join(folder, "ladovir.ics")
+                    result = run(["--ics", calendar, *arguments])
+                    self.assertEqual(result.returncode, 2, result.stderr)
+                    self.assertEqual(result.stdout, "")
+                    self.assertIn(message, result.stderr)
+                    self.assertIn("ladovir --help", result.stderr)
+                    self.assertFalse(os.path.exists(calendar), "a file was written")
+
+
+def limit_file_size():
+    # As on a full disk: writing more than a few bytes into any file fails.
+    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
+
+
+class CalendarFile(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        os.chmod(self.folder, 0o777)
+        self.calendar = os.path.join(self.folder, "ladovir.ics")
+        self.old = b"BEGIN:VCALENDAR\r\nthe couple's old calendar\r\nEND:VCALENDAR\r\n"
+        with open(self.calendar, "wb") as old:
+            old.write(self.old)
+
+    def tearDown(self):
+        shutil.rmtree(self.folder)
+
+    def assert_old_file_kept(self, result):
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stdout, "")
+        self.assertIn(f"Не удалось сохранить файл «{self.calendar}»", result.stderr)
+        with open(self.calendar, "rb") as kept:
+            self.assertEqual(kept.read(), self.old)
+        self.assertEqual(os.listdir(self.folder), ["ladovir.ics"])
+
+    def test_writes_the_file_and_prints_the_lines(self):
+        result = run([*DEFAULT, "--ics", self.calendar])
+        self.assertEqual((result.returncode, result.stdout), (0, "июль - 3 и 28\n"))
+        with open(self.calendar, "rb") as written:
+            self.assertTrue(written.read().startswith(b"BEGIN:VCALENDAR\r\n"))
+
+    def test_full_disk_keeps_the_old_file(self):
+        self.assert_old_file_kept(run([*DEFAULT, "--ics", self.calendar],
+                                      preexec_fn=limit_file_size))
+
+    def test_read_only_folder_keeps_the_old_file(self):
+        os.chmod(self.folder, 0o555)
+        if os.geteuid() != 0:
+            self.assert_old_file_kept(run([*DEFAULT, "--ics", self.calendar]))
+            return
+        # Permissions do not bind root: a copy of the program runs as nobody instead.
+        with tempfile.TemporaryDirectory() as place:
+            os.chmod(place, 0o755)
+            program = shutil.copy(PROGRAM, place)
+            self.assert_old_file_kept(
+                run([*DEFAULT, "--ics", self.calendar], user=65534, program=program))
+
+    def test_missing_folder(self):
+        missing = os.path.join(self.folder, "нет такой папки", "ladovir.ics")
+        result = run([*DEFAULT, "--ics", missing])
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(f"«{missing}»", result.stderr)
+
+
+class CalendarReadBack(unittest.TestCase):
+    """Both born in March, on 10 January 2027: June to December of 2027, and January 2028 for
+    the 3rd but January 2027 for the 28th."""
+
+    EXPECTED_DATES = [datetime.date(2027, 1, 28), datetime.date(2027, 6, 3),
+                      datetime.date(2027, 6, 27), datetime.date(2027, 7, 3),
+                      datetime.date(2027, 7, 28), datetime.date(2027, 9, 3),
+                      datetime.date(2027, 9, 27), datetime.date(2027, 12, 3),
+                      datetime.date(2027, 12, 28), datetime.date(2028, 1, 3)]
+
+    def write(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "ladovir.ics")
+            result = run([*SAME_MONTH, "--ics", path])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(path, "rb") as written:
+                return written.read()
+
+    def test_one_all_day_event_per_favourable_date(self):
+        calendar = icalendar.Calendar.from_ical(self.write())
+        self.assertEqual(str(calendar["VERSION"]), "2.0")
+        self.assertIn("PRODID", calendar)
+        events = list(calendar.walk("VEVENT"))
+        starts = [event.decoded("DTSTART") for event in events]
+        self.assertEqual(starts, self.EXPECTED_DATES)
+        for event, start in zip(events, starts):
+            self.assertNotIsInstance(start, datetime.datetime)  # a day, not a moment
+            self.assertEqual(event.decoded("DTEND"), start + datetime.timedelta(days=1))
+            self.assertEqual(str(event["SUMMARY"]), "Благоприятный день для свадьбы")
+            self.assertEqual(str(event["DESCRIPTION"]),
+                             "Число пары: 3. Даты рождения: невесты 05.03.1990, жениха 28.03.1988.")
+            self.assertIn("DTSTAMP", event)
+
+    def test_uids_are_unique_and_stable(self):
+        first = [str(e["UID"]) for e in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")]
+        again = [str(e["UID"]) for e in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")]
+        self.assertEqual(len(set(first)), len(first))
+        self.assertEqual(first, again)
+
+    def test_lines_are_folded_whole_characters(self):
+        text = self.write()
+        self.assertTrue(text.endswith(b"\r\n"))
+        lines = text.split(b"\r\n")[:-1]
+        self.assertNotIn(b"\n", b"".join(lines), "a bare line feed")
+        self.assertTrue(any(line.startswith(b" ") for line in lines), "nothing was folded")
+        for line in lines:
+            self.assertLessEqual(len(line), 75, line)
+            line.decode("utf-8")  # a fold never splits a character
+
+
+if __name__ == "__main__":
+    unittest.main()
