@@ -28,6 +28,8 @@ def run(arguments, preexec_fn=None, user=None, program=PROGRAM):
     command = [program, *arguments]
     if user is None:
         environment.update(LD_PRELOAD=FAKETIME, FAKETIME=TODAY, FAKETIME_DONT_FAKE_MONOTONIC="1")
+        # In the sanitizer build, libfaketime comes before the sanitizer's runtime.
+        environment["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
     else:
         command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
     return subprocess.run(command, capture_output=True, text=True, env=environment,

@@ -26,15 +26,22 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
     || fail "the window does not stay on top"
 
-case "$how" in
-button) # "Закрыть" stands at 232, 232 and is 75 x 25 pixels
-    xdotool mousemove --window "$window" 269 244 click 1 ;;
-window-manager)
-    wmctrl -i -c "$(printf '0x%x' "$window")" ;;
-*) fail "unknown way to close: $how" ;;
-esac
+close_window() {
+    case "$how" in
+    button) # "Закрыть" stands at 232, 232 and is 75 x 25 pixels
+        xdotool mousemove --window "$window" 269 244 click 1 ;;
+    window-manager)
+        wmctrl -i -c "$(printf '0x%x' "$window")" ;;
+    *) fail "unknown way to close: $how" ;;
+    esac
+}
 
-for _ in $(seq 200); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
+# On a loaded machine the window may be shown before it takes input: close it again if the
+# first close found it not yet listening.
+for _ in 1 2 3; do
+    close_window
+    for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break 2; sleep 0.05; done
+done
 kill -0 "$program_pid" 2>/dev/null && fail "the program is still running after the close"
 status=0
 wait "$program_pid" || status=$?

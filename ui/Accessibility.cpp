@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 
 #include "ClickLabel.h"
+#include "Unit1.h"
 
 #include <QAccessibleWidget>
 
@@ -85,6 +86,9 @@ QAccessibleInterface *CreateInterface(const QString &className, QObject *object)
         return new LinkAccessible(static_cast<ClickLabel *>(object));
     if (className == QLatin1StringView(ControlArea::staticMetaObject.className()))
         return new ReadingOrderAccessible(static_cast<QWidget *>(object));
+    // A plain widget would be announced as a nameless pane, not as the program's window.
+    if (className == QLatin1StringView(TForm1::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the real program in a real X server with its own accessibility bus, on a private
+# session bus, and reads its window through AT-SPI as a screen reader does.
+# Usage: screen_reader_in_xvfb.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${LADOVIR_PRIVATE_BUS:-}" ]; then
+    LADOVIR_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+source "$here/../scripts/xvfb.sh"
+work=$(mktemp -d)
+cleanup() {
+    kill ${program_pid:+"$program_pid"} ${bus_pid:+"$bus_pid"} "${x_server_pids[@]}" \
+        2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+start_x_server "$work"
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
+bus_pid=$!
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' >/dev/null \
+    || { cat "$work/program.log" >&2; echo "FAIL: no window titled Ладовир appeared" >&2; exit 1; }
+/usr/bin/python3 "$here/read_accessible_tree.py"
