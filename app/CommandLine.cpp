@@ -1,9 +1,8 @@
 #include "CommandLine.h"
 
 #include "CalcState.h"
-#include "Calendar.h"
+#include "CalendarModule.h"
 #include "Report.h"
-#include "SaveFile.h"
 #include "Translations.h"
 
 #include <QCommandLineParser>
@@ -195,11 +194,8 @@ int Arguments::Answer() const
     CalcState state;
     state.Calculate(CalendarDate(*bride), CalendarDate(*groom));
     if (Parser.isSet(Ics)) {
-        const std::string calendar = CalendarText(
-            state, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-        const QString failure
-            = SaveFileWhole(Parser.value(Ics), QByteArray::fromStdString(calendar));
-        if (!failure.isEmpty()) {
+        if (const QString failure = SaveCalendarFile(state, Parser.value(Ics));
+            !failure.isEmpty()) {
             Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
             return kCannotWrite;
         }

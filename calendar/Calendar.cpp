@@ -87,3 +87,16 @@ std::string CalendarText(const CalcState &state, sys_seconds stamp)
 }
 
 } // namespace ladovir
+
+#ifdef _WIN32
+#define LADOVIR_CALENDAR_EXPORT __declspec(dllexport)
+#else
+#define LADOVIR_CALENDAR_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" LADOVIR_CALENDAR_EXPORT void ladovir_calendar_text(const ladovir::CalcState &state,
+                                                              std::chrono::sys_seconds stamp,
+                                                              std::string &text)
+{
+    text = ladovir::CalendarText(state, stamp);
+}

@@ -2,12 +2,11 @@
 
 #include "Accessibility.h"
 #include "CalcState.h"
-#include "Calendar.h"
+#include "CalendarModule.h"
 #include "ClickLabel.h"
 #include "Colours.h"
 #include "Links.h"
 #include "Report.h"
-#include "SaveFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -361,9 +360,7 @@ void TForm1::SaveToCalendar()
                                        QStringLiteral("Календарь iCalendar (*.ics)"));
     if (path.isEmpty())
         return;
-    const std::string calendar = CalendarText(
-        *Calc, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
-    const QString failure = SaveFileWhole(path, QByteArray::fromStdString(calendar));
+    const QString failure = SaveCalendarFile(*Calc, path);
     if (!failure.isEmpty())
         QMessageBox::warning(this, windowTitle(), failure);
 }
