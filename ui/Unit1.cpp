@@ -6,6 +6,7 @@
 #include "ClickLabel.h"
 #include "Colours.h"
 #include "Links.h"
+#include "PictureSize.h"
 #include "Report.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
@@ -31,7 +33,6 @@ namespace {
 
 // The window was laid out for this client area; smaller than it, the window scrolls.
 constexpr QSize kClientSize {340, 320};
-constexpr QSize kPictureArea {337, 89};
 constexpr int kIconSize = 32;
 // The icon's sizes in the resources beside the 32-pixel one, for screens of higher density.
 constexpr std::array kLargerIconSizes {48, 64, 128};
@@ -90,22 +91,39 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// Reads one of the program's own images for a screen of `ratio` device pixels per pixel.
-// Naming the format and turning detection off keeps Qt from loading every image plugin there
-// is to ask whether it would rather read the file. An image larger than `bounds` is decoded
-// straight at the size it is drawn in device pixels, and never above its own size.
-QPixmap ReadImage(const QString &resource, const char *format, qreal ratio, QSize bounds = {})
+// The program's own images are PNG. Naming the format and turning detection off keeps Qt from
+// loading every image plugin there is to ask whether it would rather read the file.
+void ReadAsPng(QImageReader &reader)
 {
-    QImageReader reader(resource, format);
+    reader.setFormat("png");
     reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    const QSize deviceBounds = bounds * ratio;
-    if (bounds.isValid()
-        && (size.width() > deviceBounds.width() || size.height() > deviceBounds.height()))
-        reader.setScaledSize(size.scaled(deviceBounds, Qt::KeepAspectRatio));
+}
+
+// Reads one of the program's own images for a screen of `ratio` device pixels per pixel.
+QPixmap ReadImage(const QString &resource, qreal ratio, QSize size = {})
+{
+    QImageReader reader(resource);
+    ReadAsPng(reader);
+    if (size.isValid())
+        reader.setScaledSize(size);
     QPixmap pixmap = QPixmap::fromImage(reader.read());
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
+}
+
+// The picture at the size it is drawn in device pixels: decoded so when the program was built
+// for the usual densities, otherwise scaled from the whole picture now.
+QPixmap ReadPicture(qreal ratio)
+{
+    const QString whole = QStringLiteral(":/rings.png");
+    QImageReader header(whole);
+    ReadAsPng(header);
+    const QSize size = DevicePictureSize(header.size(), kPictureArea, ratio);
+    const QString decoded
+        = QStringLiteral(":/rings-%1x%2.png").arg(size.width()).arg(size.height());
+    if (QFile::exists(decoded))
+        return ReadImage(decoded, ratio);
+    return ReadImage(whole, ratio, size);
 }
 
 // The 32-pixel icon, or on a denser screen the smallest larger one that is at least as sharp.
@@ -272,8 +290,8 @@ void TForm1::ShowPictures()
     if (ratio == PictureRatio)
         return;
     PictureRatio = ratio;
-    Image1->setPixmap(ReadImage(QStringLiteral(":/rings.jpg"), "jpeg", ratio, kPictureArea));
-    setWindowIcon(ReadImage(IconResource(ratio), "png", 1.0));
+    Image1->setPixmap(ReadPicture(ratio));
+    setWindowIcon(ReadImage(IconResource(ratio), 1.0));
 }
 
 bool TForm1::event(QEvent *event)
