@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Photographs the real window in a virtual X server with a window manager: as it opens, and
-# after "Расчитать". Writes docs/screenshot.png. Run after a release build.
+# after "Расчитать"; then the tooltip of the heading, which tells how the numbers came about.
+# Writes docs/screenshot.png and docs/tooltip.png. Run after a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh imagemagick
+bash scripts/install-deps.sh imagemagick x11-xserver-utils
 
 source scripts/xvfb.sh
 work=$(mktemp -d)
 trap 'kill "${x_server_pids[@]}" ${program_pid:+"$program_pid"} 2>/dev/null; rm -rf "$work"' EXIT
 start_x_server "$work" window-manager
+xsetroot -solid white # the bare screen around the tooltip is trimmed away
 
 build/release/app/ladovir >/dev/null 2>&1 &
 program_pid=$!
@@ -20,4 +22,10 @@ sleep 0.3
 import -frame -window "$window" "$work/calculated.png"
 convert "$work/opened.png" "$work/calculated.png" -background white -splice 12x0 +append \
     -chop 12x0 docs/screenshot.png
-echo "wrote docs/screenshot.png"
+
+xdotool mousemove --window "$window" 60 62 # the heading
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root -crop "760x$((HEIGHT + 60))+$((X - 10))+$((Y - 50))" +repage "$work/tooltip.png"
+convert "$work/tooltip.png" -trim +repage docs/tooltip.png
+echo "wrote docs/screenshot.png and docs/tooltip.png"
