@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -51,7 +52,7 @@ const QStringList kQtWindowFlags {
 class Arguments
 {
 public:
-    explicit Arguments(int argc, char *argv[])
+    explicit Arguments(int argc, char **argv)
     {
         for (int i = 0; i < argc; ++i)
             Given << QString::fromLocal8Bit(argv[i]);
@@ -72,10 +73,10 @@ public:
     {
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
-        for (const QCommandLineOption *ours : {&Help, &Version, &Bride, &Groom, &Dates, &Ics})
-            if (Parser.isSet(*ours))
-                return true;
-        return false;
+        const std::initializer_list<const QCommandLineOption *> ours {&Help,  &Version, &Bride,
+                                                                      &Groom, &Dates,   &Ics};
+        return std::ranges::any_of(ours,
+                                   [this](const auto *option) { return Parser.isSet(*option); });
     }
 
     int Answer() const;
@@ -209,12 +210,12 @@ int Arguments::Answer() const
 
 } // namespace
 
-bool WantsCommandLine(int argc, char *argv[])
+bool WantsCommandLine(int argc, char **argv)
 {
     return argc > 1 && Arguments(argc, argv).AskForAnswer();
 }
 
-int RunCommandLine(int argc, char *argv[])
+int RunCommandLine(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ladovir"));

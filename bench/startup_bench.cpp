@@ -58,7 +58,7 @@ long PeakResidentKilobytes(pid_t pid)
 
 // Windows the program creates may vanish, or take no drawing, before a request about them
 // arrives; such errors say nothing about start-up.
-int IgnoreErrors(Display *, XErrorEvent *)
+int IgnoreErrors(Display * /*display*/, XErrorEvent * /*error*/)
 {
     return 0;
 }
@@ -135,6 +135,7 @@ template<typename T> T Median(std::vector<T> values)
 template<typename Field> auto MedianOf(const std::vector<Sample> &samples, Field field)
 {
     std::vector<std::remove_cvref_t<decltype(Sample {}.*field)>> values;
+    values.reserve(samples.size());
     for (const Sample &sample : samples)
         values.push_back(sample.*field);
     return Median(values);
@@ -156,7 +157,7 @@ int main(int argc, char *argv[])
     }
     int damageEvent = 0;
     int damageError = 0;
-    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+    if (XDamageQueryExtension(display, &damageEvent, &damageError) == False) {
         std::fprintf(stderr, "startup_bench: the X server has no DAMAGE extension\n");
         return 1;
     }

@@ -78,7 +78,7 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
     for (std::size_t i = 0; i < state.ResultLines.size(); ++i) {
         if (state.ResultLines[i].empty())
             continue;
-        const auto name = std::ranges::find(MonthNames, state.GroomMonths[i]);
+        const auto *const name = std::ranges::find(MonthNames, state.GroomMonths[i]);
         const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
         const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
         const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };

@@ -569,7 +569,7 @@ void WindowTest::closeEndsTheProgram()
 QAccessibleInterface *WindowTest::accessible(const QString &name) const
 {
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(control(name));
-    if (!interface)
+    if (interface == nullptr)
         qFatal("no accessible interface for %s", qPrintable(name));
     return interface;
 }
@@ -610,7 +610,8 @@ void WindowTest::accessibleControls()
     QCOMPARE(interface->role(), role);
     QCOMPARE(interface->text(QAccessible::Name), accessibleName);
     QAccessibleActionInterface *actionInterface = interface->actionInterface();
-    const QStringList offered = actionInterface ? actionInterface->actionNames() : QStringList();
+    const QStringList offered
+        = actionInterface != nullptr ? actionInterface->actionNames() : QStringList();
     for (const QString &action : actions)
         QVERIFY2(offered.contains(action), qPrintable(offered.join(u',')));
     // Captions and links are read, not visited: the keyboard passes them by.
@@ -691,9 +692,10 @@ void WindowTest::qtTextsAreRussian()
     showActive();
 
     QStringList menuTexts;
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the timer owns its functor
     QTimer::singleShot(0, this, [&menuTexts] {
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        if (menu == nullptr)
             return;
         for (const QAction *action : menu->actions())
             menuTexts << action->text().remove(u'&').section(u'\t', 0, 0);
@@ -956,7 +958,7 @@ void WindowTest::savesACalendarFile()
     AnswerNextDialog<QFileDialog>(this, [&](QFileDialog *files) {
         suggested = files->selectedFiles().value(0);
         files->selectFile(path);
-        QMetaObject::invokeMethod(files, &QDialog::accept);
+        QMetaObject::invokeMethod(files, "accept"); // a protected slot
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 
@@ -996,7 +998,7 @@ void WindowTest::failedSaveKeepsTheOldFile()
     QString message;
     AnswerNextDialog<QFileDialog>(this, [&](QFileDialog *files) {
         files->selectFile(path);
-        QMetaObject::invokeMethod(files, &QDialog::accept);
+        QMetaObject::invokeMethod(files, "accept"); // a protected slot
     });
     // The file dialog first asks before it replaces the old file.
     AnswerNextDialog<QMessageBox>(this, [&](QMessageBox *replace) {

@@ -38,7 +38,7 @@ public:
             emit link()->clicked();
     }
 
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString & /*actionName*/) const override { return {}; }
 
 private:
     ClickLabel *link() const { return static_cast<ClickLabel *>(widget()); }
@@ -61,7 +61,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        if (!child)
+        if (child == nullptr)
             return -1;
         return static_cast<int>(Controls().indexOf(child->object()));
     }
@@ -71,7 +71,8 @@ private:
     {
         QWidgetList controls;
         for (QObject *child : widget()->children())
-            if (auto *control = qobject_cast<QWidget *>(child); control && !control->isWindow())
+            if (auto *control = qobject_cast<QWidget *>(child);
+                control != nullptr && !control->isWindow())
                 controls << control;
         std::ranges::stable_sort(controls, [](const QWidget *a, const QWidget *b) {
             return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());

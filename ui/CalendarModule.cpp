@@ -15,7 +15,7 @@ QString SaveCalendarFile(const CalcState &state, const QString &path)
         QDir(QCoreApplication::applicationDirPath())
             .filePath(QStringLiteral("../lib/ladovir/plugins/ladovir-calendar")));
     const auto entry = reinterpret_cast<CalendarTextEntry>(module.resolve(kCalendarTextEntry));
-    if (!entry)
+    if (entry == nullptr)
         return QStringLiteral("Не удалось сохранить файл «%1»: не загружается модуль календаря "
                               "(%2).")
             .arg(QDir::toNativeSeparators(path), module.errorString());
