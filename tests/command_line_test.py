@@ -71,6 +71,21 @@ class Answers(unittest.TestCase):
         self.assertNotIn("platform", result.stdout)
 
 
+class WindowOptions(unittest.TestCase):
+    def test_qt_options_open_the_window(self):
+        # Offscreen, so that no display is needed: the program keeps running with its window.
+        for arguments in (["-platform", "offscreen"], ["-style=fusion", "--platform", "offscreen"]):
+            with self.subTest(" ".join(arguments)):
+                window = subprocess.Popen([PROGRAM, *arguments], stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL)
+                try:
+                    with self.assertRaises(subprocess.TimeoutExpired):
+                        window.wait(timeout=2)
+                finally:
+                    window.terminate()
+                    window.wait()
+
+
 class BadArguments(unittest.TestCase):
     CASES = [
         ("no such date", ["--bride", "31.02.1990", "--groom", "16.01.1982"],
