@@ -2,6 +2,7 @@
 
 #include "CalcState.h"
 #include "CalendarModule.h"
+#include "Dates.h"
 #include "Report.h"
 #include "Translations.h"
 
@@ -151,13 +152,6 @@ std::optional<QDate> Arguments::BirthDate(const QCommandLineOption &option, QStr
     return date;
 }
 
-std::chrono::year_month_day CalendarDate(QDate date)
-{
-    return {std::chrono::year {date.year()},
-            std::chrono::month {static_cast<unsigned>(date.month())},
-            std::chrono::day {static_cast<unsigned>(date.day())}};
-}
-
 int Arguments::Answer() const
 {
     if (!Parsed) {
@@ -193,7 +187,7 @@ int Arguments::Answer() const
         return kBadArguments;
 
     CalcState state;
-    state.Calculate(CalendarDate(*bride), CalendarDate(*groom));
+    state.Calculate(ToCalendarDate(*bride), ToCalendarDate(*groom));
     if (Parser.isSet(Ics)) {
         if (const QString failure = SaveCalendarFile(state, Parser.value(Ics));
             !failure.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "CalendarModule.h"
 #include "ClickLabel.h"
 #include "Colours.h"
+#include "Dates.h"
 #include "Links.h"
 #include "PictureSize.h"
 #include "Report.h"
@@ -134,13 +135,6 @@ QString IconResource(qreal ratio)
         if (size < kIconSize * ratio)
             size = larger;
     return QStringLiteral(":/ladovir-%1.png").arg(size);
-}
-
-std::chrono::year_month_day ToCalendarDate(QDate date)
-{
-    return {std::chrono::year {date.year()},
-            std::chrono::month {static_cast<unsigned>(date.month())},
-            std::chrono::day {static_cast<unsigned>(date.day())}};
 }
 
 // Windows opens these with the shell verb "open" or its default action; the other desktops
