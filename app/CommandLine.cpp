@@ -53,10 +53,8 @@ const QStringList kQtWindowFlags {
 class Arguments
 {
 public:
-    explicit Arguments(int argc, char **argv)
+    explicit Arguments(QStringList given) : Given(std::move(given))
     {
-        for (int i = 0; i < argc; ++i)
-            Given << QString::fromLocal8Bit(argv[i]);
         // Qt's own options are single-dash words, and so they may be written here too.
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser.setApplicationDescription(
@@ -206,7 +204,14 @@ int Arguments::Answer() const
 
 bool WantsCommandLine(int argc, char **argv)
 {
-    return argc > 1 && Arguments(argc, argv).AskForAnswer();
+    if (argc <= 1)
+        return false;
+    // Before any application object, which is what the answer decides: the options' names
+    // are plain ASCII in any encoding.
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    return Arguments(given).AskForAnswer();
 }
 
 int RunCommandLine(int argc, char **argv)
@@ -217,7 +222,7 @@ int RunCommandLine(int argc, char **argv)
     const std::unique_ptr<QTranslator> qtTexts = LoadQtTranslations();
     if (qtTexts)
         QCoreApplication::installTranslator(qtTexts.get());
-    return Arguments(argc, argv).Answer();
+    return Arguments(QCoreApplication::arguments()).Answer();
 }
 
 } // namespace ladovir
