@@ -8,7 +8,7 @@ bin=build/release
 
 source scripts/xvfb.sh
 work=$(mktemp -d)
-trap 'kill "${x_server_pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'stop_x_server; rm -rf "$work"' EXIT
 start_x_server "$work"
 
 "$bin/bench/startup_bench" "$runs" "$bin/app/ladovir" "$bin/bench/bare_window"

@@ -8,7 +8,7 @@ bash scripts/install-deps.sh imagemagick x11-xserver-utils
 
 source scripts/xvfb.sh
 work=$(mktemp -d)
-trap 'kill "${x_server_pids[@]}" ${program_pid:+"$program_pid"} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill ${program_pid:+"$program_pid"} 2>/dev/null; stop_x_server; rm -rf "$work"' EXIT
 start_x_server "$work" window-manager
 xsetroot -solid white # the bare screen around the tooltip is trimmed away
 

@@ -1,18 +1,39 @@
 # Sourced by scripts that need a private X server: start_x_server DIR [window-manager] starts
-# Xvfb (and openbox) in the background, exports DISPLAY, and adds their pids to x_server_pids.
+# Xvfb (and openbox) in the background, exports DISPLAY, and adds their pids to x_server_pids;
+# stop_x_server ends them.
 x_server_pids=()
 
 # xdotool matches window titles as text of the current locale; the titles are UTF-8.
 export LC_ALL=C.UTF-8
 
+# Servers pick their display, start until they answer, and stop until they are gone, one at a
+# time: left to choose for itself (-displayfd), a server started beside another, or while
+# another goes away, can end up on a display whose socket it does not hold.
+x_server_lock() {
+    exec {x_lock}>"${TMPDIR:-/tmp}/ladovir-xvfb-$(id -u).lock"
+    flock "$x_lock"
+}
+
+x_server_unlock() {
+    exec {x_lock}>&-
+}
+
 start_x_server() {
-    local dir=$1
-    exec {display_fd}>"$dir/display"
-    Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    local dir=$1 display
+    x_server_lock
+    for display in $(seq 90 999); do
+        [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
+    done
+    # The server must not inherit the lock, or it would hold it for as long as it runs.
+    # -noreset: a server left by its last client, such as the probe below, resets, and refuses
+    # connections meanwhile.
+    Xvfb ":$display" -noreset -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 \
+        {x_lock}>&- &
     x_server_pids+=($!)
-    for _ in $(seq 200); do [ -s "$dir/display" ] && break; sleep 0.05; done
-    [ -s "$dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
-    DISPLAY=":$(head -n1 "$dir/display")"
+    DISPLAY=":$display"
+    for _ in $(seq 200); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.05; done
+    x_server_unlock
+    xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; return 1; }
     XDG_RUNTIME_DIR=$dir
     export DISPLAY XDG_RUNTIME_DIR
 
@@ -23,4 +44,13 @@ start_x_server() {
         echo "the window manager did not start" >&2
         return 1
     fi
+}
+
+stop_x_server() {
+    [ ${#x_server_pids[@]} -gt 0 ] || return 0
+    x_server_lock
+    kill "${x_server_pids[@]}" 2>/dev/null || true
+    wait "${x_server_pids[@]}" 2>/dev/null || true
+    x_server_pids=()
+    x_server_unlock
 }

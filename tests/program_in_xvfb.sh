@@ -9,7 +9,8 @@ how=$2
 source "$(dirname "$0")/../scripts/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
-    kill "${x_server_pids[@]}" ${program_pid:+"$program_pid"} 2>/dev/null || true
+    kill ${program_pid:+"$program_pid"} 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT

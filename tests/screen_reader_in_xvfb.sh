@@ -13,8 +13,8 @@ fi
 source "$here/../scripts/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
-    kill ${program_pid:+"$program_pid"} ${bus_pid:+"$bus_pid"} "${x_server_pids[@]}" \
-        2>/dev/null || true
+    kill ${program_pid:+"$program_pid"} ${bus_pid:+"$bus_pid"} 2>/dev/null || true
+    stop_x_server
     rm -rf "$work"
 }
 trap cleanup EXIT
