@@ -195,7 +195,7 @@ int Arguments::Answer() const
     }
     for (const FavourableLine &line : FavourableLines(state))
         Print(stdout,
-              QString::fromStdString(line.Text + (Parser.isSet(Dates) ? ": " + DatesText(line) : "")
+              QString::fromStdString((Parser.isSet(Dates) ? LineWithDatesText(line) : line.Text)
                                      + "\n"));
     return 0;
 }

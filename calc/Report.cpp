@@ -97,9 +97,14 @@ std::string DateText(year_month_day date)
         + " г., " + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
 }
 
-std::string DatesText(const FavourableLine &line)
+std::string DatesText(const FavourableLine &line, std::string_view separator)
 {
-    return DateText(line.Dates[0]) + "; " + DateText(line.Dates[1]);
+    return DateText(line.Dates[0]) + std::string(separator) + DateText(line.Dates[1]);
+}
+
+std::string LineWithDatesText(const FavourableLine &line)
+{
+    return line.Text + ": " + DatesText(line);
 }
 
 std::string BirthDateText(const DateWorking &working)

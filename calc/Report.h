@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ladovir {
@@ -24,8 +25,11 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state);
 // "3 июля 2027 г., суббота".
 std::string DateText(std::chrono::year_month_day date);
 
-// "3 июля 2027 г., суббота; 28 июля 2027 г., среда".
-std::string DatesText(const FavourableLine &line);
+// "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator between the two.
+std::string DatesText(const FavourableLine &line, std::string_view separator = "; ");
+
+// "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда".
+std::string LineWithDatesText(const FavourableLine &line);
 
 // How the numbers of the last calculation came about: the bride's and the groom's digit sums,
 // then the couple's, one line each, for example

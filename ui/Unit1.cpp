@@ -343,8 +343,7 @@ void TForm1::ShowDetails()
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString dates;
         if (i < favourable.size())
-            dates = QString::fromStdString(DateText(favourable[i].Dates[0]) + "\n"
-                                           + DateText(favourable[i].Dates[1]));
+            dates = QString::fromStdString(DatesText(favourable[i], "\n"));
         describe(lines[i], dates);
     }
     CopyAction->setEnabled(true);
@@ -360,7 +359,7 @@ void TForm1::CopyResults()
             text += line->text() + u'\n';
     text += u'\n';
     for (const FavourableLine &line : FavourableLines(*Calc))
-        text += QString::fromStdString(line.Text + ": " + DatesText(line)) + u'\n';
+        text += QString::fromStdString(LineWithDatesText(line)) + u'\n';
     QGuiApplication::clipboard()->setText(text);
 }
 
