@@ -2,7 +2,9 @@
 
 #include "CalcState.h"
 #include "CalendarModule.h"
+#include "ChurchCalendar.h"
 #include "Dates.h"
+#include "PublicHolidays.h"
 #include "Report.h"
 #include "Translations.h"
 
@@ -24,6 +26,7 @@ constexpr int kCannotWrite = 1;
 constexpr int kBadArguments = 2;
 
 const QString kDateForm = QStringLiteral("ДД.ММ.ГГГГ");
+const QString kYearForm = QStringLiteral("ГГГГ");
 
 // Qt takes these for itself when it opens a window; they name no answer of ours.
 const QStringList kQtWindowOptionsWithValue {
@@ -59,8 +62,9 @@ public:
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser.setApplicationDescription(
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
-                           "Без параметров открывает окно программы."));
-        Parser.addOptions({Help, Version, Bride, Groom, Dates, Ics});
+                           "Без параметров открывает окно программы.\n\n%1\n%2")
+                .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
+        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Ics});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -72,8 +76,8 @@ public:
     {
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
-        const std::initializer_list<const QCommandLineOption *> ours {&Help,  &Version, &Bride,
-                                                                      &Groom, &Dates,   &Ics};
+        const std::initializer_list<const QCommandLineOption *> ours {
+            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Ics};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
@@ -88,6 +92,7 @@ private:
     }
 
     std::optional<QDate> BirthDate(const QCommandLineOption &option, QStringView whose) const;
+    bool ReadYear(CalcState &state) const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -102,13 +107,22 @@ private:
                                     QStringLiteral("Дата рождения невесты."), kDateForm};
     const QCommandLineOption Groom {QStringLiteral("groom"),
                                     QStringLiteral("Дата рождения жениха."), kDateForm};
+    const QCommandLineOption Year {
+        QStringLiteral("year"),
+        QStringLiteral("Строки и даты этого года, от 1 до 9999 (без него — строки текущего "
+                       "года и ближайшие даты)."),
+        kYearForm};
     const QCommandLineOption Dates {QStringLiteral("dates"),
                                     QStringLiteral("Указать у каждой строки её даты: день "
-                                                   "месяца, год и день недели.")};
+                                                   "месяца, год, день недели и праздник.")};
+    const QCommandLineOption Church {
+        QStringLiteral("church"),
+        QStringLiteral("Указать у каждой даты, совершается ли в этот день венчание, а если нет, "
+                       "то почему (включает --dates).")};
     const QCommandLineOption Ics {
         QStringLiteral("ics"),
-        QStringLiteral("Сохранить благоприятные дни ближайших двенадцати месяцев в файл "
-                       "календаря (iCalendar)."),
+        QStringLiteral("Сохранить благоприятные дни ближайших двенадцати месяцев (с --year — "
+                       "этого года) в файл календаря (iCalendar)."),
         QStringLiteral("ФАЙЛ")};
 };
 
@@ -150,6 +164,23 @@ std::optional<QDate> Arguments::BirthDate(const QCommandLineOption &option, QStr
     return date;
 }
 
+// The chosen year, when one is given, or false after saying what is wrong with it.
+bool Arguments::ReadYear(CalcState &state) const
+{
+    if (!Parser.isSet(Year))
+        return true;
+    const QString text = Parser.value(Year);
+    static const QRegularExpression form(QStringLiteral("^\\d{1,4}$"));
+    const int year = form.match(text).hasMatch() ? text.toInt() : 0;
+    if (year < 1) {
+        Fail(QStringLiteral("--year «%1»: нужен год в виде %2, целое число от 1 до 9999.")
+                 .arg(text, kYearForm));
+        return false;
+    }
+    state.ChosenYear = std::chrono::year {year};
+    return true;
+}
+
 int Arguments::Answer() const
 {
     if (!Parsed) {
@@ -161,7 +192,7 @@ int Arguments::Answer() const
                 QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
         }
         // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option : {&Bride, &Groom, &Ics})
+        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Ics})
             if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
                 return Fail(QStringLiteral("после «%1» нужно значение: %2.")
                                 .arg(Given.constLast(), option->valueName()));
@@ -185,6 +216,8 @@ int Arguments::Answer() const
         return kBadArguments;
 
     CalcState state;
+    if (!ReadYear(state))
+        return kBadArguments;
     state.Calculate(ToCalendarDate(*bride), ToCalendarDate(*groom));
     if (Parser.isSet(Ics)) {
         if (const QString failure = SaveCalendarFile(state, Parser.value(Ics));
@@ -193,10 +226,15 @@ int Arguments::Answer() const
             return kCannotWrite;
         }
     }
-    for (const FavourableLine &line : FavourableLines(state))
-        Print(stdout,
-              QString::fromStdString((Parser.isSet(Dates) ? LineWithDatesText(line) : line.Text)
-                                     + "\n"));
+    const bool church = Parser.isSet(Church);
+    for (const FavourableLine &line : FavourableLines(state)) {
+        const std::string text = church ? LineWithDatesText(line, ChurchDateText)
+            : Parser.isSet(Dates)       ? LineWithDatesText(line)
+                                        : line.Text;
+        Print(stdout, QString::fromStdString(text + "\n"));
+    }
+    if (church)
+        Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
     return 0;
 }
 

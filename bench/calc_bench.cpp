@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 using namespace std::chrono;
 using ladovir::CalcState;
 
@@ -32,6 +36,46 @@ void BM_CalculatePinnedYear(benchmark::State &bench)
     CalculateLoop(bench, state);
 }
 BENCHMARK(BM_CalculatePinnedYear);
+
+// The yardstick Calculate is held to: the same answer straight from tables, with the local
+// date read for every line as Calculate does, and no working kept.
+void BM_TableDrivenFloor(benchmark::State &bench)
+{
+    const auto personal = [](year_month_day date) {
+        const auto digits = [](int n) {
+            int sum = 0;
+            for (; n > 0; n /= 10)
+                sum += n % 10;
+            return sum;
+        };
+        const int sum = digits(static_cast<int>(static_cast<unsigned>(date.day())))
+            + digits(static_cast<int>(static_cast<unsigned>(date.month())))
+            + digits(static_cast<int>(date.year()));
+        return 1 + (sum - 1) % 9;
+    };
+    std::array<std::string, 5> lines;
+    for (auto _ : bench) {
+        const year_month_day bride = 1990y / 3 / 5;
+        const year_month_day groom = 1988y / 3 / 28;
+        const int couple = 1 + (personal(bride) + personal(groom) - 1) % 9;
+        std::array<unsigned, 5> brideMonths {};
+        for (std::size_t i = 0; i < 5; ++i)
+            brideMonths[i]
+                = (static_cast<unsigned>(bride.month()) + ladovir::MonthOffsets[i] - 1) % 12 + 1;
+        for (std::size_t i = 0; i < 5; ++i) {
+            const unsigned m
+                = (static_cast<unsigned>(groom.month()) + ladovir::MonthOffsets[i] - 1) % 12 + 1;
+            lines[i].clear();
+            if (std::ranges::find(brideMonths, m) == brideMonths.end())
+                continue;
+            const year_month ym = ladovir::LocalToday().year() / month {m};
+            lines[i] = std::string(ladovir::MonthNames[m - 1]) + " - " + std::to_string(couple)
+                + " и " + std::to_string(static_cast<unsigned>((ym / last).day()) - couple);
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_TableDrivenFloor);
 
 void BM_Raschet(benchmark::State &bench)
 {

@@ -86,14 +86,14 @@ std::chrono::day SecondDay(std::chrono::year_month yearMonth, std::int32_t coupl
     return lastDay.day() - std::chrono::days {coupleNumber};
 }
 
-void CalcState::LoadDate(std::chrono::year_month_day date)
+void DateWorking::LoadDate(std::chrono::year_month_day date)
 {
     PadDecimal(DayText, static_cast<unsigned>(date.day()), 2);
     PadDecimal(MonthText, static_cast<unsigned>(date.month()), 2);
     PadDecimal(YearText, static_cast<unsigned>(static_cast<int>(date.year())), 4);
 }
 
-void CalcState::Raschet()
+void DateWorking::Raschet()
 {
     DaySum = TwoDigitSum(ParseDecimal(DayText), DayTens, DayUnits);
     MonthSum = TwoDigitSum(ParseDecimal(MonthText), MonthTens, MonthUnits);
@@ -108,6 +108,19 @@ void CalcState::Raschet()
     const std::int32_t total = DaySum + MonthSum + YearSum;
     SplitTens(total, TotalTens, TotalUnits);
     PersonalNumber = ReduceUpTo(2, total);
+}
+
+DateWorking WorkingOf(std::chrono::year_month_day date)
+{
+    DateWorking working;
+    working.LoadDate(date);
+    working.Raschet();
+    return working;
+}
+
+std::chrono::year CalcState::WeddingYear() const
+{
+    return ChosenYear ? *ChosenYear : Today().year();
 }
 
 void CalcState::mesyats()
@@ -127,7 +140,7 @@ void CalcState::ShiftMonth(std::int32_t offset)
 std::string CalcState::DayLine() const
 {
     using namespace std::chrono;
-    const year_month thisMonth = Today().year() / month {static_cast<unsigned>(MonthIndex)};
+    const year_month thisMonth = WeddingYear() / month {static_cast<unsigned>(MonthIndex)};
     const auto secondDay
         = static_cast<std::int32_t>(static_cast<unsigned>(SecondDay(thisMonth, CoupleNumber)));
 
@@ -144,9 +157,10 @@ std::string CalcState::DayLine() const
 void CalcState::Calculate(std::chrono::year_month_day brideDate,
                           std::chrono::year_month_day groomDate)
 {
+    BrideDate = brideDate;
+    GroomDate = groomDate;
     LoadDate(brideDate);
     Raschet();
-    BrideWorking = *this;
     BrideNumber = PersonalNumber;
     for (std::size_t i = 0; i < MonthOffsets.size(); ++i) {
         ShiftMonth(MonthOffsets[i]);
@@ -155,7 +169,6 @@ void CalcState::Calculate(std::chrono::year_month_day brideDate,
 
     LoadDate(groomDate);
     Raschet();
-    GroomWorking = *this;
     GroomNumber = PersonalNumber;
 
     // Reduced once, unconditionally: a sum of at most 9 passes through unchanged.

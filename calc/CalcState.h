@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,7 +55,16 @@ struct DateWorking
     std::int32_t MonthSum = 0;
     std::int32_t YearSum = 0;
     std::int32_t PersonalNumber = 0;
+
+    // Sets DayText, MonthText and YearText to the date as "dd", "mm" and "yyyy".
+    void LoadDate(std::chrono::year_month_day date);
+
+    // Reduces the loaded date to PersonalNumber (1..9) by digit sums.
+    void Raschet();
 };
+
+// The working of one date of birth reduced alone.
+DateWorking WorkingOf(std::chrono::year_month_day date);
 
 // The working record of the program: every routine reads its inputs from here and leaves its
 // outputs here. Each calculation writes a field before reading it, so runs never leak into
@@ -63,9 +73,10 @@ struct CalcState : DateWorking
 {
     using Slots = std::array<std::string, MonthOffsets.size()>;
 
-    // Each person's working, kept as Raschet left it, for showing how the numbers came about.
-    DateWorking BrideWorking;
-    DateWorking GroomWorking;
+    // The dates of the last calculation; each person's working is derived from them when it
+    // is shown, so that the calculation itself does no more than the rule.
+    std::chrono::year_month_day BrideDate;
+    std::chrono::year_month_day GroomDate;
 
     std::int32_t BrideNumber = 0;
     std::int32_t GroomNumber = 0;
@@ -79,12 +90,13 @@ struct CalcState : DateWorking
     Slots ResultLines;
 
     DateSource Today = LocalToday;
+    // The year the couple plans for. Without one the lines are this year's, and their days
+    // are taken at their next occurrence.
+    std::optional<std::chrono::year> ChosenYear;
 
-    // Sets DayText, MonthText and YearText to the date as "dd", "mm" and "yyyy".
-    void LoadDate(std::chrono::year_month_day date);
-
-    // Reduces the loaded date to PersonalNumber (1..9) by digit sums.
-    void Raschet();
+    [[nodiscard]] std::chrono::year WeddingYear() const;
+    [[nodiscard]] DateWorking BrideWorking() const { return WorkingOf(BrideDate); }
+    [[nodiscard]] DateWorking GroomWorking() const { return WorkingOf(GroomDate); }
 
     // MonthName = the name of month MonthIndex; any index outside 1..12 leaves it as it was.
     void mesyats();
@@ -92,7 +104,7 @@ struct CalcState : DateWorking
     // MonthIndex = the loaded month + offset, wrapped past December, and its name.
     void ShiftMonth(std::int32_t offset);
 
-    // "<MonthName> - <CoupleNumber> и <SecondDay of MonthIndex this year>".
+    // "<MonthName> - <CoupleNumber> и <SecondDay of MonthIndex in the wedding year>".
     [[nodiscard]] std::string DayLine() const;
 
     // The whole calculation, from two dates of birth to the five ResultLines.

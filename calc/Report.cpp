@@ -1,5 +1,8 @@
 #include "Report.h"
 
+#include "ChurchCalendar.h"
+#include "PublicHolidays.h"
+
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>
@@ -82,29 +85,52 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
         const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
         const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
         const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };
-        lines.push_back(
-            {state.ResultLines[i],
-             {NextOccurrence(today, wanted, firstDay), NextOccurrence(today, wanted, secondDay)}});
+        if (state.ChosenYear) {
+            const year_month inYear = *state.ChosenYear / wanted;
+            lines.push_back(
+                {state.ResultLines[i], {inYear / firstDay(inYear), inYear / secondDay(inYear)}});
+        } else {
+            lines.push_back({state.ResultLines[i],
+                             {NextOccurrence(today, wanted, firstDay),
+                              NextOccurrence(today, wanted, secondDay)}});
+        }
     }
     return lines;
+}
+
+std::vector<year_month_day> FavourableDates(const CalcState &state)
+{
+    std::vector<year_month_day> dates;
+    for (const FavourableLine &line : FavourableLines(state))
+        dates.insert(dates.end(), line.Dates.begin(), line.Dates.end());
+    std::ranges::sort(dates);
+    return dates;
 }
 
 std::string DateText(year_month_day date)
 {
     const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
-    return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
+    std::string text = Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
         + std::string(kMonthsOfDays.at(monthIndex)) + " " + Number(static_cast<int>(date.year()))
         + " г., " + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
+    if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
+        text += ", " + std::string(holiday);
+    return text;
 }
 
-std::string DatesText(const FavourableLine &line, std::string_view separator)
+std::string ChurchDateText(year_month_day date)
 {
-    return DateText(line.Dates[0]) + std::string(separator) + DateText(line.Dates[1]);
+    return DateText(date) + ChurchStatusText(date);
 }
 
-std::string LineWithDatesText(const FavourableLine &line)
+std::string DatesText(const FavourableLine &line, std::string_view separator, DateWriter write)
 {
-    return line.Text + ": " + DatesText(line);
+    return write(line.Dates[0]) + std::string(separator) + write(line.Dates[1]);
+}
+
+std::string LineWithDatesText(const FavourableLine &line, DateWriter write)
+{
+    return line.Text + ": " + DatesText(line, "; ", write);
 }
 
 std::string BirthDateText(const DateWorking &working)
@@ -114,8 +140,8 @@ std::string BirthDateText(const DateWorking &working)
 
 std::string WorkingText(const CalcState &state)
 {
-    return PersonText("Невеста", state.BrideWorking) + "\n"
-        + PersonText("Жених", state.GroomWorking) + "\n"
+    return PersonText("Невеста", state.BrideWorking()) + "\n"
+        + PersonText("Жених", state.GroomWorking()) + "\n"
         + "Число пары: " + SumText({state.BrideNumber, state.GroomNumber}, state.CoupleNumber);
 }
 

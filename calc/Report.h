@@ -17,19 +17,31 @@ struct FavourableLine
     std::array<std::chrono::year_month_day, 2> Dates;
 };
 
-// The non-empty result lines of the last calculation in the order the window shows them, each
-// day at its next occurrence from the state's today: this year while it is still to come,
-// otherwise next year, where the second day follows that year's month length.
+// The non-empty result lines of the last calculation in the order the window shows them. In a
+// chosen year both days lie in it; otherwise each is at its next occurrence from the state's
+// today: this year while it is still to come, else next year, where the second day follows
+// that year's month length.
 std::vector<FavourableLine> FavourableLines(const CalcState &state);
 
-// "3 июля 2027 г., суббота".
+// The days of a favourable line's dates in date order.
+std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &state);
+
+// "3 июля 2027 г., суббота", and the public holiday when there is one: "8 марта 2028 г.,
+// среда, Международный женский день".
 std::string DateText(std::chrono::year_month_day date);
 
-// "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator between the two.
-std::string DatesText(const FavourableLine &line, std::string_view separator = "; ");
+// The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
+// суббота, венчание не совершается (Петров пост)".
+std::string ChurchDateText(std::chrono::year_month_day date);
+
+using DateWriter = std::string (*)(std::chrono::year_month_day);
+
+// "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator or writer.
+std::string DatesText(const FavourableLine &line, std::string_view separator = "; ",
+                      DateWriter write = DateText);
 
 // "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда".
-std::string LineWithDatesText(const FavourableLine &line);
+std::string LineWithDatesText(const FavourableLine &line, DateWriter write = DateText);
 
 // How the numbers of the last calculation came about: the bride's and the groom's digit sums,
 // then the couple's, one line each, for example

@@ -2,7 +2,6 @@
 
 #include "Report.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
@@ -48,15 +47,10 @@ std::string Digits(const DateWorking &birth)
 
 std::string CalendarText(const CalcState &state, sys_seconds stamp)
 {
-    std::vector<year_month_day> dates;
-    for (const FavourableLine &line : FavourableLines(state))
-        dates.insert(dates.end(), line.Dates.begin(), line.Dates.end());
-    std::ranges::sort(dates);
-
-    const std::string couple = Digits(state.BrideWorking) + "-" + Digits(state.GroomWorking);
-    const std::string description = "Число пары: " + std::to_string(state.CoupleNumber)
-        + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking) + ", жениха "
-        + BirthDateText(state.GroomWorking) + ".";
+    const std::string couple = Digits(state.BrideWorking()) + "-" + Digits(state.GroomWorking());
+    const std::string aboutCouple = "Число пары: " + std::to_string(state.CoupleNumber)
+        + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking()) + ", жениха "
+        + BirthDateText(state.GroomWorking()) + ".";
     const icaltimetype made = icaltime_from_timet_with_zone(stamp.time_since_epoch().count(), 0,
                                                             icaltimezone_get_utc_timezone());
 
@@ -65,7 +59,7 @@ std::string CalendarText(const CalcState &state, sys_seconds stamp)
     icalcomponent_add_property(calendar.get(),
                                icalproperty_new_prodid("-//Zvezdoslov//Ladovir//RU"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    for (const year_month_day date : dates) {
+    for (const year_month_day date : FavourableDates(state)) {
         icalcomponent *event = icalcomponent_new_vevent();
         // The same couple and day give the same event, so saving again updates it.
         const std::string uid = "ladovir-" + couple + "-" + Digits(date) + "@zvezdoslov.example";
@@ -75,6 +69,8 @@ std::string CalendarText(const CalcState &state, sys_seconds stamp)
         icalcomponent_add_property(
             event, icalproperty_new_dtend(AllDay(year_month_day {sys_days {date} + days {1}})));
         icalcomponent_add_property(event, icalproperty_new_summary(kSummary));
+        // What the day is, the Church's word on it included, then whose day it is.
+        const std::string description = ChurchDateText(date) + ". " + aboutCouple;
         icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
         icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(calendar.get(), event);

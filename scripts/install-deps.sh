@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libbenchmark-dev libxdamage-dev
     qt6-base-dev qt6-translations-l10n libical-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
-    python3 python3-icalendar faketime
+    python3 python3-icalendar python3-dateutil faketime
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang-format
     desktop-file-utils appstream dpkg-dev file

@@ -21,6 +21,7 @@ FAKETIME = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
 
 DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
 SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
+PARISH_NOTE = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.\n"
 
 
 def run(arguments, preexec_fn=None, user=None, program=PROGRAM):
@@ -48,9 +49,42 @@ class Answers(unittest.TestCase):
          "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда\n"
          "сентябрь - 3 и 27: 3 сентября 2027 г., пятница; 27 сентября 2027 г., понедельник\n"
          "декабрь - 3 и 28: 3 декабря 2027 г., пятница; 28 декабря 2027 г., вторник\n"
-         "январь - 3 и 28: 3 января 2028 г., понедельник; 28 января 2027 г., четверг\n"),
+         "январь - 3 и 28: 3 января 2028 г., понедельник, Новогодние каникулы; 28 января 2027 г., "
+         "четверг\n"),
         ("single-digit day and month", ["--bride", "5.3.1990", "--groom", "28.3.1988"],
          "июнь - 3 и 27\nиюль - 3 и 28\nсентябрь - 3 и 27\nдекабрь - 3 и 28\nянварь - 3 и 28\n"),
+        ("a chosen year", [*DEFAULT, "--year", "2028", "--dates"],
+         "июль - 3 и 28: 3 июля 2028 г., понедельник; 28 июля 2028 г., пятница\n"),
+        ("a chosen year's February", ["--bride", "05.11.1990", "--groom", "06.11.1991",
+                                      "--year=2028"],
+         "февраль - 9 и 20\nмарт - 9 и 22\nмай - 9 и 22\nавгуст - 9 и 22\nсентябрь - 9 и 21\n"),
+        ("a chosen year in the past", [*SAME_MONTH, "--year", "0988", "--dates"],
+         "июнь - 3 и 27: 3 июня 988 г., вторник; 27 июня 988 г., пятница\n"
+         "июль - 3 и 28: 3 июля 988 г., четверг; 28 июля 988 г., понедельник\n"
+         "сентябрь - 3 и 27: 3 сентября 988 г., среда; 27 сентября 988 г., суббота\n"
+         "декабрь - 3 и 28: 3 декабря 988 г., среда; 28 декабря 988 г., воскресенье\n"
+         "январь - 3 и 28: 3 января 988 г., четверг, Новогодние каникулы; 28 января 988 г., "
+         "понедельник\n"),
+        ("the church's word", [*DEFAULT, "--church"],
+         "июль - 3 и 28: 3 июля 2027 г., суббота, венчание не совершается (Петров пост); "
+         "28 июля 2027 г., среда, венчание совершается\n" + PARISH_NOTE),
+        ("the church's word in a chosen year", ["--church", "--year", "2028", *DEFAULT],
+         "июль - 3 и 28: 3 июля 2028 г., понедельник, венчание не совершается (Петров пост); "
+         "28 июля 2028 г., пятница, венчание совершается\n" + PARISH_NOTE),
+        ("every reason in a year", [*SAME_MONTH, "--year", "2028", "--church"],
+         "июнь - 3 и 27: 3 июня 2028 г., суббота, венчание не совершается (накануне праздника "
+         "«День Святой Троицы»); 27 июня 2028 г., вторник, венчание не совершается (Петров "
+         "пост)\n"
+         "июль - 3 и 28: 3 июля 2028 г., понедельник, венчание не совершается (Петров пост); "
+         "28 июля 2028 г., пятница, венчание совершается\n"
+         "сентябрь - 3 и 27: 3 сентября 2028 г., воскресенье, венчание совершается; "
+         "27 сентября 2028 г., среда, венчание не совершается (Воздвижение Креста Господня)\n"
+         "декабрь - 3 и 28: 3 декабря 2028 г., воскресенье, венчание не совершается "
+         "(Рождественский пост); 28 декабря 2028 г., четверг, венчание не совершается "
+         "(Рождественский пост)\n"
+         "январь - 3 и 28: 3 января 2028 г., понедельник, Новогодние каникулы, венчание не "
+         "совершается (Рождественский пост); 28 января 2028 г., пятница, венчание "
+         "совершается\n" + PARISH_NOTE),
         ("version", ["--version"], "Ладовир 1.0.0\n"),
         ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
          "июль - 3 и 28\n"),
@@ -66,7 +100,8 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--ics <ФАЙЛ>", "--version"):
+                     "--year <ГГГГ>", "--church", "--ics <ФАЙЛ>", "--version",
+                     "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
 
@@ -105,6 +140,12 @@ class BadArguments(unittest.TestCase):
          "после «--bride» нужно значение: ДД.ММ.ГГГГ"),
         ("unknown option", ["--frobnicate", *DEFAULT], "неизвестный параметр «--frobnicate»"),
         ("stray argument", [*DEFAULT, "июль"], "лишний аргумент «июль»"),
+        ("year value missing", [*DEFAULT, "--year"], "после «--year» нужно значение: ГГГГ"),
+    ] + [
+        (f"year «{year}»", [*DEFAULT, "--church", "--year", year],
+         f"--year «{year}»: нужен год в виде ГГГГ, целое число от 1 до 9999")
+        for year in ("abc", "0", "0000", "10000", "2027.5", "", "-2027", "+2027", " 2027",
+                     "２０２７")
     ]
 
     def test_bad_arguments(self):
@@ -185,10 +226,10 @@ class CalendarReadBack(unittest.TestCase):
                       datetime.date(2027, 9, 27), datetime.date(2027, 12, 3),
                       datetime.date(2027, 12, 28), datetime.date(2028, 1, 3)]
 
-    def write(self):
+    def write(self, *extra):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "ladovir.ics")
-            result = run([*SAME_MONTH, "--ics", path])
+            result = run([*SAME_MONTH, *extra, "--ics", path])
             self.assertEqual(result.returncode, 0, result.stderr)
             with open(path, "rb") as written:
                 return written.read()
@@ -204,9 +245,33 @@ class CalendarReadBack(unittest.TestCase):
             self.assertNotIsInstance(start, datetime.datetime)  # a day, not a moment
             self.assertEqual(event.decoded("DTEND"), start + datetime.timedelta(days=1))
             self.assertEqual(str(event["SUMMARY"]), "Благоприятный день для свадьбы")
-            self.assertEqual(str(event["DESCRIPTION"]),
-                             "Число пары: 3. Даты рождения: невесты 05.03.1990, жениха 28.03.1988.")
+            self.assertRegex(str(event["DESCRIPTION"]),
+                             r"^\d+ [а-я]+ 202[78] г\., [а-я]+(, [^,]+)?, венчание (не )?совершается"
+                             r"( \(.+\))?\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
+                             r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
+
+    def test_the_church_and_the_holiday_are_described(self):
+        events = {event.decoded("DTSTART"): str(event["DESCRIPTION"])
+                  for event in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")}
+        self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
+            "3 июля 2027 г., суббота, венчание не совершается (Петров пост). Число пары: 3."))
+        self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
+            "28 июля 2027 г., среда, венчание совершается. Число пары: 3."))
+        self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
+            "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "
+            "(Рождественский пост)."))
+
+    def test_a_chosen_year_from_january_to_december(self):
+        for year in (2029, 2032):
+            with self.subTest(year=year):
+                calendar = icalendar.Calendar.from_ical(self.write("--year", str(year)))
+                starts = [event.decoded("DTSTART") for event in calendar.walk("VEVENT")]
+                self.assertEqual(starts, [datetime.date(year, 1, 3), datetime.date(year, 1, 28),
+                                          datetime.date(year, 6, 3), datetime.date(year, 6, 27),
+                                          datetime.date(year, 7, 3), datetime.date(year, 7, 28),
+                                          datetime.date(year, 9, 3), datetime.date(year, 9, 27),
+                                          datetime.date(year, 12, 3), datetime.date(year, 12, 28)])
 
     def test_uids_are_unique_and_stable(self):
         first = [str(e["UID"]) for e in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")]

@@ -81,7 +81,7 @@ TEST(Working, EachPersonKeepsWhatTheirOwnDateGives)
          {std::pair {1981y / 9 / 19, 1982y / 1 / 16}, std::pair {2000y / 2 / 29, 1975y / 12 / 7}}) {
         couple.Calculate(bride, groom);
         for (const auto &[date, kept] :
-             {std::pair {bride, couple.BrideWorking}, std::pair {groom, couple.GroomWorking}}) {
+             {std::pair {bride, couple.BrideWorking()}, std::pair {groom, couple.GroomWorking()}}) {
             CalcState alone;
             alone.LoadDate(date);
             alone.Raschet();
@@ -98,8 +98,8 @@ TEST(Working, EachPersonKeepsWhatTheirOwnDateGives)
                       std::tuple(expected.DaySum, expected.MonthSum, expected.YearSum,
                                  expected.PersonalNumber));
         }
-        EXPECT_EQ(couple.BrideWorking.PersonalNumber, couple.BrideNumber);
-        EXPECT_EQ(couple.GroomWorking.PersonalNumber, couple.GroomNumber);
+        EXPECT_EQ(couple.BrideWorking().PersonalNumber, couple.BrideNumber);
+        EXPECT_EQ(couple.GroomWorking().PersonalNumber, couple.GroomNumber);
     }
 }
 
@@ -189,7 +189,7 @@ class DateTextTest : public testing::TestWithParam<DateTextCase>
 {
 };
 
-TEST_P(DateTextTest, DayMonthInTheGenitiveYearAndWeekday)
+TEST_P(DateTextTest, DayMonthInTheGenitiveYearWeekdayAndHoliday)
 {
     EXPECT_EQ(ladovir::DateText(GetParam().date), GetParam().text);
 }
@@ -201,7 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                     DateTextCase {"Sunday", 2026y / 12 / 27, "27 декабря 2026 г., воскресенье"},
                     DateTextCase {"Monday", 2027y / 3 / 1, "1 марта 2027 г., понедельник"},
                     DateTextCase {"LeapDay", 2028y / 2 / 29, "29 февраля 2028 г., вторник"},
-                    DateTextCase {"Friday", 2027y / 1 / 1, "1 января 2027 г., пятница"},
+                    DateTextCase {"FridayAndAHoliday", 2027y / 1 / 1,
+                                  "1 января 2027 г., пятница, Новогодние каникулы"},
+                    DateTextCase {"WomensDay", 2028y / 3 / 8,
+                                  "8 марта 2028 г., среда, Международный женский день"},
                     DateTextCase {"Thursday", 2026y / 10 / 15, "15 октября 2026 г., четверг"}),
     RowName<DateTextCase>);
 
@@ -211,4 +214,70 @@ TEST(DatesText, JoinsBothDatesOfALine)
     state.Calculate(kBrideDefault, kGroomDefault);
     EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state).front()),
               "3 июля 2027 г., суббота; 28 июля 2027 г., среда");
+}
+
+struct ChosenYearCase
+{
+    const char *name;
+    year chosen;
+    year_month_day bride, groom;
+    const char *line;
+    year_month_day first, second;
+};
+
+class ChosenYearTest : public testing::TestWithParam<ChosenYearCase>
+{
+};
+
+// Whatever today is, a chosen year's lines follow its own February and both days lie in it,
+// even those that are already past.
+TEST_P(ChosenYearTest, LinesAndDatesBelongToThatYear)
+{
+    const ChosenYearCase &c = GetParam();
+    for (const year_month_day today : {2026y / 12 / 22, 2028y / 2 / 15, 2031y / 7 / 1}) {
+        CalcState state = StateOn(today);
+        state.ChosenYear = c.chosen;
+        state.Calculate(c.bride, c.groom);
+        const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
+        const auto found
+            = std::ranges::find(lines, std::string(c.line), &ladovir::FavourableLine::Text);
+        ASSERT_NE(found, lines.end()) << c.line;
+        EXPECT_EQ(found->Dates[0], c.first);
+        EXPECT_EQ(found->Dates[1], c.second);
+        for (const year_month_day date : ladovir::FavourableDates(state))
+            EXPECT_EQ(date.year(), c.chosen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    February, ChosenYearTest,
+    testing::Values(ChosenYearCase {"LeapYear", 2028y, kNovemberBride, kNovemberGroom,
+                                    "февраль - 9 и 20", 2028y / 2 / 9, 2028y / 2 / 20},
+                    ChosenYearCase {"CommonYear", 2027y, kNovemberBride, kNovemberGroom,
+                                    "февраль - 9 и 19", 2027y / 2 / 9, 2027y / 2 / 19},
+                    ChosenYearCase {"CenturyIsCommon", 2100y, kNovemberBride, kNovemberGroom,
+                                    "февраль - 9 и 19", 2100y / 2 / 9, 2100y / 2 / 19},
+                    ChosenYearCase {"JanuaryOfThatYear", 2027y, kMarchBride, kMarchGroom,
+                                    "январь - 3 и 28", 2027y / 1 / 3, 2027y / 1 / 28}),
+    RowName<ChosenYearCase>);
+
+TEST(FavourableDates, AreBothDaysOfEveryLineInDateOrder)
+{
+    CalcState state = StateOn(2027y / 1 / 10);
+    state.Calculate(kMarchBride, kMarchGroom);
+    const std::vector<year_month_day> dates = ladovir::FavourableDates(state);
+    EXPECT_EQ(dates.size(), 2 * ladovir::FavourableLines(state).size());
+    EXPECT_TRUE(std::ranges::is_sorted(dates));
+    EXPECT_EQ(dates.front(), 2027y / 1 / 28);
+    EXPECT_EQ(dates.back(), 2028y / 1 / 3);
+}
+
+TEST(ChurchDateText, AddsTheChurchsWordToTheDate)
+{
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 3),
+              "3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 1 / 7),
+              "7 января 2027 г., четверг, Рождество Христово, венчание не совершается (Святки)");
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 28),
+              "28 июля 2027 г., среда, венчание совершается");
 }

@@ -862,7 +862,8 @@ void WindowTest::details_data()
         << QStringLiteral("3 июня 2027 г., четверг\n27 июня 2027 г., воскресенье");
     QTest::newRow("last line: January, passed on the 3rd but not the 28th")
         << QStringLiteral("Label10")
-        << QStringLiteral("3 января 2028 г., понедельник\n28 января 2027 г., четверг");
+        << QStringLiteral(
+               "3 января 2028 г., понедельник, Новогодние каникулы\n28 января 2027 г., четверг");
 }
 
 void WindowTest::details()

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace ladovir {
+
+// Orthodox Easter of a year (1..9999) by the Julian Paschalion, as a Gregorian date.
+std::chrono::year_month_day OrthodoxEaster(std::chrono::year year);
+
+// The Gregorian date of a day given in the Julian calendar.
+std::chrono::year_month_day FromJulian(std::chrono::year year, std::chrono::month month,
+                                       std::chrono::day day);
+
+// Why the Church does not celebrate weddings on `date`, in the words of its calendar
+// ("Петров пост", "накануне праздника «Сретение Господне»", "накануне среды"), or nothing on a
+// day when it does. A parish's own patronal feast is not known here.
+std::optional<std::string> WeddingBan(std::chrono::year_month_day date);
+
+// ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date.
+std::string ChurchStatusText(std::chrono::year_month_day date);
+
+// Said once wherever the Church's days are shown.
+inline constexpr const char *kParishNote
+    = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.";
+
+} // namespace ladovir
