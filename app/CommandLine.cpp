@@ -128,7 +128,7 @@ private:
 
 void Print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stream);
+    std::fprintf(stream, "%s", text.toUtf8().constData());
 }
 
 int Arguments::Fail(const QString &message) const

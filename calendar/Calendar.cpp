@@ -2,6 +2,8 @@
 
 #include "Report.h"
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <libical/ical.h>
 #include <memory>
@@ -29,18 +31,20 @@ icaltimetype AllDay(year_month_day date)
     return time;
 }
 
-// A date as the format writes it: "20270703".
-std::string Digits(year_month_day date)
-{
-    char *text = icaltime_as_ical_string_r(AllDay(date));
-    std::string digits = text;
-    std::free(text);
-    return digits;
-}
-
 std::string Digits(const DateWorking &birth)
 {
     return birth.YearText + birth.MonthText + birth.DayText;
+}
+
+// The same couple and day give the same event, so saving again updates it:
+// "ladovir-19810919-19820116-20270703@zvezdoslov.example".
+std::string EventUid(const std::string &couple, year_month_day date)
+{
+    std::array<char, 96> uid {};
+    std::snprintf(uid.data(), uid.size(), "ladovir-%s-%04d%02u%02u@zvezdoslov.example",
+                  couple.c_str(), static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return uid.data();
 }
 
 } // namespace
@@ -61,9 +65,7 @@ std::string CalendarText(const CalcState &state, sys_seconds stamp)
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     for (const year_month_day date : FavourableDates(state)) {
         icalcomponent *event = icalcomponent_new_vevent();
-        // The same couple and day give the same event, so saving again updates it.
-        const std::string uid = "ladovir-" + couple + "-" + Digits(date) + "@zvezdoslov.example";
-        icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
+        icalcomponent_add_property(event, icalproperty_new_uid(EventUid(couple, date).c_str()));
         icalcomponent_add_property(event, icalproperty_new_dtstamp(made));
         icalcomponent_add_property(event, icalproperty_new_dtstart(AllDay(date)));
         icalcomponent_add_property(
