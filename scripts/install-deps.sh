@@ -11,7 +11,7 @@ packages=(
     python3 python3-icalendar python3-dateutil faketime
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang-format
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
     "$@"
 )
 
