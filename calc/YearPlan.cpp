@@ -1,0 +1,85 @@
+#include "YearPlan.h"
+
+#include "ChurchCalendar.h"
+#include "PublicHolidays.h"
+#include "Report.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::array<const char *, 12> kMonthHeads {
+    "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
+    "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
+};
+
+// The state's couple, calculated again with `chosen` as the year they plan for.
+CalcState Recalculated(const CalcState &state, std::optional<year> chosen)
+{
+    CalcState copy = state;
+    copy.ChosenYear = chosen;
+    copy.Calculate(state.BrideDate, state.GroomDate);
+    return copy;
+}
+
+PlanDay DayOf(year_month_day date, bool favourable)
+{
+    const weekday dayOfWeek {sys_days {date}};
+    PlanDay day;
+    day.Date = date;
+    day.Favourable = favourable;
+    day.ChurchWedding = favourable && !WeddingBan(date);
+    day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
+    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date);
+    return day;
+}
+
+PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable)
+{
+    PlanMonth plan;
+    const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
+    plan.Name = kMonthHeads.at(index);
+    plan.FullName = plan.Name + " " + std::to_string(static_cast<int>(yearMonth.year()));
+    plan.LeadingBlanks = weekday {sys_days {yearMonth / 1}}.iso_encoding() - 1;
+    const unsigned length = static_cast<unsigned>((yearMonth / last).day());
+    for (unsigned d = 1; d <= length; ++d) {
+        const year_month_day date = yearMonth / day {d};
+        plan.Days.push_back(DayOf(date, std::ranges::binary_search(favourable, date)));
+    }
+    return plan;
+}
+
+} // namespace
+
+year FirstPlanYear(const CalcState &state)
+{
+    const std::vector<year_month_day> ahead = FavourableDates(Recalculated(state, std::nullopt));
+    return ahead.empty() ? state.Today().year() : ahead.front().year();
+}
+
+YearPlan PlanYear(const CalcState &state, year planned)
+{
+    const CalcState couple = Recalculated(state, planned);
+    const std::vector<year_month_day> favourable = FavourableDates(couple);
+    const std::string yearText = std::to_string(static_cast<int>(planned));
+
+    YearPlan plan;
+    plan.Year = planned;
+    plan.Title = "Календарь на " + yearText + " год";
+    plan.Couple = "Невеста: " + BirthDateText(couple.BrideWorking())
+        + ", жених: " + BirthDateText(couple.GroomWorking())
+        + ", число пары: " + std::to_string(couple.CoupleNumber);
+    for (unsigned m = 1; m <= 12; ++m)
+        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable);
+    plan.ListHeading = "Благоприятные дни " + yearText + " года:";
+    for (const year_month_day date : favourable)
+        plan.Favourable.push_back(ChurchDateText(date));
+    return plan;
+}
+
+} // namespace ladovir

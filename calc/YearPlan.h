@@ -1,0 +1,69 @@
+#pragma once
+
+#include "CalcState.h"
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace ladovir {
+
+// One day of a wall calendar of the couple's year.
+struct PlanDay
+{
+    std::chrono::year_month_day Date;
+    // One of the couple's favourable days, and among those, one on which the Church also
+    // celebrates weddings.
+    bool Favourable = false;
+    bool ChurchWedding = false;
+    // Printed red, as a Russian wall calendar prints Saturdays, Sundays and public holidays.
+    bool Red = false;
+    // The day as the command line writes it with the Church's word, said to be favourable
+    // first when it is.
+    std::string Text;
+};
+
+struct PlanMonth
+{
+    // "Июль", and as a screen reader names the month, "Июль 2027".
+    std::string Name;
+    std::string FullName;
+    // Days of the week before the 1st in a week that starts on Monday (0..6).
+    unsigned LeadingBlanks = 0;
+    std::vector<PlanDay> Days;
+};
+
+// What a calendar of a year shows a couple: its months, its favourable days in date order, as
+// the command line writes them, and the texts around them.
+struct YearPlan
+{
+    std::chrono::year Year;
+    std::string Title;
+    std::string Couple;
+    std::array<PlanMonth, 12> Months;
+    std::string ListHeading;
+    std::vector<std::string> Favourable;
+};
+
+// The week's heads of a month, from Monday.
+inline constexpr std::array<const char *, 7> kWeekdayHeads {"пн", "вт", "ср", "чт",
+                                                            "пт", "сб", "вс"};
+
+// The legend of the marks, and what the calendar does not show.
+inline constexpr const char *kFavourableLegend = "благоприятный для свадьбы день";
+inline constexpr const char *kChurchWeddingLegend
+    = "благоприятный день, в который совершается венчание";
+inline constexpr const char *kRedLegend = "выходные и праздничные дни";
+inline constexpr const char *kNotShownNote
+    = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
+      "храмов не показаны: уточните дату венчания в своём храме.";
+
+// The year of the couple's next favourable day from the state's today, or this year when the
+// last calculation found none.
+std::chrono::year FirstPlanYear(const CalcState &state);
+
+// The couple of the state's last calculation, worked out anew for `year`.
+YearPlan PlanYear(const CalcState &state, std::chrono::year year);
+
+} // namespace ladovir

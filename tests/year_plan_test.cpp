@@ -1,0 +1,166 @@
+#include "Report.h"
+#include "YearPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace std::chrono;
+using ladovir::CalcState;
+using ladovir::PlanDay;
+using ladovir::YearPlan;
+
+namespace {
+
+constexpr year_month_day kReadmeBride = 1981y / 9 / 19;
+constexpr year_month_day kReadmeGroom = 1982y / 1 / 16;
+// Their lines: февраль, март, май, август and сентябрь, number 9.
+constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
+constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+// Their lines: июнь, июль, сентябрь, декабрь and январь, number 7.
+constexpr year_month_day kMarchBride = 1990y / 3 / 10;
+constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
+
+CalcState Couple(year_month_day bride, year_month_day groom, year_month_day today)
+{
+    CalcState state;
+    state.Today = [today] { return today; };
+    state.Calculate(bride, groom);
+    return state;
+}
+
+const PlanDay &DayIn(const YearPlan &plan, year_month_day date)
+{
+    return plan.Months.at(static_cast<unsigned>(date.month()) - 1)
+        .Days.at(static_cast<unsigned>(date.day()) - 1);
+}
+
+} // namespace
+
+struct PlanDayCase
+{
+    const char *name;
+    year planned;
+    year_month_day date;
+    bool favourable, churchWedding, red;
+};
+
+class PlanDayTest : public testing::TestWithParam<PlanDayCase>
+{
+};
+
+// The November couple's number is 9: the 9th and the month's length less 9 of their months.
+TEST_P(PlanDayTest, MarksFavourableChurchAndRedDays)
+{
+    const PlanDayCase &c = GetParam();
+    const YearPlan plan
+        = ladovir::PlanYear(Couple(kNovemberBride, kNovemberGroom, 2026y / 12 / 22), c.planned);
+    const PlanDay &day = DayIn(plan, c.date);
+    EXPECT_EQ(day.Date, c.date);
+    EXPECT_EQ(day.Favourable, c.favourable);
+    EXPECT_EQ(day.ChurchWedding, c.churchWedding);
+    EXPECT_EQ(day.Red, c.red);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeapAndCommonYear, PlanDayTest,
+    testing::Values(
+        // 2028 is leap: February's second day is 29 − 9 = 20, a Sunday in the cheese week.
+        PlanDayCase {"LeapWednesdayAllowed", 2028y, 2028y / 2 / 9, true, true, false},
+        PlanDayCase {"LeapSundayInCheeseWeek", 2028y, 2028y / 2 / 20, true, false, true},
+        PlanDayCase {"LeapSaturdayNotFavourable", 2028y, 2028y / 2 / 19, false, false, true},
+        PlanDayCase {"LeapDayPlain", 2028y, 2028y / 2 / 29, false, false, false},
+        PlanDayCase {"VictoryDayTuesday", 2028y, 2028y / 5 / 9, true, false, true},
+        PlanDayCase {"UnityDaySaturday", 2028y, 2028y / 11 / 4, false, false, true},
+        // 2027 is common: 28 − 9 = 19, a Friday before the cheese week.
+        PlanDayCase {"CommonFridayAllowed", 2027y, 2027y / 2 / 19, true, true, false},
+        PlanDayCase {"CommonSaturdayNotFavourable", 2027y, 2027y / 2 / 20, false, false, true},
+        PlanDayCase {"AugustMondayAllowed", 2027y, 2027y / 8 / 9, true, true, false},
+        PlanDayCase {"SundayInTheDormitionFast", 2027y, 2027y / 8 / 22, true, false, true},
+        PlanDayCase {"VictoryDaySundayAllowed", 2027y, 2027y / 5 / 9, true, true, true},
+        PlanDayCase {"NewYearHoliday", 2027y, 2027y / 1 / 4, false, false, true},
+        PlanDayCase {"WomensDayMonday", 2027y, 2027y / 3 / 8, false, false, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(YearPlan, HasEveryDayOfEveryMonthUnderItsWeekday)
+{
+    for (const year planned : {2027y, 2028y, 2100y, 9999y}) {
+        const YearPlan plan
+            = ladovir::PlanYear(Couple(kReadmeBride, kReadmeGroom, 2026y / 12 / 22), planned);
+        sys_days expected {planned / 1 / 1};
+        for (const ladovir::PlanMonth &month : plan.Months) {
+            // Monday is 0: the blanks before the 1st are its weekday's place in the week.
+            EXPECT_EQ(month.LeadingBlanks, weekday {expected}.iso_encoding() - 1);
+            for (const PlanDay &day : month.Days) {
+                EXPECT_EQ(sys_days {day.Date}, expected);
+                expected += days {1};
+            }
+        }
+        EXPECT_EQ(expected, sys_days {(planned + years {1}) / 1 / 1});
+    }
+}
+
+TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
+{
+    const YearPlan plan
+        = ladovir::PlanYear(Couple(kReadmeBride, kReadmeGroom, 2026y / 12 / 22), 2027y);
+    EXPECT_EQ(plan.Title, "Календарь на 2027 год");
+    EXPECT_EQ(plan.Couple, "Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
+    EXPECT_EQ(plan.ListHeading, "Благоприятные дни 2027 года:");
+    ASSERT_EQ(plan.Favourable.size(), 2U);
+    EXPECT_EQ(plan.Favourable[0],
+              "3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
+    EXPECT_EQ(plan.Favourable[1], "28 июля 2027 г., среда, венчание совершается");
+    EXPECT_EQ(plan.Months[6].FullName, "Июль 2027");
+    EXPECT_EQ(DayIn(plan, 2027y / 7 / 28).Text,
+              "Благоприятный для свадьбы день: 28 июля 2027 г., среда, венчание совершается");
+    EXPECT_EQ(DayIn(plan, 2027y / 7 / 27).Text,
+              "27 июля 2027 г., вторник, венчание не совершается (накануне среды)");
+}
+
+// Every favourable day of the list is marked in the months, and no other.
+TEST(YearPlan, MarksExactlyTheListedDays)
+{
+    const YearPlan plan
+        = ladovir::PlanYear(Couple(kMarchBride, kMarchGroom, 2026y / 12 / 22), 2028y);
+    std::vector<std::string> marked;
+    for (const ladovir::PlanMonth &month : plan.Months)
+        for (const PlanDay &day : month.Days)
+            if (day.Favourable)
+                marked.push_back(day.Text.substr(day.Text.find(": ") + 2));
+    EXPECT_EQ(marked, plan.Favourable);
+    EXPECT_EQ(marked.size(), 10U);
+}
+
+struct FirstYearCase
+{
+    const char *name;
+    year_month_day bride, groom, today;
+    year first;
+};
+
+class FirstYearTest : public testing::TestWithParam<FirstYearCase>
+{
+};
+
+TEST_P(FirstYearTest, IsTheYearOfTheNextFavourableDay)
+{
+    const FirstYearCase &c = GetParam();
+    CalcState state = Couple(c.bride, c.groom, c.today);
+    EXPECT_EQ(ladovir::FirstPlanYear(state), c.first);
+    // A year chosen for the lines does not move the calendar's first year.
+    state.ChosenYear = 2040y;
+    EXPECT_EQ(ladovir::FirstPlanYear(state), c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcrossTheYearEnd, FirstYearTest,
+    testing::Values(
+        FirstYearCase {"JulyAhead", kReadmeBride, kReadmeGroom, 2026y / 12 / 22, 2027y},
+        FirstYearCase {"JulyGone", kReadmeBride, kReadmeGroom, 2027y / 7 / 29, 2028y},
+        FirstYearCase {"LastDayOfJuly", kReadmeBride, kReadmeGroom, 2027y / 7 / 28, 2027y},
+        FirstYearCase {"DecemberDayAhead", kMarchBride, kMarchGroom, 2026y / 12 / 24, 2026y},
+        FirstYearCase {"DecemberDaysGone", kMarchBride, kMarchGroom, 2026y / 12 / 25, 2027y},
+        FirstYearCase {"NewYearsEve", kMarchBride, kMarchGroom, 2026y / 12 / 31, 2027y}),
+    [](const auto &info) { return std::string(info.param.name); });
