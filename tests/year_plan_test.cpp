@@ -109,8 +109,7 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
     EXPECT_EQ(plan.Couple, "Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
     EXPECT_EQ(plan.ListHeading, "Благоприятные дни 2027 года:");
     ASSERT_EQ(plan.Favourable.size(), 2U);
-    EXPECT_EQ(plan.Favourable[0],
-              "3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
+    EXPECT_EQ(plan.Favourable[0], "3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
     EXPECT_EQ(plan.Favourable[1], "28 июля 2027 г., среда, венчание совершается");
     EXPECT_EQ(plan.Months[6].FullName, "Июль 2027");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 28).Text,
