@@ -7,10 +7,13 @@
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "Translations.h"
+#include "YearPage.h"
+#include "YearPlan.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -64,7 +67,7 @@ public:
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
                            "Без параметров открывает окно программы.\n\n%1\n%2")
                 .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
-        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Ics});
+        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -77,10 +80,13 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Ics};
+            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Ics, &Pdf};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
+
+    // A page is drawn with fonts, which takes Qt's graphical side, though not a display.
+    bool WantsPage() const { return Parsed && Parser.isSet(Pdf); }
 
     int Answer() const;
 
@@ -123,6 +129,11 @@ private:
         QStringLiteral("ics"),
         QStringLiteral("Сохранить благоприятные дни ближайших двенадцати месяцев (с --year — "
                        "этого года) в файл календаря (iCalendar)."),
+        QStringLiteral("ФАЙЛ")};
+    const QCommandLineOption Pdf {
+        QStringLiteral("pdf"),
+        QStringLiteral("Сохранить календарь года с благоприятными днями на страницу PDF (A4): "
+                       "с --year — этого года, без него — года ближайшего благоприятного дня."),
         QStringLiteral("ФАЙЛ")};
 };
 
@@ -192,7 +203,7 @@ int Arguments::Answer() const
                 QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
         }
         // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Ics})
+        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Ics, &Pdf})
             if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
                 return Fail(QStringLiteral("после «%1» нужно значение: %2.")
                                 .arg(Given.constLast(), option->valueName()));
@@ -226,6 +237,14 @@ int Arguments::Answer() const
             return kCannotWrite;
         }
     }
+    if (Parser.isSet(Pdf)) {
+        const std::chrono::year year = state.ChosenYear.value_or(FirstPlanYear(state));
+        if (const QString failure = SaveYearPdf(PlanYear(state, year), Parser.value(Pdf));
+            !failure.isEmpty()) {
+            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
+            return kCannotWrite;
+        }
+    }
     const bool church = Parser.isSet(Church);
     for (const FavourableLine &line : FavourableLines(state)) {
         const std::string text = church ? LineWithDatesText(line, ChurchDateText)
@@ -238,23 +257,34 @@ int Arguments::Answer() const
     return 0;
 }
 
+// Before any application object, which is what they decide: the options' names are plain
+// ASCII in any encoding.
+QStringList ArgumentsBeforeApplication(int argc, char **argv)
+{
+    QStringList given;
+    for (int i = 0; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    return given;
+}
+
 } // namespace
 
 bool WantsCommandLine(int argc, char **argv)
 {
     if (argc <= 1)
         return false;
-    // Before any application object, which is what the answer decides: the options' names
-    // are plain ASCII in any encoding.
-    QStringList given;
-    for (int i = 0; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
-    return Arguments(given).AskForAnswer();
+    return Arguments(ArgumentsBeforeApplication(argc, argv)).AskForAnswer();
 }
 
 int RunCommandLine(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (Arguments(ArgumentsBeforeApplication(argc, argv)).WantsPage()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("ladovir"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LADOVIR_VERSION));
     const std::unique_ptr<QTranslator> qtTexts = LoadQtTranslations();

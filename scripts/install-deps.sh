@@ -12,6 +12,7 @@ packages=(
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
     clang-format
     desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
+    poppler-utils
     "$@"
 )
 

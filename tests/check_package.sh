@@ -52,7 +52,7 @@ if grep -qE '^[EW]: ' "$out/lintian.log"; then fail "lintian reports errors or w
 # read from the compile commands instead.
 hardening-check --nocfprotection "$out/root/usr/bin/ladovir" \
     "$out/root/usr/lib/ladovir/plugins/ladovir-calendar.so" || fail "hardening-check"
-commands=$(grep -E '"command": .*/(app|calendar|calc|ui)/[A-Za-z0-9]+\.cpp"' \
+commands=$(grep -E '"command": .*/(app|calendar|calc|page|services|ui)/[A-Za-z0-9]+\.cpp"' \
     "$build/compile_commands.json" || true)
 [ -n "$commands" ] || fail "no compile commands for the program's sources"
 for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong -D_FORTIFY_SOURCE; do

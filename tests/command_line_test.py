@@ -100,7 +100,7 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--year <ГГГГ>", "--church", "--ics <ФАЙЛ>", "--version",
+                     "--year <ГГГГ>", "--church", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
@@ -167,53 +167,127 @@ def limit_file_size():
     resource.setrlimit(resource.RLIMIT_FSIZE, (16, resource.RLIM_INFINITY))
 
 
-class CalendarFile(unittest.TestCase):
+class SavedFiles(unittest.TestCase):
+    """The calendar file and the page are written whole or not at all."""
+
+    OLD = b"the couple's old file\r\n"
+    KINDS = [("--ics", "ladovir.ics", b"BEGIN:VCALENDAR\r\n"),
+             ("--pdf", "ladovir-2027.pdf", b"%PDF-")]
+
     def setUp(self):
         self.folder = tempfile.mkdtemp()
         os.chmod(self.folder, 0o777)
-        self.calendar = os.path.join(self.folder, "ladovir.ics")
-        self.old = b"BEGIN:VCALENDAR\r\nthe couple's old calendar\r\nEND:VCALENDAR\r\n"
-        with open(self.calendar, "wb") as old:
-            old.write(self.old)
 
     def tearDown(self):
+        os.chmod(self.folder, 0o777)
         shutil.rmtree(self.folder)
 
-    def assert_old_file_kept(self, result):
+    def each_kind(self):
+        """Yields each option with a path whose old file is in place."""
+        for option, name, start in self.KINDS:
+            with self.subTest(option):
+                path = os.path.join(self.folder, name)
+                os.chmod(self.folder, 0o777)
+                with open(path, "wb") as old:
+                    old.write(self.OLD)
+                yield option, path, start
+                os.chmod(self.folder, 0o777)
+                os.remove(path)
+
+    def assert_old_file_kept(self, result, path):
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, "")
-        self.assertIn(f"Не удалось сохранить файл «{self.calendar}»", result.stderr)
-        with open(self.calendar, "rb") as kept:
-            self.assertEqual(kept.read(), self.old)
-        self.assertEqual(os.listdir(self.folder), ["ladovir.ics"])
+        self.assertIn(f"Не удалось сохранить файл «{path}»", result.stderr)
+        with open(path, "rb") as kept:
+            self.assertEqual(kept.read(), self.OLD)
+        self.assertEqual(os.listdir(self.folder), [os.path.basename(path)])
 
     def test_writes_the_file_and_prints_the_lines(self):
-        result = run([*DEFAULT, "--ics", self.calendar])
-        self.assertEqual((result.returncode, result.stdout), (0, "июль - 3 и 28\n"))
-        with open(self.calendar, "rb") as written:
-            self.assertTrue(written.read().startswith(b"BEGIN:VCALENDAR\r\n"))
+        for option, path, start in self.each_kind():
+            result = run([*DEFAULT, option, path])
+            self.assertEqual((result.returncode, result.stdout), (0, "июль - 3 и 28\n"))
+            with open(path, "rb") as written:
+                self.assertTrue(written.read().startswith(start))
 
     def test_full_disk_keeps_the_old_file(self):
-        self.assert_old_file_kept(run([*DEFAULT, "--ics", self.calendar],
-                                      preexec_fn=limit_file_size))
+        for option, path, _ in self.each_kind():
+            self.assert_old_file_kept(run([*DEFAULT, option, path], preexec_fn=limit_file_size),
+                                      path)
 
     def test_read_only_folder_keeps_the_old_file(self):
-        os.chmod(self.folder, 0o555)
-        if os.geteuid() != 0:
-            self.assert_old_file_kept(run([*DEFAULT, "--ics", self.calendar]))
-            return
-        # Permissions do not bind root: a copy of the program runs as nobody instead.
-        with tempfile.TemporaryDirectory() as place:
-            os.chmod(place, 0o755)
-            program = shutil.copy(PROGRAM, place)
-            self.assert_old_file_kept(
-                run([*DEFAULT, "--ics", self.calendar], user=65534, program=program))
+        for option, path, _ in self.each_kind():
+            os.chmod(self.folder, 0o555)
+            if os.geteuid() != 0:
+                self.assert_old_file_kept(run([*DEFAULT, option, path]), path)
+                continue
+            # Permissions do not bind root: a copy of the program runs as nobody instead.
+            with tempfile.TemporaryDirectory() as place:
+                os.chmod(place, 0o755)
+                program = shutil.copy(PROGRAM, place)
+                self.assert_old_file_kept(
+                    run([*DEFAULT, option, path], user=65534, program=program), path)
 
     def test_missing_folder(self):
-        missing = os.path.join(self.folder, "нет такой папки", "ladovir.ics")
-        result = run([*DEFAULT, "--ics", missing])
-        self.assertEqual(result.returncode, 1)
-        self.assertIn(f"«{missing}»", result.stderr)
+        for option, name, _ in self.KINDS:
+            with self.subTest(option):
+                missing = os.path.join(self.folder, "нет такой папки", name)
+                result = run([*DEFAULT, option, missing])
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"«{missing}»", result.stderr)
+
+
+class YearPage(unittest.TestCase):
+    """The page of a year, read back by poppler's tools."""
+
+    def write(self, *extra):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "год.pdf")
+        result = run([*SAME_MONTH, *extra, "--pdf", path])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return path
+
+    @staticmethod
+    def tool(*command):
+        return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+    @staticmethod
+    def words(text):
+        return " ".join(text.split())
+
+    def test_one_a4_landscape_page(self):
+        info = self.tool("pdfinfo", self.write("--year", "2028"))
+        self.assertRegex(info, r"Pages: +1\n")
+        self.assertRegex(info, r"Page size: +842 x 595 pts \(A4\)")
+        self.assertRegex(info, r"Title: +Календарь на 2028 год")
+
+    def test_fonts_are_embedded(self):
+        rows = self.tool("pdffonts", self.write()).splitlines()[2:]
+        self.assertTrue(rows, "no fonts: the text was not kept as text")
+        for row in rows:
+            self.assertEqual(row.split()[-5], "yes", row)
+
+    def test_months_and_the_list_are_text(self):
+        path = self.write("--year", "2028")
+        text = self.words(self.tool("pdftotext", path, "-"))
+        church = run([*SAME_MONTH, "--year", "2028", "--church"]).stdout.splitlines()[:-1]
+        rows = [date for line in church for date in line.split(": ", 1)[1].split("; ")]
+        self.assertEqual(len(rows), 10)
+        for expected in ["Календарь на 2028 год",
+                         "Невеста: 05.03.1990, жених: 28.03.1988, число пары: 3",
+                         "Благоприятные дни 2028 года:",
+                         "пн вт ср чт пт сб вс", "Январь", "Февраль", "Март", "Апрель", "Май",
+                         "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
+                         "благоприятный для свадьбы день", "выходные и праздничные дни",
+                         "престольные праздники храмов не показаны", *rows]:
+            self.assertIn(self.words(expected), text)
+        # In date order: January's days come first.
+        self.assertLess(text.index(rows[0]), text.index(rows[-1]))
+
+    def test_without_a_year_the_year_of_the_next_favourable_day(self):
+        # On 10 January 2027 the next of these days is 28 January 2027.
+        text = self.words(self.tool("pdftotext", self.write(), "-"))
+        self.assertIn("Календарь на 2027 год", text)
 
 
 class CalendarReadBack(unittest.TestCase):

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/share/bash-completion/completions" "$work/files/папка"
 cp "$2" "$work/share/bash-completion/completions/ladovir"
-touch "$work/files/свадьба.ics" "$work/files/notes.txt"
+touch "$work/files/свадьба.ics" "$work/files/ladovir-2027.pdf" "$work/files/notes.txt"
 
 # The long options that --help lists, in its order.
 help_options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
@@ -51,6 +51,8 @@ expect "a year: its form as a hint" " ГГГГ "
 cd "$0/files"
 complete_line "ladovir --ics "
 expect "calendar files and folders after --ics" "папка свадьба.ics "
+complete_line "ladovir --pdf "
+expect "PDF files and folders after --pdf" "ladovir-2027.pdf папка "
 complete_line "ladovir --help "
 expect "nothing after --help" ""
 exit $failures

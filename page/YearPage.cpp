@@ -1,0 +1,206 @@
+#include "YearPage.h"
+
+#include "SaveFile.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace ladovir {
+
+namespace {
+
+constexpr int kWeekDays = 7;
+// The month's name and the week's heads take the first two rows of its grid.
+constexpr int kHeadRows = 2;
+constexpr int kMonthRows = kHeadRows + 6;
+constexpr int kMonthColumns = 4;
+constexpr int kMonthLines = 3;
+
+// The page's own sans serif: its metrics match the window's, and Debian ships it with Qt.
+QFont PageFont(qreal pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// Draws `text` word-wrapped from the top of `area` and returns how much height it took.
+qreal DrawWrapped(QPainter &painter, const QRectF &area, const QString &text)
+{
+    const QRectF used
+        = painter.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return used.height();
+}
+
+qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearColours &colours)
+{
+    const QFont font = painter.font();
+    qreal x = area.left();
+    for (const LegendEntry &entry : kLegend) {
+        const QRectF sample(x, area.top(), cell, cell);
+        painter.setFont(font);
+        PaintDay(painter, sample, QStringLiteral("15"), entry.Look, colours);
+        painter.setFont(font);
+        painter.setPen(colours.Text);
+        const QString text = QStringLiteral("— %1").arg(QString::fromUtf8(entry.Text));
+        const QRectF label(sample.right() + cell * 0.3, area.top(), area.right(), cell);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
+        x = label.left() + painter.fontMetrics().horizontalAdvance(text) + cell;
+    }
+    const QRectF note(area.left(), area.top() + cell * 1.2, area.width(), area.height());
+    return cell * 1.2 + DrawWrapped(painter, note, QString::fromUtf8(kNotShownNote));
+}
+
+} // namespace
+
+YearColours PaperColours()
+{
+    return {Qt::white, Qt::black, QColor(0xb0, 0x00, 0x00), QColor(0x1b, 0x6e, 0x2a),
+            QColor(0xd8, 0xf0, 0xdc)};
+}
+
+void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
+              const YearColours &colours)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (look.Favourable) {
+        const qreal pen = std::max(1.0, cell.height() * 0.08);
+        const QRectF ring = cell.adjusted(pen, pen, -pen, -pen);
+        painter.setPen(QPen(colours.Mark, pen));
+        painter.setBrush(look.ChurchWedding ? QBrush(colours.ChurchFill) : QBrush(Qt::NoBrush));
+        painter.drawEllipse(ring);
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+    }
+    painter.setPen(look.Red ? colours.Red : colours.Text);
+    painter.drawText(cell, Qt::AlignCenter, number);
+    painter.restore();
+}
+
+QRectF MonthRect(QPointF topLeft, qreal cell)
+{
+    return {topLeft, QSizeF(cell * kWeekDays, cell * kMonthRows)};
+}
+
+QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex)
+{
+    const qreal cell = std::min(area.width() / kWeekDays, area.height() / kMonthRows);
+    const std::size_t place = month.LeadingBlanks + dayIndex;
+    return {area.left() + static_cast<qreal>(place % kWeekDays) * cell,
+            area.top() + static_cast<qreal>(kHeadRows + place / kWeekDays) * cell, cell, cell};
+}
+
+std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPointF point)
+{
+    for (std::size_t i = 0; i < month.Days.size(); ++i)
+        if (DayRect(area, month, i).contains(point))
+            return i;
+    return std::nullopt;
+}
+
+void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
+                const YearColours &colours)
+{
+    const qreal cell = std::min(area.width() / kWeekDays, area.height() / kMonthRows);
+    const QFont font = painter.font();
+    QFont bold = font;
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(colours.Text);
+    painter.drawText(QRectF(area.left(), area.top(), cell * kWeekDays, cell), Qt::AlignCenter,
+                     Text(month.Name));
+    painter.setFont(font);
+    for (int i = 0; i < kWeekDays; ++i) {
+        // Saturday and Sunday, the last two, are red.
+        painter.setPen(i >= kWeekDays - 2 ? colours.Red : colours.Text);
+        painter.drawText(QRectF(area.left() + i * cell, area.top() + cell, cell, cell),
+                         Qt::AlignCenter, QString::fromUtf8(kWeekdayHeads.at(i)));
+    }
+    for (std::size_t i = 0; i < month.Days.size(); ++i) {
+        const PlanDay &day = month.Days[i];
+        PaintDay(painter, DayRect(area, month, i), QString::number(i + 1),
+                 {day.Favourable, day.ChurchWedding, day.Red}, colours);
+    }
+}
+
+void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
+{
+    const YearColours colours = PaperColours();
+    const qreal unit = page.height() / 100;
+    painter.fillRect(page, colours.Background);
+    painter.setPen(colours.Text);
+
+    painter.setFont(PageFont(unit * 4.5, true));
+    qreal top = page.top();
+    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 8), Text(plan.Title));
+    painter.setFont(PageFont(unit * 2.6));
+    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 5), Text(plan.Couple))
+        + unit * 2;
+
+    // The months on the left, about seven tenths of the width; the list on the right.
+    const qreal gap = unit * 2.5;
+    const qreal monthsWidth = page.width() * 0.7;
+    const qreal legendHeight = unit * 9;
+    const qreal cell = std::min(
+        (monthsWidth - gap * (kMonthColumns - 1)) / (kMonthColumns * kWeekDays),
+        (page.bottom() - top - legendHeight - gap * kMonthLines) / (kMonthLines * kMonthRows));
+    painter.setFont(PageFont(cell * 0.5));
+    for (std::size_t i = 0; i < plan.Months.size(); ++i) {
+        const auto column = static_cast<qreal>(i % kMonthColumns);
+        const auto line = static_cast<qreal>(i / kMonthColumns);
+        const QPointF corner(page.left() + column * (cell * kWeekDays + gap),
+                             top + line * (cell * kMonthRows + gap));
+        PaintMonth(painter, MonthRect(corner, cell), plan.Months.at(i), colours);
+    }
+    const qreal legendTop = top + kMonthLines * (cell * kMonthRows + gap);
+    painter.setFont(PageFont(unit * 2.2));
+    PaintLegend(painter, QRectF(page.left(), legendTop, monthsWidth, page.bottom() - legendTop),
+                cell, colours);
+
+    const qreal listLeft = page.left() + kMonthColumns * (cell * kWeekDays + gap) + gap;
+    const QRectF list(listLeft, top, page.right() - listLeft, page.bottom() - top);
+    painter.setPen(colours.Text);
+    painter.setFont(PageFont(unit * 2.4, true));
+    qreal y = list.top() + DrawWrapped(painter, list, Text(plan.ListHeading)) + unit;
+    painter.setFont(PageFont(unit * 2.2));
+    for (const std::string &row : plan.Favourable)
+        y += DrawWrapped(painter, QRectF(list.left(), y, list.width(), list.bottom() - y),
+                         Text(row))
+            + unit;
+}
+
+QString SaveYearPdf(const YearPlan &plan, const QString &path)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                         QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+        writer.setResolution(300);
+        writer.setTitle(Text(plan.Title));
+        writer.setCreator(QStringLiteral("Ладовир"));
+        QPainter painter(&writer);
+        PaintPage(painter, QRectF(0, 0, writer.width(), writer.height()), plan);
+    }
+    return SaveFileWhole(path, buffer.data());
+}
+
+QString PdfFileName(const YearPlan &plan)
+{
+    return QStringLiteral("ladovir-%1.pdf").arg(static_cast<int>(plan.Year));
+}
+
+} // namespace ladovir

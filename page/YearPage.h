@@ -1,0 +1,73 @@
+#pragma once
+
+#include "YearPlan.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+namespace ladovir {
+
+// The colours a year is drawn in. Every text reads on both backgrounds it can stand on: the
+// page's and the fill of a day on which the Church celebrates weddings.
+struct YearColours
+{
+    QColor Background;
+    QColor Text;
+    QColor Red;
+    QColor Mark;
+    QColor ChurchFill;
+};
+
+// Black and red on white paper.
+YearColours PaperColours();
+
+// How a day is marked.
+struct DayLook
+{
+    bool Favourable = false;
+    bool ChurchWedding = false;
+    bool Red = false;
+};
+
+// Draws a day's number in `cell` with its marks: a ring round a favourable day, filled as well
+// when the Church celebrates weddings on it. The legend draws its samples with it too.
+void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
+              const YearColours &colours);
+
+// A month is a grid seven cells wide and eight high: its name, the week's heads and six weeks.
+// `cell` is the side of one cell.
+QRectF MonthRect(QPointF topLeft, qreal cell);
+void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
+                const YearColours &colours);
+QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex);
+// The day of the month under `point`, as an index into its days.
+std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPointF point);
+
+// The legend's three samples and their texts, for a window to lay out as it likes.
+struct LegendEntry
+{
+    DayLook Look;
+    const char *Text;
+};
+inline constexpr std::array<LegendEntry, 3> kLegend {{
+    {{true, false, false}, kFavourableLegend},
+    {{true, true, false}, kChurchWeddingLegend},
+    {{false, false, true}, kRedLegend},
+}};
+
+// The whole year on one landscape page: title, couple, months, legend and list.
+void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan);
+
+// Writes the year as a one-page A4 landscape PDF, whole or not at all. Returns a message in
+// Russian that names the file, or nothing on success.
+QString SaveYearPdf(const YearPlan &plan, const QString &path);
+
+// "ladovir-2027.pdf"
+QString PdfFileName(const YearPlan &plan);
+
+} // namespace ladovir
