@@ -5,7 +5,6 @@
 #include "Report.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace ladovir {
 
@@ -17,15 +16,6 @@ constexpr std::array<const char *, 12> kMonthHeads {
     "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
 };
-
-// The state's couple, calculated again with `chosen` as the year they plan for.
-CalcState Recalculated(const CalcState &state, std::optional<year> chosen)
-{
-    CalcState copy = state;
-    copy.ChosenYear = chosen;
-    copy.Calculate(state.BrideDate, state.GroomDate);
-    return copy;
-}
 
 PlanDay DayOf(year_month_day date, bool favourable)
 {
@@ -56,15 +46,23 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
 
 } // namespace
 
+CalcState PlannedFor(const CalcState &state, std::optional<year> chosen)
+{
+    CalcState copy = state;
+    copy.ChosenYear = chosen;
+    copy.Calculate(state.BrideDate, state.GroomDate);
+    return copy;
+}
+
 year FirstPlanYear(const CalcState &state)
 {
-    const std::vector<year_month_day> ahead = FavourableDates(Recalculated(state, std::nullopt));
+    const std::vector<year_month_day> ahead = FavourableDates(PlannedFor(state, std::nullopt));
     return ahead.empty() ? state.Today().year() : ahead.front().year();
 }
 
 YearPlan PlanYear(const CalcState &state, year planned)
 {
-    const CalcState couple = Recalculated(state, planned);
+    const CalcState couple = PlannedFor(state, planned);
     const std::vector<year_month_day> favourable = FavourableDates(couple);
     const std::string yearText = std::to_string(static_cast<int>(planned));
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ inline constexpr const char *kRedLegend = "выходные и празднич�
 inline constexpr const char *kNotShownNote
     = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
       "храмов не показаны: уточните дату венчания в своём храме.";
+
+// The couple of the state's last calculation, calculated again for `chosen` as the year they
+// plan for, or without one.
+CalcState PlannedFor(const CalcState &state, std::optional<std::chrono::year> chosen);
 
 // The year of the couple's next favourable day from the state's today, or this year when the
 // last calculation found none.

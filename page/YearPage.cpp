@@ -66,7 +66,7 @@ qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearC
 YearColours PaperColours()
 {
     return {Qt::white, Qt::black, QColor(0xb0, 0x00, 0x00), QColor(0x1b, 0x6e, 0x2a),
-            QColor(0xd8, 0xf0, 0xdc)};
+            QColor(0xbf, 0xe3, 0xc6)};
 }
 
 void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,

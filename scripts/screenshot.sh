@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the real window in a virtual X server with a window manager: as it opens, and
 # after "Расчитать"; then the tooltip of the heading, which tells how the numbers came about.
-# Writes docs/screenshot.png and docs/tooltip.png. Run after a release build.
+# Then the year window. Writes docs/screenshot.png, docs/tooltip.png and docs/year.png. Run
+# after a release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh imagemagick x11-xserver-utils
@@ -29,3 +30,11 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root -crop "760x$((HEIGHT + 60))+$((X - 10))+$((Y - 50))" +repage "$work/tooltip.png"
 convert "$work/tooltip.png" -trim +repage docs/tooltip.png
 echo "wrote docs/screenshot.png and docs/tooltip.png"
+
+# The year window, opened from the keyboard, with the pointer away from its days.
+xdotool mousemove 0 0 key --window "$window" ctrl+k
+year=$(timeout 20 xdotool search --sync --onlyvisible --name '^Календарь на [0-9]+ год — Ладовир$' \
+    | head -n1)
+sleep 0.5
+import -frame -window "$year" docs/year.png
+echo "wrote docs/year.png"

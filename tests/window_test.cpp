@@ -879,8 +879,8 @@ void WindowTest::details()
 void WindowTest::actionsWaitForTheFirstCalculation()
 {
     showActive();
-    const QStringList texts {QStringLiteral("Копировать"),
-                             QStringLiteral("Сохранить в календарь…")};
+    const QStringList texts {QStringLiteral("Копировать"), QStringLiteral("Сохранить в календарь…"),
+                             QStringLiteral("Календарь на год…")};
     for (const char *name : {"Label5", "Label6", "Label10"}) {
         const QWidget *label = control(QLatin1StringView(name));
         QCOMPARE(label->contextMenuPolicy(), Qt::ActionsContextMenu);
@@ -891,6 +891,7 @@ void WindowTest::actionsWaitForTheFirstCalculation()
     }
     QCOMPARE(action(texts[0])->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     QCOMPARE(action(texts[1])->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(action(texts[2])->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     for (const QString &text : texts)
         QVERIFY(!action(text)->isEnabled());
     QVERIFY(control(QStringLiteral("Label6"))->toolTip().isEmpty());

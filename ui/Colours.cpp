@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ladovir {
@@ -47,21 +48,42 @@ bool IsDark(const QPalette &palette)
 
 QColor LinkColour(const QPalette &palette, const QColor &background)
 {
-    if (!IsDark(palette))
-        return kNavy;
+    return IsDark(palette) ? Readable(palette.color(QPalette::Link), {background}) : kNavy;
+}
+
+QColor Readable(const QColor &colour, std::initializer_list<QColor> backgrounds)
+{
+    const QColor first = *backgrounds.begin();
     // White or black, whichever stands out more, reaches 4.58 : 1 on any background, so the
-    // last step always reads.
-    const QColor extreme
-        = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background)
+    // last step reads on the first background.
+    const QColor extreme = ContrastRatio(Qt::white, first) >= ContrastRatio(Qt::black, first)
         ? QColor(Qt::white)
         : QColor(Qt::black);
-    const QColor desktopLink = palette.color(QPalette::Link);
+    const auto readable = [backgrounds](const QColor &candidate) {
+        return std::ranges::all_of(backgrounds, [&candidate](const QColor &background) {
+            return ContrastRatio(candidate, background) >= kMinimumTextContrast;
+        });
+    };
     constexpr int kSteps = 10;
-    QColor link = desktopLink;
-    for (int step = 1; step <= kSteps && ContrastRatio(link, background) < kMinimumTextContrast;
-         ++step)
-        link = Mix(desktopLink, extreme, static_cast<double>(step) / kSteps);
-    return link;
+    QColor result = colour;
+    for (int step = 1; step <= kSteps && !readable(result); ++step)
+        result = Mix(colour, extreme, static_cast<double>(step) / kSteps);
+    return result;
+}
+
+YearColours ScreenYearColours(const QPalette &palette)
+{
+    const QColor background = palette.color(QPalette::Window);
+    YearColours colours = PaperColours();
+    colours.Background = background;
+    if (IsDark(palette)) {
+        colours.Red = QColor(0xff, 0x80, 0x80);
+        colours.Mark = QColor(0x7c, 0xd6, 0x8a);
+        colours.ChurchFill = QColor(0x1a, 0x3d, 0x22);
+    }
+    colours.Text = Readable(palette.color(QPalette::WindowText), {background, colours.ChurchFill});
+    colours.Red = Readable(colours.Red, {background, colours.ChurchFill});
+    return colours;
 }
 
 } // namespace ladovir

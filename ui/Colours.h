@@ -1,6 +1,10 @@
 #pragma once
 
+#include "YearPage.h"
+
 #include <QColor>
+
+#include <initializer_list>
 
 class QPalette;
 
@@ -18,5 +22,12 @@ bool IsDark(const QPalette &palette);
 // The colour of the window's links on `background`: navy on a light palette; on a dark one
 // the desktop's own link colour, lightened (or darkened) just enough to be read.
 QColor LinkColour(const QPalette &palette, const QColor &background);
+
+// `colour`, lightened (or darkened) just enough to be read on every one of `backgrounds`; the
+// first decides which way.
+QColor Readable(const QColor &colour, std::initializer_list<QColor> backgrounds);
+
+// The year's colours on the window's palette, light or dark, every text readable.
+YearColours ScreenYearColours(const QPalette &palette);
 
 } // namespace ladovir

@@ -2,26 +2,24 @@
 
 #include "Accessibility.h"
 #include "CalcState.h"
-#include "CalendarModule.h"
 #include "ClickLabel.h"
 #include "Colours.h"
 #include "Dates.h"
 #include "Links.h"
 #include "PictureSize.h"
 #include "Report.h"
+#include "SaveDialog.h"
+#include "YearWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -253,14 +251,16 @@ void TForm1::CreateActions()
                             &TForm1::CopyResults);
     SaveAction = makeAction(u"Сохранить в календарь…", QKeySequence(Qt::CTRL | Qt::Key_S),
                             &TForm1::SaveToCalendar);
-    // Nothing to copy or save before the first calculation.
-    for (QAction *action : {CopyAction, SaveAction})
+    YearAction = makeAction(u"Календарь на год…", QKeySequence(Qt::CTRL | Qt::Key_K),
+                            &TForm1::ShowYearWindow);
+    // Nothing to copy, save or show before the first calculation.
+    for (QAction *action : {CopyAction, SaveAction, YearAction})
         action->setEnabled(false);
 
     for (QLabel *label :
          std::initializer_list<QLabel *> {Label5, Label6, Label7, Label8, Label9, Label10}) {
         label->setContextMenuPolicy(Qt::ActionsContextMenu);
-        label->addActions({CopyAction, SaveAction});
+        label->addActions({CopyAction, SaveAction, YearAction});
     }
 }
 
@@ -327,6 +327,8 @@ void TForm1::Button1Click()
         SetCaption(lines[i], QString::fromStdString(Calc->ResultLines[i]));
     CompactLines();
     ShowDetails();
+    if (Year != nullptr)
+        Year->Follow();
 }
 
 // Hovering the heading tells how the numbers came about; hovering a line, its two dates.
@@ -346,8 +348,8 @@ void TForm1::ShowDetails()
             dates = QString::fromStdString(DatesText(favourable[i], "\n"));
         describe(lines[i], dates);
     }
-    CopyAction->setEnabled(true);
-    SaveAction->setEnabled(true);
+    for (QAction *action : {CopyAction, SaveAction, YearAction})
+        action->setEnabled(true);
 }
 
 // The heading and the lines as shown, then the dates of each line.
@@ -365,15 +367,16 @@ void TForm1::CopyResults()
 
 void TForm1::SaveToCalendar()
 {
-    const QString path
-        = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить в календарь"),
-                                       QDir::home().filePath(QStringLiteral("ladovir.ics")),
-                                       QStringLiteral("Календарь iCalendar (*.ics)"));
-    if (path.isEmpty())
-        return;
-    const QString failure = SaveCalendarFile(*Calc, path);
-    if (!failure.isEmpty())
-        QMessageBox::warning(this, windowTitle(), failure);
+    SaveCalendarThroughDialog(this, *Calc, QStringLiteral("ladovir.ics"));
+}
+
+void TForm1::ShowYearWindow()
+{
+    if (Year == nullptr)
+        Year = new YearWindow(*Calc, this);
+    Year->show();
+    Year->raise();
+    Year->activateWindow();
 }
 
 // Moves the non-empty lines up over the empty ones, from the bottom up: each empty label

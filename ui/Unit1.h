@@ -16,6 +16,7 @@ class QPushButton;
 namespace ladovir {
 
 class ClickLabel;
+class YearWindow;
 
 // Shown above the result lines until the first calculation. The lines are broken by hand for
 // the label's width and joined by lone carriage returns.
@@ -47,6 +48,7 @@ public:
     // Beyond the window's own buttons: the results as text, and their dates for a calendar.
     void CopyResults();
     void SaveToCalendar();
+    void ShowYearWindow();
 
 protected:
     bool event(QEvent *event) override;
@@ -80,6 +82,9 @@ private:
 
     QAction *CopyAction = nullptr;
     QAction *SaveAction = nullptr;
+    QAction *YearAction = nullptr;
+    // Made the first time it is asked for, so that start-up does not pay for it.
+    YearWindow *Year = nullptr;
 
     std::unique_ptr<CalcState> Calc;
     bool Activated = false;

@@ -1,0 +1,135 @@
+#include "MonthView.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace ladovir {
+
+namespace {
+
+// A day's cell is a little taller than a line of the window's text, so that its ring clears
+// the digits.
+int CellSide(const QWidget &widget)
+{
+    return qRound(widget.fontMetrics().height() * 1.6);
+}
+
+} // namespace
+
+MonthView::MonthView(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void MonthView::SetMonth(PlanMonth month, const YearColours &colours)
+{
+    Plan = std::move(month);
+    Colours = colours;
+    setAccessibleName(QString::fromStdString(Plan.FullName));
+    QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&reorder);
+    update();
+}
+
+QSize MonthView::sizeHint() const
+{
+    return MonthRect({}, CellSide(*this)).size().toSize();
+}
+
+QSize MonthView::minimumSizeHint() const
+{
+    return MonthRect({}, CellSide(*this) * 0.8).size().toSize();
+}
+
+QRectF MonthView::GridArea() const
+{
+    const QSizeF hint = MonthRect({}, 1).size();
+    const qreal cell = std::min(width() / hint.width(), height() / hint.height());
+    QRectF area = MonthRect({}, cell);
+    area.moveCenter(QRectF(rect()).center());
+    return area;
+}
+
+QRect MonthView::DayGeometry(std::size_t dayIndex) const
+{
+    return DayRect(GridArea(), Plan, dayIndex).toAlignedRect();
+}
+
+bool MonthView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const std::optional<std::size_t> day = DayAt(GridArea(), Plan, help->pos())) {
+            QToolTip::showText(help->globalPos(), QString::fromStdString(Plan.Days[*day].Text),
+                               this, DayGeometry(*day));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MonthView::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    PaintMonth(painter, GridArea(), Plan, Colours);
+}
+
+LegendItem::LegendItem(const LegendEntry &entry, QWidget *parent) : QWidget(parent), Entry(entry)
+{
+    setAccessibleName(QString::fromUtf8(Entry.Text));
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void LegendItem::SetColours(const YearColours &colours)
+{
+    Colours = colours;
+    update();
+}
+
+int LegendItem::Cell() const
+{
+    return CellSide(*this);
+}
+
+QString LegendItem::Caption() const
+{
+    return QStringLiteral("— ") + accessibleName();
+}
+
+QRect LegendItem::TextArea(int width, int height) const
+{
+    const int left = Cell() + Cell() / 3;
+    return {left, 0, std::max(1, width - left), height};
+}
+
+int LegendItem::heightForWidth(int width) const
+{
+    const QRect text = fontMetrics().boundingRect(TextArea(width, 1 << 16),
+                                                  Qt::AlignLeft | Qt::TextWordWrap, Caption());
+    return std::max(Cell(), text.height());
+}
+
+QSize LegendItem::sizeHint() const
+{
+    const int width = Cell() * 2 + fontMetrics().horizontalAdvance(Caption());
+    return {width, heightForWidth(width)};
+}
+
+void LegendItem::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    const QRectF sample(0, (height() - Cell()) / 2.0, Cell(), Cell());
+    PaintDay(painter, sample, QStringLiteral("15"), Entry.Look, Colours);
+    painter.setPen(Colours.Text);
+    painter.drawText(TextArea(width(), height()),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Caption());
+}
+
+} // namespace ladovir

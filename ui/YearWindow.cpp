@@ -1,0 +1,240 @@
+#include "YearWindow.h"
+
+#include "Colours.h"
+#include "MonthView.h"
+#include "SaveDialog.h"
+#include "YearPage.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ladovir {
+
+namespace {
+
+constexpr std::chrono::year kFirstYear {1};
+constexpr std::chrono::year kLastYear {9999};
+constexpr int kMonthColumns = 4;
+
+QString Text(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name)
+{
+    auto *button = new QToolButton(parent);
+    button->setText(arrow.toString());
+    button->setAccessibleName(name.toString());
+    button->setToolTip(name.toString());
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+// On top, like the main window, so that it opens above it.
+YearWindow::YearWindow(const CalcState &state, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state)
+{
+    setObjectName(QStringLiteral("YearWindow"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(CreateYearBar());
+    auto *middle = new QHBoxLayout;
+    middle->addWidget(CreateMonths(), 3);
+    auto *side = new QWidget(this);
+    auto *right = new QVBoxLayout(side);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(CreateList(), 1);
+    right->addWidget(CreateLegend());
+    middle->addWidget(side, 1);
+    layout->addLayout(middle, 1);
+    layout->addWidget(CreateButtons());
+    CreateActions();
+    const std::array<QWidget *, 6> tabOrder {PreviousButton,     NextButton,    List,
+                                             SaveCalendarButton, SavePdfButton, CloseButton};
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
+    Follow();
+    // The list and the legend wrap to a column about as wide as a month.
+    side->setMaximumWidth(Months.front()->sizeHint().width() * 3 / 2);
+    if (const QScreen *screen = this->screen())
+        resize(sizeHint().boundedTo(screen->availableGeometry().size()));
+}
+
+QWidget *YearWindow::CreateYearBar()
+{
+    auto *bar = new QWidget(this);
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PreviousButton = MakeYearButton(bar, u"◀", u"Предыдущий год");
+    NextButton = MakeYearButton(bar, u"▶", u"Следующий год");
+    YearLabel = new QLabel(bar);
+    QFont large = YearLabel->font();
+    large.setBold(true);
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    YearLabel->setFont(large);
+    layout->addStretch();
+    layout->addWidget(PreviousButton);
+    layout->addWidget(YearLabel);
+    layout->addWidget(NextButton);
+    layout->addStretch();
+    connect(PreviousButton, &QToolButton::clicked, this, &YearWindow::PreviousYear);
+    connect(NextButton, &QToolButton::clicked, this, &YearWindow::NextYear);
+    return bar;
+}
+
+QWidget *YearWindow::CreateMonths()
+{
+    auto *months = new QWidget(this);
+    auto *grid = new QGridLayout(months);
+    grid->setContentsMargins(0, 0, 0, 0);
+    for (std::size_t i = 0; i < Months.size(); ++i) {
+        Months[i] = new MonthView(months);
+        const auto index = static_cast<int>(i);
+        grid->addWidget(Months[i], index / kMonthColumns, index % kMonthColumns);
+    }
+    return months;
+}
+
+QWidget *YearWindow::CreateLegend()
+{
+    auto *legend = new QWidget(this);
+    auto *layout = new QVBoxLayout(legend);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const LegendEntry &entry : kLegend) {
+        Legend.push_back(new LegendItem(entry, legend));
+        layout->addWidget(Legend.back());
+    }
+    auto *note = new QLabel(QString::fromUtf8(kNotShownNote), legend);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    return legend;
+}
+
+QWidget *YearWindow::CreateList()
+{
+    auto *column = new QWidget(this);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ListHeading = new QLabel(column);
+    QFont bold = ListHeading->font();
+    bold.setBold(true);
+    ListHeading->setFont(bold);
+    List = new QListWidget(column);
+    List->setWordWrap(true);
+    List->setSpacing(2);
+    List->setResizeMode(QListView::Adjust);
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    ListHeading->setBuddy(List);
+    layout->addWidget(ListHeading);
+    layout->addWidget(List, 1);
+    return column;
+}
+
+QWidget *YearWindow::CreateButtons()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    SaveCalendarButton = new QPushButton(QStringLiteral("Сохранить в календарь…"), row);
+    SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"), row);
+    CloseButton = new QPushButton(QStringLiteral("Закрыть"), row);
+    layout->addStretch();
+    for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CloseButton}) {
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    connect(SaveCalendarButton, &QPushButton::clicked, this, &YearWindow::SaveCalendar);
+    connect(SavePdfButton, &QPushButton::clicked, this, &YearWindow::SavePdf);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    return row;
+}
+
+void YearWindow::CreateActions()
+{
+    const auto addKey = [this](QKeySequence::StandardKey key, auto handler) {
+        auto *action = new QAction(this);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    addKey(QKeySequence::MoveToPreviousPage, &YearWindow::PreviousYear);
+    addKey(QKeySequence::MoveToNextPage, &YearWindow::NextYear);
+    addKey(QKeySequence::Cancel, &QWidget::close);
+}
+
+void YearWindow::Follow()
+{
+    ShowYear(FirstPlanYear(State));
+}
+
+void YearWindow::ShowYear(std::chrono::year year)
+{
+    Shown = PlanYear(State, year);
+    const QString yearText = QString::number(static_cast<int>(year));
+    setWindowTitle(QStringLiteral("Календарь на %1 год — Ладовир").arg(yearText));
+    YearLabel->setText(yearText);
+    YearLabel->setAccessibleName(Text(Shown.Title));
+    PreviousButton->setEnabled(year > kFirstYear);
+    NextButton->setEnabled(year < kLastYear);
+    ListHeading->setText(Text(Shown.ListHeading));
+    List->clear();
+    for (const std::string &row : Shown.Favourable)
+        List->addItem(Text(row));
+    List->setAccessibleName(Text(Shown.ListHeading));
+    ApplyColours();
+}
+
+void YearWindow::ApplyColours()
+{
+    const YearColours colours = ScreenYearColours(palette());
+    for (std::size_t i = 0; i < Months.size(); ++i)
+        Months[i]->SetMonth(Shown.Months.at(i), colours);
+    for (LegendItem *item : Legend)
+        item->SetColours(colours);
+}
+
+void YearWindow::PreviousYear()
+{
+    if (Shown.Year > kFirstYear)
+        ShowYear(Shown.Year - std::chrono::years {1});
+}
+
+void YearWindow::NextYear()
+{
+    if (Shown.Year < kLastYear)
+        ShowYear(Shown.Year + std::chrono::years {1});
+}
+
+void YearWindow::SaveCalendar()
+{
+    const QString name = QStringLiteral("ladovir-%1.ics").arg(static_cast<int>(Shown.Year));
+    SaveCalendarThroughDialog(this, PlannedFor(State, Shown.Year), name);
+}
+
+void YearWindow::SavePdf()
+{
+    SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
+                      QStringLiteral("Документ PDF (*.pdf)"),
+                      [this](const QString &path) { return SaveYearPdf(Shown, path); });
+}
+
+void YearWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ApplyColours();
+    QWidget::changeEvent(event);
+}
+
+} // namespace ladovir
