@@ -1,3 +1,4 @@
+#include "AnswerDialog.h"
 #include "Colours.h"
 #include "Translations.h"
 #include "Unit1.h"
@@ -830,20 +831,6 @@ QAction *WindowTest::action(const QString &text) const
         if (candidate->text() == text)
             return candidate;
     qFatal("no action %s in the results' menu", qPrintable(text));
-}
-
-// Answers the next modal dialog of its kind once it is up, from inside its event loop.
-template<typename Dialog, typename Answer> void AnswerNextDialog(QObject *context, Answer answer)
-{
-    auto *poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, answer] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(dialog);
-        }
-    });
-    poll->start(10);
 }
 
 void WindowTest::details_data()

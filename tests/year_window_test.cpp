@@ -1,0 +1,467 @@
+#include "AnswerDialog.h"
+#include "Colours.h"
+#include "MonthView.h"
+#include "Unit1.h"
+#include "YearWindow.h"
+
+#include <QAccessible>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+namespace {
+
+using namespace std::chrono;
+using ladovir::MonthView;
+using ladovir::YearWindow;
+
+constexpr year_month_day kToday = 2027y / January / 10;
+
+const QString kJulyThird
+    = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
+const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
+
+QStringList Names(QAccessibleInterface *parent, QAccessible::Role role)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (child->role() == role)
+            names << child->text(QAccessible::Name);
+        names << Names(child, role);
+    }
+    return names;
+}
+
+QAccessibleInterface *Find(QAccessibleInterface *parent, QAccessible::Role role,
+                           const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (child->role() == role && child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface *found = Find(child, role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class YearWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingOfItAtStartUp();
+    void opensOnceFromTheMenuAndTheKey();
+    void opensOnTheYearOfTheNextFavourableDay();
+    void movesByYear_data();
+    void movesByYear();
+    void staysWithinTheYearsOfTheRule();
+    void escapeCloses();
+    void followsANewCalculation();
+    void listsTheFavourableDaysAsTheCommandLine();
+    void hoverTellsTheDay_data();
+    void hoverTellsTheDay();
+    void accessibleTree();
+    void tabReachesTheButtonsAndTheList();
+    void fitsASmallScreen();
+    void drawnForTheScreensDensity();
+    void everyTextIsReadable_data();
+    void everyTextIsReadable();
+    void savesTheYearAsPdf();
+    void savesTheYearAsACalendar();
+    void failedPdfNamesTheFile();
+
+private:
+    void calculate(QDate bride, QDate groom);
+    YearWindow *open();
+    QString saveThroughDialog(const QString &button, const QString &name, QString *suggested);
+
+    std::unique_ptr<ladovir::TForm1> form;
+};
+
+void YearWindowTest::init()
+{
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return kToday; });
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void YearWindowTest::cleanup()
+{
+    form.reset();
+    QApplication::setPalette(QPalette());
+}
+
+void YearWindowTest::calculate(QDate bride, QDate groom)
+{
+    form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(bride);
+    form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker2"))->setDate(groom);
+    QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
+}
+
+YearWindow *YearWindowTest::open()
+{
+    calculate(QDate(1981, 9, 19), QDate(1982, 1, 16));
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    auto *window = form->findChild<YearWindow *>();
+    if (window != nullptr) [[maybe_unused]]
+        const bool exposed = QTest::qWaitForWindowExposed(window);
+    return window;
+}
+
+void YearWindowTest::nothingOfItAtStartUp()
+{
+    QVERIFY(form->findChild<YearWindow *>() == nullptr);
+    QVERIFY(form->findChildren<MonthView *>().isEmpty());
+    // Before the first calculation, the key does nothing.
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(form->findChild<YearWindow *>() == nullptr);
+}
+
+void YearWindowTest::opensOnceFromTheMenuAndTheKey()
+{
+    YearWindow *window = open();
+    QVERIFY(window != nullptr);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+    QVERIFY(!window->windowIcon().isNull());
+    window->close();
+    QVERIFY(!window->isVisible());
+
+    // The results' menu opens the same window again.
+    const QList<QAction *> menu = form->findChild<QWidget *>(QStringLiteral("Label6"))->actions();
+    const auto found = std::ranges::find(menu, QStringLiteral("Календарь на год…"), &QAction::text);
+    QVERIFY(found != menu.end());
+    (*found)->trigger();
+    QVERIFY(window->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(form->findChildren<YearWindow *>().size(), 1);
+}
+
+void YearWindowTest::opensOnTheYearOfTheNextFavourableDay()
+{
+    YearWindow *window = open();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Календарь на 2027 год — Ладовир"));
+    QCOMPARE(window->Plan().Year, 2027y);
+}
+
+void YearWindowTest::movesByYear_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("year");
+    QTest::newRow("next year button") << QStringLiteral("Следующий год") << 2028;
+    QTest::newRow("previous year button") << QStringLiteral("Предыдущий год") << 2026;
+    QTest::newRow("Page Down") << QStringLiteral("PgDown") << 2028;
+    QTest::newRow("Page Up") << QStringLiteral("PgUp") << 2026;
+}
+
+void YearWindowTest::movesByYear()
+{
+    QFETCH(QString, how);
+    QFETCH(int, year);
+    YearWindow *window = open();
+    if (how.startsWith(u"Pg")) {
+        window->findChild<QListWidget *>()->setFocus();
+        QTest::keyClick(window, how == u"PgUp" ? Qt::Key_PageUp : Qt::Key_PageDown);
+    } else {
+        for (QToolButton *button : window->findChildren<QToolButton *>())
+            if (button->accessibleName() == how)
+                QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(static_cast<int>(window->Plan().Year), year);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Календарь на %1 год — Ладовир").arg(year));
+    QCOMPARE(window->findChild<QListWidget *>()->accessibleName(),
+             QStringLiteral("Благоприятные дни %1 года:").arg(year));
+    QVERIFY(window->findChild<QListWidget *>()->item(0)->text().contains(QString::number(year)));
+}
+
+void YearWindowTest::staysWithinTheYearsOfTheRule()
+{
+    YearWindow *window = open();
+    const auto button = [window](QStringView name) {
+        for (QToolButton *candidate : window->findChildren<QToolButton *>())
+            if (candidate->accessibleName() == name)
+                return candidate;
+        return static_cast<QToolButton *>(nullptr);
+    };
+    window->ShowYear(9999y);
+    QTest::keyClick(window, Qt::Key_PageDown);
+    QCOMPARE(window->Plan().Year, 9999y);
+    QVERIFY(!button(u"Следующий год")->isEnabled());
+    window->ShowYear(1y);
+    QTest::keyClick(window, Qt::Key_PageUp);
+    QCOMPARE(window->Plan().Year, 1y);
+    QVERIFY(!button(u"Предыдущий год")->isEnabled());
+    QVERIFY(button(u"Следующий год")->isEnabled());
+}
+
+void YearWindowTest::escapeCloses()
+{
+    YearWindow *window = open();
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(form->isVisible());
+}
+
+void YearWindowTest::followsANewCalculation()
+{
+    YearWindow *window = open();
+    QTest::keyClick(window, Qt::Key_PageDown);
+    // Both born in March: five lines, the first days in January 2027.
+    calculate(QDate(1990, 3, 5), QDate(1988, 3, 28));
+    QCOMPARE(window->Plan().Year, 2027y);
+    const QListWidget *list = window->findChild<QListWidget *>();
+    QCOMPARE(list->count(), 10);
+    QCOMPARE(list->item(0)->text(),
+             QStringLiteral("3 января 2027 г., воскресенье, Новогодние "
+                            "каникулы, венчание не совершается (Рождественский пост)"));
+}
+
+void YearWindowTest::listsTheFavourableDaysAsTheCommandLine()
+{
+    const QListWidget *list = open()->findChild<QListWidget *>();
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(0)->text(), kJulyThird);
+    QCOMPARE(list->item(1)->text(), kJulyTwentyEighth);
+}
+
+void YearWindowTest::hoverTellsTheDay_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("favourable, no wedding")
+        << 3 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyThird;
+    QTest::newRow("favourable, wedding")
+        << 28 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth;
+    QTest::newRow("any other day")
+        << 27
+        << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды)");
+}
+
+void YearWindowTest::hoverTellsTheDay()
+{
+    QFETCH(int, day);
+    QFETCH(QString, text);
+    YearWindow *window = open();
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    const QPoint centre = july->DayGeometry(static_cast<std::size_t>(day - 1)).center();
+    QHelpEvent help(QEvent::ToolTip, centre, july->mapToGlobal(centre));
+    QApplication::sendEvent(july, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), text);
+    QToolTip::hideText();
+}
+
+void YearWindowTest::accessibleTree()
+{
+    YearWindow *window = open();
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(root->role(), QAccessible::Window);
+    QCOMPARE(root->text(QAccessible::Name), window->windowTitle());
+
+    QStringList months;
+    for (const char *name : {"Январь", "Февраль", "Март", "Апрель", "Май", "Июнь", "Июль", "Август",
+                             "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"})
+        months << QString::fromUtf8(name) + QStringLiteral(" 2027");
+    QCOMPARE(Names(root, QAccessible::Grouping), months);
+
+    QAccessibleInterface *july = Find(root, QAccessible::Grouping, QStringLiteral("Июль 2027"));
+    QCOMPARE(july->childCount(), 31);
+    QAccessibleInterface *day = july->child(27);
+    QCOMPARE(day->role(), QAccessible::StaticText);
+    QCOMPARE(day->text(QAccessible::Name),
+             QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth);
+    QCOMPARE(day->parent(), july);
+    QCOMPARE(july->indexOfChild(day), 27);
+    QVERIFY(july->rect().contains(day->rect()));
+    QCOMPARE(july->childAt(day->rect().center().x(), day->rect().center().y()), day);
+    QCOMPARE(Find(root, QAccessible::Grouping, QStringLiteral("Февраль 2027"))->childCount(), 28);
+
+    QAccessibleInterface *list
+        = Find(root, QAccessible::List, QStringLiteral("Благоприятные дни 2027 года:"));
+    QVERIFY(list != nullptr);
+    QCOMPARE(Names(list, QAccessible::ListItem), (QStringList {kJulyThird, kJulyTwentyEighth}));
+
+    for (const char *name :
+         {"Предыдущий год", "Следующий год", "Сохранить в календарь…", "Сохранить PDF…", "Закрыть"})
+        QVERIFY2(Find(root, QAccessible::Button, QString::fromUtf8(name)) != nullptr, name);
+    const QStringList legend = Names(root, QAccessible::StaticText);
+    for (const char *text :
+         {"благоприятный для свадьбы день", "благоприятный день, в который совершается венчание",
+          "выходные и праздничные дни"})
+        QVERIFY2(legend.contains(QString::fromUtf8(text)), text);
+
+    // A leap year's February gains its 29th day, and the names follow the year.
+    window->ShowYear(2028y);
+    QCOMPARE(Find(root, QAccessible::Grouping, QStringLiteral("Февраль 2028"))->childCount(), 29);
+}
+
+void YearWindowTest::tabReachesTheButtonsAndTheList()
+{
+    YearWindow *window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QList<QToolButton *> years = window->findChildren<QToolButton *>();
+    QToolButton *previous
+        = years.at(0)->accessibleName() == u"Предыдущий год" ? years.at(0) : years.at(1);
+    previous->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        visited << (focus->accessibleName().isEmpty()
+                        ? qobject_cast<QAbstractButton *>(focus)->text()
+                        : focus->accessibleName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(visited,
+             (QStringList {QStringLiteral("Предыдущий год"), QStringLiteral("Следующий год"),
+                           QStringLiteral("Благоприятные дни 2027 года:"),
+                           QStringLiteral("Сохранить в календарь…"),
+                           QStringLiteral("Сохранить PDF…"), QStringLiteral("Закрыть")}));
+}
+
+// The offscreen platform's first screen is 1024 × 768 at 96 dpi; a window frame takes about
+// 30 pixels more in height.
+void YearWindowTest::fitsASmallScreen()
+{
+    YearWindow *window = open();
+    QVERIFY2(window->width() <= 1024 && window->height() <= 768 - 30,
+             qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
+    QCOMPARE(window->size(), window->sizeHint());
+    for (const MonthView *month : window->findChildren<MonthView *>())
+        QVERIFY(month->width() >= month->sizeHint().width()
+                && month->height() >= month->sizeHint().height());
+    window->resize(window->size() * 1.3);
+    QVERIFY(window->findChildren<MonthView *>().front()->width()
+            > window->findChildren<MonthView *>().front()->sizeHint().width());
+}
+
+void YearWindowTest::drawnForTheScreensDensity()
+{
+    YearWindow *window = open();
+    const auto screens = QGuiApplication::screens();
+    const auto dense = std::ranges::find_if(
+        screens, [](const QScreen *s) { return s->devicePixelRatio() == 2; });
+    QVERIFY2(dense != screens.end(), "the offscreen platform was not given its four screens");
+    window->windowHandle()->setScreen(*dense);
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    const QPixmap drawn = july->grab();
+    QCOMPARE(drawn.devicePixelRatio(), 2.0);
+    QCOMPARE(drawn.size(), july->size() * 2);
+    // Drawn at the device's pixels, a ring's edge has shades between the mark and the
+    // background; a bitmap scaled up would show blocks of two pixels.
+    const QImage image = drawn.toImage();
+    const QRect ring = july->DayGeometry(27);
+    int oddSteps = 0;
+    for (int x = ring.left() * 2; x < ring.right() * 2; x += 2)
+        if (image.pixel(x, ring.center().y() * 2) != image.pixel(x + 1, ring.center().y() * 2))
+            ++oddSteps;
+    QVERIFY(oddSteps > 0);
+}
+
+void YearWindowTest::everyTextIsReadable_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+void YearWindowTest::everyTextIsReadable()
+{
+    QFETCH(bool, dark);
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xc8, 0xc8, 0xc8));
+        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::Text, QColor(0xd0, 0xd0, 0xd0));
+        QApplication::setPalette(palette);
+    }
+    const ladovir::YearColours paper = ladovir::PaperColours();
+    const ladovir::YearColours screen = ladovir::ScreenYearColours(open()->palette());
+    for (const ladovir::YearColours &colours : {paper, screen})
+        for (const QColor &text : {colours.Text, colours.Red})
+            for (const QColor &background : {colours.Background, colours.ChurchFill})
+                QVERIFY2(ladovir::ContrastRatio(text, background) >= ladovir::kMinimumTextContrast,
+                         qPrintable(text.name() + QStringLiteral(" on ") + background.name()));
+    QCOMPARE(ladovir::IsDark(QApplication::palette()), dark);
+    QCOMPARE(screen.Background, QApplication::palette().color(QPalette::Window));
+}
+
+// Presses a button of the window that asks where to save, and answers with `name` in a new
+// folder. Returns the path saved to.
+QString YearWindowTest::saveThroughDialog(const QString &button, const QString &name,
+                                          QString *suggested)
+{
+    YearWindow *window = open();
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    AnswerNextDialog<QFileDialog>(this, [=](QFileDialog *files) {
+        *suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
+        // Typed whole: a name selected while the dialog is still reading a folder can be
+        // replaced by the one it suggested.
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(files, "accept"); // a protected slot
+    });
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == button)
+            candidate->click();
+    return path;
+}
+
+void YearWindowTest::savesTheYearAsPdf()
+{
+    QString suggested;
+    QFile saved(
+        saveThroughDialog(QStringLiteral("Сохранить PDF…"), QStringLiteral("год.pdf"), &suggested));
+    QCOMPARE(suggested, QStringLiteral("ladovir-2027.pdf"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("%PDF-"));
+}
+
+void YearWindowTest::savesTheYearAsACalendar()
+{
+    QString suggested;
+    QFile saved(saveThroughDialog(QStringLiteral("Сохранить в календарь…"),
+                                  QStringLiteral("год.ics"), &suggested));
+    QCOMPARE(suggested, QStringLiteral("ladovir-2027.ics"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(saved.readAll());
+    QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 2);
+    QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270703")));
+    QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270728")));
+}
+
+void YearWindowTest::failedPdfNamesTheFile()
+{
+    QString message;
+    AnswerNextDialog<QMessageBox>(this, [&message](QMessageBox *box) {
+        message = box->text();
+        box->close();
+    });
+    QString suggested;
+    const QString path = saveThroughDialog(QStringLiteral("Сохранить PDF…"),
+                                           QStringLiteral("нет такой папки/год.pdf"), &suggested);
+    QVERIFY2(message.startsWith(QStringLiteral("Не удалось сохранить файл")), qPrintable(message));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+}
+
+QTEST_MAIN(YearWindowTest)
+#include "year_window_test.moc"
