@@ -1,6 +1,8 @@
-"""Reads the running program's window through AT-SPI, as a desktop screen reader does, and
-checks what it is told of the controls. Usage: read_accessible_tree.py (on the session bus
-where the program runs)"""
+"""Reads the running program's windows through AT-SPI, as a desktop screen reader does, and
+checks what it is told of the controls, then of the year window. Usage:
+read_accessible_tree.py (on the session bus and the X display where the program runs)"""
+import re
+import subprocess
 import sys
 import time
 
@@ -59,6 +61,64 @@ def main():
     if "press" not in [a.lower() for a in actions]:
         sys.exit(f"FAIL: the link can only {actions}")
     print("PASS: the pickers are named, the picture is described and the links can be pressed")
+    read_year_window(application)
+
+
+def wait_for(find, what, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what}")
+
+
+def press(node):
+    actions = node.get_action_iface()
+    for i in range(actions.get_n_actions()):
+        if actions.get_action_name(i).lower() == "press":
+            actions.do_action(i)
+            return
+    sys.exit(f"FAIL: {node.get_name()} cannot be pressed")
+
+
+def read_year_window(application):
+    """Calculates, opens the year window with its key and reads its months, days and list."""
+    button = next(node for node in walk(application) if node.get_name() == "Расчитать")
+    press(button)
+    wait_for(lambda: next((n for n in walk(application) if n.get_name() == "июль - 3 и 28"), None),
+             "no result line after pressing Расчитать")
+    subprocess.run(["xdotool", "key", "ctrl+k"], check=True)
+    title = re.compile(r"^Календарь на (\d{4}) год — Ладовир$")
+    window = wait_for(lambda: next((application.get_child_at_index(i)
+                                    for i in range(application.get_child_count())
+                                    if title.match(application.get_child_at_index(i).get_name()
+                                                   or "")), None),
+                      "Ctrl+K opened no year window")
+    year = title.match(window.get_name()).group(1)
+    nodes = list(walk(window))
+    months = [n for n in nodes if re.fullmatch(r"\w+ " + year, n.get_name() or "")]
+    names = [n.get_name() for n in months]
+    print(f"  {window.get_role_name()}: {window.get_name()}; months: {names}")
+    if len(months) != 12 or names[6] != f"Июль {year}":
+        sys.exit(f"FAIL: the months are not read as twelve named groups: {names}")
+    july = months[6]
+    days = [july.get_child_at_index(i) for i in range(july.get_child_count())]
+    wedding = days[27].get_name() if len(days) == 31 else ""
+    print(f"  {july.get_role_name()} {july.get_name()}: {len(days)} days; 28th: {wedding}")
+    if not wedding.startswith(f"Благоприятный для свадьбы день: 28 июля {year} г."):
+        sys.exit(f"FAIL: July's days are not read by their texts: {wedding!r}")
+    rows = [n.get_name() for n in nodes if n.get_role_name() == "list item"]
+    print(f"  list: {rows}")
+    if len(rows) != 2 or not rows[0].startswith(f"3 июля {year} г."):
+        sys.exit(f"FAIL: the favourable days are not read as a list: {rows}")
+    buttons = {n.get_name() for n in nodes if n.get_role_name() == "push button"}
+    wanted = {"Предыдущий год", "Следующий год", "Сохранить в календарь…", "Сохранить PDF…",
+              "Закрыть"}
+    if not wanted <= buttons:
+        sys.exit(f"FAIL: the year window's buttons are not all read: {buttons}")
+    print("PASS: the year window's months, days, list and buttons reach the screen reader")
 
 
 main()

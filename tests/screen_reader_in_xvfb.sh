@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program in a real X server with its own accessibility bus, on a private
-# session bus, and reads its window through AT-SPI as a screen reader does.
+# session bus, and reads its windows through AT-SPI as a screen reader does: the main one, and
+# the year window that a calculation and Ctrl+K open.
 # Usage: screen_reader_in_xvfb.sh PROGRAM
 set -euo pipefail
 program=$1
