@@ -2,9 +2,13 @@
 // last paint of its first complete frame, with their CPU time and peak resident memory, in
 // alternated runs on the X display in DISPLAY (a bare server: no window manager, no
 // compositor, so every paint reaches the server as damage to the program's own window).
-// Usage: startup_bench RUNS PROGRAM [PROGRAM...]
+// With --year-window, once Ladovir's first frame is complete it presses "Расчитать" and then
+// Ctrl+K, and measures from the key to the year window's first complete frame as well.
+// Usage: startup_bench RUNS [--year-window] PROGRAM [PROGRAM...]
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -35,6 +39,7 @@ struct Sample
     double frameMilliseconds;
     double cpuMilliseconds; // user + system time until it was stopped, a steadier figure
     long peakKilobytes;
+    double yearWindowMilliseconds; // from Ctrl+K, when asked for
 };
 
 double Milliseconds(const timeval &time)
@@ -65,6 +70,7 @@ int IgnoreErrors(Display * /*display*/, XErrorEvent * /*error*/)
 
 struct Timeline
 {
+    Window window = 0;
     std::optional<Clock::time_point> mapped;
     std::optional<Clock::time_point> lastPaint;
 };
@@ -83,9 +89,10 @@ bool WatchFirstFrame(Display *display, int damageEvent, Clock::time_point deadli
             if (event.type == CreateNotify)
                 damages.push_back(
                     XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles));
-            else if (event.type == MapNotify && !timeline.mapped)
+            else if (event.type == MapNotify && !timeline.mapped) {
                 timeline.mapped = now;
-            else if (event.type == damageEvent + XDamageNotify && timeline.mapped)
+                timeline.window = event.xmap.window;
+            } else if (event.type == damageEvent + XDamageNotify && timeline.mapped)
                 timeline.lastPaint = now;
         }
         complete = timeline.lastPaint && Clock::now() - *timeline.lastPaint > kQuietAfterFrame;
@@ -97,7 +104,47 @@ bool WatchFirstFrame(Display *display, int damageEvent, Clock::time_point deadli
     return complete;
 }
 
-bool RunOnce(Display *display, int damageEvent, const char *program, Sample &sample)
+// "Расчитать" lies at (40, 232) in the main window and is 75 × 25 pixels.
+void PressCalculate(Display *display, Window window)
+{
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 77, 244, &x, &y, &child);
+    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    XTestFakeButtonEvent(display, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    XFlush(display);
+}
+
+void PressControlK(Display *display)
+{
+    const KeyCode control = XKeysymToKeycode(display, XK_Control_L);
+    const KeyCode k = XKeysymToKeycode(display, XK_k);
+    XTestFakeKeyEvent(display, control, True, CurrentTime);
+    XTestFakeKeyEvent(display, k, True, CurrentTime);
+    XTestFakeKeyEvent(display, k, False, CurrentTime);
+    XTestFakeKeyEvent(display, control, False, CurrentTime);
+    XFlush(display);
+}
+
+// Calculates in the program's first window, then opens its year window and times it.
+bool TimeYearWindow(Display *display, int damageEvent, Window window, Sample &sample)
+{
+    PressCalculate(display, window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    XSync(display, True);
+    const Clock::time_point start = Clock::now();
+    PressControlK(display);
+    Timeline timeline;
+    if (!WatchFirstFrame(display, damageEvent, start + std::chrono::seconds(10), timeline))
+        return false;
+    sample.yearWindowMilliseconds = Since(start, *timeline.lastPaint);
+    return true;
+}
+
+bool RunOnce(Display *display, int damageEvent, const char *program, bool yearWindow,
+             Sample &sample)
 {
     // Let the server finish with the previous program, and drop the events it left.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -112,11 +159,13 @@ bool RunOnce(Display *display, int damageEvent, const char *program, Sample &sam
         _exit(127);
     }
     Timeline timeline;
-    const bool complete
+    bool complete
         = WatchFirstFrame(display, damageEvent, start + std::chrono::seconds(10), timeline);
     if (complete) {
         sample.mapMilliseconds = Since(start, *timeline.mapped);
         sample.frameMilliseconds = Since(start, *timeline.lastPaint);
+        if (yearWindow)
+            complete = TimeYearWindow(display, damageEvent, timeline.window, sample);
     }
     sample.peakKilobytes = PeakResidentKilobytes(pid);
     kill(pid, SIGTERM);
@@ -145,8 +194,10 @@ template<typename Field> auto MedianOf(const std::vector<Sample> &samples, Field
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench RUNS PROGRAM [PROGRAM...]\n");
+    const bool yearWindow = argc > 2 && std::string(argv[2]) == "--year-window";
+    const int first = yearWindow ? 3 : 2;
+    if (argc <= first) {
+        std::fprintf(stderr, "usage: startup_bench RUNS [--year-window] PROGRAM [PROGRAM...]\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
@@ -164,27 +215,31 @@ int main(int argc, char *argv[])
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    const int programs = argc - 2;
+    const int programs = argc - first;
     std::vector<std::vector<Sample>> samples(static_cast<std::size_t>(programs));
     for (int run = 0; run < runs; ++run) {
         for (int p = 0; p < programs; ++p) {
             Sample sample {};
-            if (!RunOnce(display, damageEvent, argv[p + 2], sample)) {
-                std::fprintf(stderr, "startup_bench: %s showed no complete frame\n", argv[p + 2]);
+            if (!RunOnce(display, damageEvent, argv[p + first], yearWindow, sample)) {
+                std::fprintf(stderr, "startup_bench: %s showed no complete frame\n",
+                             argv[p + first]);
                 return 1;
             }
             samples[static_cast<std::size_t>(p)].push_back(sample);
         }
     }
 
-    std::printf("%-32s %10s %14s %10s %12s\n", "program (medians)", "map ms", "first frame ms",
-                "CPU ms", "peak RSS MB");
+    std::printf("%-32s %10s %14s %10s %12s%s\n", "program (medians)", "map ms", "first frame ms",
+                "CPU ms", "peak RSS MB", yearWindow ? "  Ctrl+K to year window ms" : "");
     for (int p = 0; p < programs; ++p) {
         const std::vector<Sample> &s = samples[static_cast<std::size_t>(p)];
-        std::printf("%-32s %10.1f %14.1f %10.1f %12.1f\n", argv[p + 2],
+        std::printf("%-32s %10.1f %14.1f %10.1f %12.1f", argv[p + first],
                     MedianOf(s, &Sample::mapMilliseconds), MedianOf(s, &Sample::frameMilliseconds),
                     MedianOf(s, &Sample::cpuMilliseconds),
                     static_cast<double>(MedianOf(s, &Sample::peakKilobytes)) / 1024.0);
+        if (yearWindow)
+            std::printf(" %26.1f", MedianOf(s, &Sample::yearWindowMilliseconds));
+        std::printf("\n");
     }
     XCloseDisplay(display);
     return 0;

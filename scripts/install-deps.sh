@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libbenchmark-dev libxdamage-dev
+    libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
     qt6-base-dev qt6-translations-l10n libical-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils openbox wmctrl
     python3 python3-icalendar python3-dateutil faketime
