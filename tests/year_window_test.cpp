@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -71,6 +72,7 @@ private slots:
     void movesByYear();
     void staysWithinTheYearsOfTheRule();
     void escapeCloses();
+    void closingTheMainWindowEndsTheProgram();
     void followsANewCalculation();
     void listsTheFavourableDaysAsTheCommandLine();
     void hoverTellsTheDay_data();
@@ -217,6 +219,26 @@ void YearWindowTest::escapeCloses()
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
     QVERIFY(form->isVisible());
+}
+
+// The year window belongs to the main one: closing the main window ends the program, even
+// while the year window is open.
+void YearWindowTest::closingTheMainWindowEndsTheProgram()
+{
+    YearWindow *window = open();
+    QTimer click;
+    click.setSingleShot(true);
+    connect(&click, &QTimer::timeout, this, [this] {
+        QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("Button2")),
+                          Qt::LeftButton);
+    });
+    click.start(0);
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    deadline.start(5000);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 void YearWindowTest::followsANewCalculation()
