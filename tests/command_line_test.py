@@ -153,12 +153,13 @@ class BadArguments(unittest.TestCase):
             for name, arguments, message in self.CASES:
                 with self.subTest(name):
                     calendar = os.path.join(folder, "ladovir.ics")
-                    result = run(["--ics", calendar, *arguments])
+                    page = os.path.join(folder, "ladovir.pdf")
+                    result = run(["--ics", calendar, "--pdf", page, *arguments])
                     self.assertEqual(result.returncode, 2, result.stderr)
                     self.assertEqual(result.stdout, "")
                     self.assertIn(message, result.stderr)
                     self.assertIn("ladovir --help", result.stderr)
-                    self.assertFalse(os.path.exists(calendar), "a file was written")
+                    self.assertEqual(os.listdir(folder), [], "a file was written")
 
 
 def limit_file_size():
