@@ -8,9 +8,9 @@ jobs=$(nproc)
 
 cmake --preset release
 cmake --build --preset release
-ctest --preset release --parallel "$jobs"
+ctest --preset release --parallel "$jobs" --output-on-failure
 
 # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan
 cmake --build --preset asan
-ctest --preset asan --parallel "$jobs"
+ctest --preset asan --parallel "$jobs" --output-on-failure
