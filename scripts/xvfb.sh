@@ -38,9 +38,12 @@ start_x_server() {
     export DISPLAY XDG_RUNTIME_DIR
 
     if [ "${2:-}" = window-manager ]; then
-        openbox >"$dir/openbox.log" 2>&1 &
+        # Openbox names itself on the screen before it takes windows in hand, and a window
+        # mapped in between is never shown: it says it is ready only once it has started.
+        rm -f "$dir/openbox-ready"
+        openbox --startup "touch $dir/openbox-ready" >"$dir/openbox.log" 2>&1 &
         x_server_pids+=($!)
-        for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && return 0; sleep 0.05; done
+        for _ in $(seq 400); do [ -e "$dir/openbox-ready" ] && return 0; sleep 0.05; done
         echo "the window manager did not start" >&2
         return 1
     fi

@@ -22,7 +22,7 @@ start_x_server "$work" window-manager || fail "no X server with a window manager
 program_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' | head -n1) \
-    || fail "no window titled Ладовир appeared"
+    || { cat "$work/program.log" >&2; fail "no window titled Ладовир appeared"; }
 [ "$(xdotool getwindowname "$window")" = "Ладовир" ] || fail "the title is not exactly Ладовир"
 xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE \
     || fail "the window does not stay on top"
