@@ -28,9 +28,10 @@ QFont PageFont(qreal pixels, bool bold = false)
     return font;
 }
 
-QString Text(const std::string &text)
+// The side of a day's cell in a month drawn in `area`.
+qreal CellIn(const QRectF &area)
 {
-    return QString::fromStdString(text);
+    return std::min(area.width() / kWeekDays, area.height() / kMonthRows);
 }
 
 // Draws `text` word-wrapped from the top of `area` and returns how much height it took.
@@ -96,7 +97,7 @@ QRectF MonthRect(QPointF topLeft, qreal cell)
 
 QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex)
 {
-    const qreal cell = std::min(area.width() / kWeekDays, area.height() / kMonthRows);
+    const qreal cell = CellIn(area);
     const std::size_t place = month.LeadingBlanks + dayIndex;
     return {area.left() + static_cast<qreal>(place % kWeekDays) * cell,
             area.top() + static_cast<qreal>(kHeadRows + place / kWeekDays) * cell, cell, cell};
@@ -113,14 +114,14 @@ std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPo
 void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
                 const YearColours &colours)
 {
-    const qreal cell = std::min(area.width() / kWeekDays, area.height() / kMonthRows);
+    const qreal cell = CellIn(area);
     const QFont font = painter.font();
     QFont bold = font;
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(colours.Text);
     painter.drawText(QRectF(area.left(), area.top(), cell * kWeekDays, cell), Qt::AlignCenter,
-                     Text(month.Name));
+                     QString::fromStdString(month.Name));
     painter.setFont(font);
     for (int i = 0; i < kWeekDays; ++i) {
         // Saturday and Sunday, the last two, are red.
@@ -144,9 +145,11 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
 
     painter.setFont(PageFont(unit * 4.5, true));
     qreal top = page.top();
-    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 8), Text(plan.Title));
+    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 8),
+                       QString::fromStdString(plan.Title));
     painter.setFont(PageFont(unit * 2.6));
-    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 5), Text(plan.Couple))
+    top += DrawWrapped(painter, QRectF(page.left(), top, page.width(), unit * 5),
+                       QString::fromStdString(plan.Couple))
         + unit * 2;
 
     // The months on the left, about seven tenths of the width; the list on the right.
@@ -173,11 +176,12 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
     const QRectF list(listLeft, top, page.right() - listLeft, page.bottom() - top);
     painter.setPen(colours.Text);
     painter.setFont(PageFont(unit * 2.4, true));
-    qreal y = list.top() + DrawWrapped(painter, list, Text(plan.ListHeading)) + unit;
+    qreal y
+        = list.top() + DrawWrapped(painter, list, QString::fromStdString(plan.ListHeading)) + unit;
     painter.setFont(PageFont(unit * 2.2));
     for (const std::string &row : plan.Favourable)
         y += DrawWrapped(painter, QRectF(list.left(), y, list.width(), list.bottom() - y),
-                         Text(row))
+                         QString::fromStdString(row))
             + unit;
 }
 
@@ -190,7 +194,7 @@ QString SaveYearPdf(const YearPlan &plan, const QString &path)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                          QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
         writer.setResolution(300);
-        writer.setTitle(Text(plan.Title));
+        writer.setTitle(QString::fromStdString(plan.Title));
         writer.setCreator(QStringLiteral("Ладовир"));
         QPainter painter(&writer);
         PaintPage(painter, QRectF(0, 0, writer.width(), writer.height()), plan);

@@ -55,6 +55,15 @@ QAccessibleInterface *Find(QAccessibleInterface *parent, QAccessible::Role role,
     return nullptr;
 }
 
+// A year button by its accessible name, "Предыдущий год" or "Следующий год".
+QToolButton *YearButton(const YearWindow *window, QStringView name)
+{
+    for (QToolButton *candidate : window->findChildren<QToolButton *>())
+        if (candidate->accessibleName() == name)
+            return candidate;
+    qFatal("no year button %s", qPrintable(name.toString()));
+}
+
 } // namespace
 
 class YearWindowTest : public QObject
@@ -182,9 +191,7 @@ void YearWindowTest::movesByYear()
         window->findChild<QListWidget *>()->setFocus();
         QTest::keyClick(window, how == u"PgUp" ? Qt::Key_PageUp : Qt::Key_PageDown);
     } else {
-        for (QToolButton *button : window->findChildren<QToolButton *>())
-            if (button->accessibleName() == how)
-                QTest::mouseClick(button, Qt::LeftButton);
+        QTest::mouseClick(YearButton(window, how), Qt::LeftButton);
     }
     QCOMPARE(static_cast<int>(window->Plan().Year), year);
     QCOMPARE(window->windowTitle(), QStringLiteral("Календарь на %1 год — Ладовир").arg(year));
@@ -196,21 +203,15 @@ void YearWindowTest::movesByYear()
 void YearWindowTest::staysWithinTheYearsOfTheRule()
 {
     YearWindow *window = open();
-    const auto button = [window](QStringView name) {
-        for (QToolButton *candidate : window->findChildren<QToolButton *>())
-            if (candidate->accessibleName() == name)
-                return candidate;
-        return static_cast<QToolButton *>(nullptr);
-    };
     window->ShowYear(9999y);
     QTest::keyClick(window, Qt::Key_PageDown);
     QCOMPARE(window->Plan().Year, 9999y);
-    QVERIFY(!button(u"Следующий год")->isEnabled());
+    QVERIFY(!YearButton(window, u"Следующий год")->isEnabled());
     window->ShowYear(1y);
     QTest::keyClick(window, Qt::Key_PageUp);
     QCOMPARE(window->Plan().Year, 1y);
-    QVERIFY(!button(u"Предыдущий год")->isEnabled());
-    QVERIFY(button(u"Следующий год")->isEnabled());
+    QVERIFY(!YearButton(window, u"Предыдущий год")->isEnabled());
+    QVERIFY(YearButton(window, u"Следующий год")->isEnabled());
 }
 
 void YearWindowTest::escapeCloses()
@@ -339,10 +340,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     YearWindow *window = open();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    const QList<QToolButton *> years = window->findChildren<QToolButton *>();
-    QToolButton *previous
-        = years.at(0)->accessibleName() == u"Предыдущий год" ? years.at(0) : years.at(1);
-    previous->setFocus();
+    YearButton(window, u"Предыдущий год")->setFocus();
     QStringList visited;
     for (int i = 0; i < 6; ++i) {
         QWidget *focus = QApplication::focusWidget();

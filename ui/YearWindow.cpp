@@ -24,11 +24,6 @@ constexpr std::chrono::year kFirstYear {1};
 constexpr std::chrono::year kLastYear {9999};
 constexpr int kMonthColumns = 4;
 
-QString Text(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-
 QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name)
 {
     auto *button = new QToolButton(parent);
@@ -185,14 +180,14 @@ void YearWindow::ShowYear(std::chrono::year year)
     const QString yearText = QString::number(static_cast<int>(year));
     setWindowTitle(QStringLiteral("Календарь на %1 год — Ладовир").arg(yearText));
     YearLabel->setText(yearText);
-    YearLabel->setAccessibleName(Text(Shown.Title));
+    YearLabel->setAccessibleName(QString::fromStdString(Shown.Title));
     PreviousButton->setEnabled(year > kFirstYear);
     NextButton->setEnabled(year < kLastYear);
-    ListHeading->setText(Text(Shown.ListHeading));
+    ListHeading->setText(QString::fromStdString(Shown.ListHeading));
     List->clear();
     for (const std::string &row : Shown.Favourable)
-        List->addItem(Text(row));
-    List->setAccessibleName(Text(Shown.ListHeading));
+        List->addItem(QString::fromStdString(row));
+    List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
     ApplyColours();
 }
 
