@@ -68,7 +68,7 @@ CalcState PlannedFor(const CalcState &state, std::optional<std::chrono::year> ch
 // last calculation found none.
 std::chrono::year FirstPlanYear(const CalcState &state);
 
-// The couple of the state's last calculation, worked out anew for `year`.
-YearPlan PlanYear(const CalcState &state, std::chrono::year year);
+// The couple of the state's last calculation, worked out anew for the year `planned`.
+YearPlan PlanYear(const CalcState &state, std::chrono::year planned);
 
 } // namespace ladovir

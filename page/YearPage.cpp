@@ -99,8 +99,9 @@ QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex)
 {
     const qreal cell = CellIn(area);
     const std::size_t place = month.LeadingBlanks + dayIndex;
+    const std::size_t week = place / kWeekDays;
     return {area.left() + static_cast<qreal>(place % kWeekDays) * cell,
-            area.top() + static_cast<qreal>(kHeadRows + place / kWeekDays) * cell, cell, cell};
+            area.top() + static_cast<qreal>(kHeadRows + week) * cell, cell, cell};
 }
 
 std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPointF point)
@@ -161,8 +162,9 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
         (page.bottom() - top - legendHeight - gap * kMonthLines) / (kMonthLines * kMonthRows));
     painter.setFont(PageFont(cell * 0.5));
     for (std::size_t i = 0; i < plan.Months.size(); ++i) {
+        const std::size_t row = i / kMonthColumns;
         const auto column = static_cast<qreal>(i % kMonthColumns);
-        const auto line = static_cast<qreal>(i / kMonthColumns);
+        const auto line = static_cast<qreal>(row);
         const QPointF corner(page.left() + column * (cell * kWeekDays + gap),
                              top + line * (cell * kMonthRows + gap));
         PaintMonth(painter, MonthRect(corner, cell), plan.Months.at(i), colours);

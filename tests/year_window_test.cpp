@@ -431,7 +431,7 @@ QString YearWindowTest::saveThroughDialog(const QString &button, const QString &
 {
     YearWindow *window = open();
     static QTemporaryDir folder;
-    const QString path = folder.filePath(name);
+    QString path = folder.filePath(name);
     AnswerNextDialog<QFileDialog>(this, [=](QFileDialog *files) {
         *suggested = QFileInfo(files->selectedFiles().value(0)).fileName();
         // Typed whole: a name selected while the dialog is still reading a folder can be

@@ -91,9 +91,12 @@ class DayAccessible : public QAccessibleInterface
 public:
     DayAccessible(MonthView *month, std::size_t index) : Month(month), Index(index) { }
 
-    bool isValid() const override { return Month && Index < Month->Month().Days.size(); }
+    bool isValid() const override { return !Month.isNull() && Index < Month->Month().Days.size(); }
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return Month ? Month->window()->windowHandle() : nullptr; }
+    QWindow *window() const override
+    {
+        return Month.isNull() ? nullptr : Month->window()->windowHandle();
+    }
     QAccessibleInterface *parent() const override
     {
         return QAccessible::queryAccessibleInterface(Month.data());
@@ -154,8 +157,10 @@ public:
         const auto day = static_cast<std::size_t>(index);
         if (Days.size() <= day)
             Days.resize(day + 1, 0);
-        if (Days[day] == 0)
+        if (Days[day] == 0) {
+            // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): Qt's cache owns it
             Days[day] = QAccessible::registerAccessibleInterface(new DayAccessible(View(), day));
+        }
         return QAccessible::accessibleInterface(Days[day]);
     }
 
