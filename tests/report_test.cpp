@@ -1,3 +1,4 @@
+#include "Couples.h"
 #include "Report.h"
 
 #include <gtest/gtest.h>
@@ -133,11 +134,10 @@ TEST_P(NextDateTest, EachDayAtItsNextOccurrence)
     }
 }
 
-constexpr year_month_day kBrideDefault = 1981y / 9 / 19;
-constexpr year_month_day kGroomDefault = 1982y / 1 / 16;
-// Both born in November: February comes first, with the couple's number 9.
-constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
-constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+using couples::kBrideDefault;
+using couples::kGroomDefault;
+using couples::kNovemberBride;
+using couples::kNovemberGroom;
 // Both born in March: lines from June round to January, with the couple's number 3.
 constexpr year_month_day kMarchBride = 1990y / 3 / 5;
 constexpr year_month_day kMarchGroom = 1988y / 3 / 28;

@@ -1,3 +1,4 @@
+#include "Couples.h"
 #include "Report.h"
 #include "YearPlan.h"
 
@@ -13,11 +14,10 @@ using ladovir::YearPlan;
 
 namespace {
 
-constexpr year_month_day kReadmeBride = 1981y / 9 / 19;
-constexpr year_month_day kReadmeGroom = 1982y / 1 / 16;
-// Their lines: февраль, март, май, август and сентябрь, number 9.
-constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
-constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+using couples::kBrideDefault;
+using couples::kGroomDefault;
+using couples::kNovemberBride;
+using couples::kNovemberGroom;
 // Their lines: июнь, июль, сентябрь, декабрь and январь, number 7.
 constexpr year_month_day kMarchBride = 1990y / 3 / 10;
 constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
@@ -87,7 +87,7 @@ TEST(YearPlan, HasEveryDayOfEveryMonthUnderItsWeekday)
 {
     for (const year planned : {2027y, 2028y, 2100y, 9999y}) {
         const YearPlan plan
-            = ladovir::PlanYear(Couple(kReadmeBride, kReadmeGroom, 2026y / 12 / 22), planned);
+            = ladovir::PlanYear(Couple(kBrideDefault, kGroomDefault, 2026y / 12 / 22), planned);
         sys_days expected {planned / 1 / 1};
         for (const ladovir::PlanMonth &month : plan.Months) {
             // Monday is 0: the blanks before the 1st are its weekday's place in the week.
@@ -104,7 +104,7 @@ TEST(YearPlan, HasEveryDayOfEveryMonthUnderItsWeekday)
 TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
 {
     const YearPlan plan
-        = ladovir::PlanYear(Couple(kReadmeBride, kReadmeGroom, 2026y / 12 / 22), 2027y);
+        = ladovir::PlanYear(Couple(kBrideDefault, kGroomDefault, 2026y / 12 / 22), 2027y);
     EXPECT_EQ(plan.Title, "Календарь на 2027 год");
     EXPECT_EQ(plan.Couple, "Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
     EXPECT_EQ(plan.ListHeading, "Благоприятные дни 2027 года:");
@@ -156,9 +156,9 @@ TEST_P(FirstYearTest, IsTheYearOfTheNextFavourableDay)
 INSTANTIATE_TEST_SUITE_P(
     AcrossTheYearEnd, FirstYearTest,
     testing::Values(
-        FirstYearCase {"JulyAhead", kReadmeBride, kReadmeGroom, 2026y / 12 / 22, 2027y},
-        FirstYearCase {"JulyGone", kReadmeBride, kReadmeGroom, 2027y / 7 / 29, 2028y},
-        FirstYearCase {"LastDayOfJuly", kReadmeBride, kReadmeGroom, 2027y / 7 / 28, 2027y},
+        FirstYearCase {"JulyAhead", kBrideDefault, kGroomDefault, 2026y / 12 / 22, 2027y},
+        FirstYearCase {"JulyGone", kBrideDefault, kGroomDefault, 2027y / 7 / 29, 2028y},
+        FirstYearCase {"LastDayOfJuly", kBrideDefault, kGroomDefault, 2027y / 7 / 28, 2027y},
         FirstYearCase {"DecemberDayAhead", kMarchBride, kMarchGroom, 2026y / 12 / 24, 2026y},
         FirstYearCase {"DecemberDaysGone", kMarchBride, kMarchGroom, 2026y / 12 / 25, 2027y},
         FirstYearCase {"NewYearsEve", kMarchBride, kMarchGroom, 2026y / 12 / 31, 2027y}),

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <chrono>
+
+// Couples whose results the core's tests know by heart.
+namespace couples {
+
+using namespace std::chrono;
+
+// The window's own dates: one line, "июль - 3 и 28".
+constexpr year_month_day kBrideDefault = 1981y / 9 / 19;
+constexpr year_month_day kGroomDefault = 1982y / 1 / 16;
+// Both born in November: февраль, март, май, август and сентябрь, with the couple's number 9.
+constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
+constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+
+} // namespace couples
