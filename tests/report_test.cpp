@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -17,6 +18,16 @@ CalcState StateOn(year_month_day today)
     CalcState state;
     state.Today = [today] { return today; };
     return state;
+}
+
+// The favourable line of the state's last calculation that reads `text`, if there is one.
+std::optional<ladovir::FavourableLine> LineOf(const CalcState &state, const char *text)
+{
+    const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
+    const auto found = std::ranges::find(lines, std::string(text), &ladovir::FavourableLine::Text);
+    if (found == lines.end())
+        return std::nullopt;
+    return *found;
 }
 
 template<typename Case> std::string RowName(const testing::TestParamInfo<Case> &info)
@@ -122,10 +133,8 @@ TEST_P(NextDateTest, EachDayAtItsNextOccurrence)
     const NextDateCase &c = GetParam();
     CalcState state = StateOn(c.today);
     state.Calculate(c.bride, c.groom);
-    const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
-    const auto found
-        = std::ranges::find(lines, std::string(c.line), &ladovir::FavourableLine::Text);
-    ASSERT_NE(found, lines.end()) << c.line;
+    const std::optional<ladovir::FavourableLine> found = LineOf(state, c.line);
+    ASSERT_TRUE(found) << c.line;
     EXPECT_EQ(found->Dates[0], c.first);
     EXPECT_EQ(found->Dates[1], c.second);
     for (const year_month_day date : found->Dates) {
@@ -238,10 +247,8 @@ TEST_P(ChosenYearTest, LinesAndDatesBelongToThatYear)
         CalcState state = StateOn(today);
         state.ChosenYear = c.chosen;
         state.Calculate(c.bride, c.groom);
-        const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
-        const auto found
-            = std::ranges::find(lines, std::string(c.line), &ladovir::FavourableLine::Text);
-        ASSERT_NE(found, lines.end()) << c.line;
+        const std::optional<ladovir::FavourableLine> found = LineOf(state, c.line);
+        ASSERT_TRUE(found) << c.line;
         EXPECT_EQ(found->Dates[0], c.first);
         EXPECT_EQ(found->Dates[1], c.second);
         for (const year_month_day date : ladovir::FavourableDates(state))
