@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
-    qt6-base-dev qt6-translations-l10n libical-dev fonts-liberation xdg-utils
+    qt6-base-dev qt6-translations-l10n libical-dev xdg-utils
+    fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
     xvfb xauth xdotool x11-utils openbox wmctrl
     python3 python3-icalendar python3-dateutil faketime
     dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0

@@ -7,11 +7,15 @@
 #include <QAccessible>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -64,6 +68,26 @@ QToolButton *YearButton(const YearWindow *window, QStringView name)
     qFatal("no year button %s", qPrintable(name.toString()));
 }
 
+// Every label and button of the window has the room its text needs, and every legend entry the
+// height its wrapped text needs.
+void VerifyTextsWhole(const QWidget *window)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        const QSize needed = label->wordWrap()
+            ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+            : label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(label->text()));
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        QVERIFY2(button->width() >= button->sizeHint().width()
+                     && button->height() >= button->sizeHint().height(),
+                 qPrintable(button->text()));
+    for (const ladovir::LegendItem *item : window->findChildren<ladovir::LegendItem *>())
+        QVERIFY2(item->height() >= item->heightForWidth(item->width()),
+                 qPrintable(item->accessibleName()));
+}
+
 } // namespace
 
 class YearWindowTest : public QObject
@@ -88,7 +112,9 @@ private slots:
     void hoverTellsTheDay();
     void accessibleTree();
     void tabReachesTheButtonsAndTheList();
+    void fitsASmallScreen_data();
     void fitsASmallScreen();
+    void scrollsTheMonthsOnAScreenTooSmall();
     void drawnForTheScreensDensity();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
@@ -98,10 +124,12 @@ private slots:
 
 private:
     void calculate(QDate bride, QDate groom);
+    static void UseFace(const QString &face, qreal points);
     YearWindow *open();
     QString saveThroughDialog(const QString &button, const QString &name, QString *suggested);
 
     std::unique_ptr<ladovir::TForm1> form;
+    const QFont defaultFont = QApplication::font();
 };
 
 void YearWindowTest::init()
@@ -116,6 +144,14 @@ void YearWindowTest::cleanup()
 {
     form.reset();
     QApplication::setPalette(QPalette());
+    QApplication::setFont(defaultFont);
+}
+
+void YearWindowTest::UseFace(const QString &face, qreal points)
+{
+    QFont font(face);
+    font.setPointSizeF(points);
+    QApplication::setFont(font);
 }
 
 void YearWindowTest::calculate(QDate bride, QDate groom)
@@ -356,10 +392,30 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
                            QStringLiteral("Сохранить PDF…"), QStringLiteral("Закрыть")}));
 }
 
+// The faces a desktop is likely to have as its sans serif, with the Debian package that has
+// each.
+void YearWindowTest::fitsASmallScreen_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("package");
+    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans")
+                                 << QStringLiteral("fonts-dejavu-core");
+    QTest::newRow("Liberation Sans")
+        << QStringLiteral("Liberation Sans") << QStringLiteral("fonts-liberation");
+    QTest::newRow("Nimbus Sans") << QStringLiteral("Nimbus Sans")
+                                 << QStringLiteral("fonts-urw-base35");
+    QTest::newRow("Noto Sans") << QStringLiteral("Noto Sans") << QStringLiteral("fonts-noto-core");
+}
+
 // The offscreen platform's first screen is 1024 × 768 at 96 dpi; a window frame takes about
 // 30 pixels more in height.
 void YearWindowTest::fitsASmallScreen()
 {
+    QFETCH(QString, face);
+    QFETCH(QString, package);
+    UseFace(face, defaultFont.pointSizeF());
+    QVERIFY2(QFontInfo(QApplication::font()).family().startsWith(face),
+             qPrintable(face + QStringLiteral(" is missing: install ") + package));
     YearWindow *window = open();
     QVERIFY2(window->width() <= 1024 && window->height() <= 768 - 30,
              qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
@@ -367,9 +423,32 @@ void YearWindowTest::fitsASmallScreen()
     for (const MonthView *month : window->findChildren<MonthView *>())
         QVERIFY(month->width() >= month->sizeHint().width()
                 && month->height() >= month->sizeHint().height());
+    VerifyTextsWhole(window);
     window->resize(window->size() * 1.3);
     QVERIFY(window->findChildren<MonthView *>().front()->width()
             > window->findChildren<MonthView *>().front()->sizeHint().width());
+}
+
+// A face too large for the months to fit the screen: the window still opens within it, and
+// the months scroll.
+void YearWindowTest::scrollsTheMonthsOnAScreenTooSmall()
+{
+    UseFace(defaultFont.family(), defaultFont.pointSizeF() * 2);
+    YearWindow *window = open();
+    const QSize available = window->screen()->availableGeometry().size();
+    QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
+             qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
+    auto *months = window->findChild<QScrollArea *>(QStringLiteral("Months"));
+    QVERIFY(months->verticalScrollBar()->maximum() > 0);
+    MonthView *december = window->findChildren<MonthView *>().back();
+    months->ensureWidgetVisible(december, 0, 0);
+    const QRect shown(december->mapTo(months->viewport(), QPoint()), december->size());
+    QVERIFY2(months->viewport()->rect().contains(shown), "December cannot be scrolled to");
+    for (const MonthView *month : window->findChildren<MonthView *>())
+        QVERIFY(month->height() >= month->minimumSizeHint().height());
+    const QListWidget *list = window->findChild<QListWidget *>();
+    QVERIFY(list->isVisible() && list->height() >= list->minimumSizeHint().height());
+    VerifyTextsWhole(window);
 }
 
 void YearWindowTest::drawnForTheScreensDensity()

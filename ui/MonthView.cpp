@@ -1,6 +1,7 @@
 #include "MonthView.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -9,11 +10,12 @@ namespace ladovir {
 
 namespace {
 
-// A day's cell is a little taller than a line of the window's text, so that its ring clears
-// the digits.
+// A day's cell is a little under twice the text's em, so that its ring clears the digits. The
+// em, not the line's height: faces of one size differ in their line spacing by a fifth, and
+// the year would grow with it.
 int CellSide(const QWidget &widget)
 {
-    return qRound(widget.fontMetrics().height() * 1.6);
+    return qRound(QFontInfo(widget.font()).pixelSize() * 1.85);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,20 @@ QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name
     button->setAutoRaise(true);
     return button;
 }
+
+// Scrolls the months only where the screen is too small for them. QScrollArea's own hint is
+// capped at a few dozen lines of text, which would squeeze them on any screen.
+class MonthsScroller : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
+};
 
 } // namespace
 
@@ -90,7 +105,12 @@ QWidget *YearWindow::CreateYearBar()
 
 QWidget *YearWindow::CreateMonths()
 {
-    auto *months = new QWidget(this);
+    auto *scroller = new MonthsScroller(this);
+    scroller->setObjectName(QStringLiteral("Months"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    auto *months = new QWidget(scroller);
     auto *grid = new QGridLayout(months);
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < Months.size(); ++i) {
@@ -98,7 +118,8 @@ QWidget *YearWindow::CreateMonths()
         const auto index = static_cast<int>(i);
         grid->addWidget(Months[i], index / kMonthColumns, index % kMonthColumns);
     }
-    return months;
+    scroller->setWidget(months);
+    return scroller;
 }
 
 QWidget *YearWindow::CreateLegend()
