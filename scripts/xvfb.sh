@@ -18,22 +18,53 @@ x_server_unlock() {
     exec {x_lock}>&-
 }
 
+# A display is taken when its lock, its socket or its abstract socket is there. The abstract
+# one is all that shows of a server in another root on this machine (a chroot shares the
+# network namespace, not /tmp), and clients reach it first.
+display_taken() {
+    [ -e "/tmp/.X$1-lock" ] || [ -e "/tmp/.X11-unix/X$1" ] ||
+        grep -qaF "@/tmp/.X11-unix/X$1" /proc/net/unix 2>/dev/null
+}
+
+# Whether the server with pid $1 listens on display $2's abstract socket: then the clients
+# that reach that display reach it.
+server_holds_display() {
+    local inode
+    inode=$(awk -v name="@/tmp/.X11-unix/X$2" '$4 == "00010000" && $8 == name { print $7 }' \
+        /proc/net/unix)
+    [ -n "$inode" ] && ls -l "/proc/$1/fd" 2>/dev/null | grep -qF "socket:[$inode]"
+}
+
 start_x_server() {
-    local dir=$1 display
+    local dir=$1 display pid
     x_server_lock
+    DISPLAY=
     for display in $(seq 90 999); do
-        [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
+        display_taken "$display" && continue
+        # The server must not inherit the lock, or it would hold it for as long as it runs.
+        # -noreset: a server left by its last client, such as the probe below, resets, and
+        # refuses connections meanwhile.
+        Xvfb ":$display" -noreset -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 \
+            {x_lock}>&- &
+        pid=$!
+        # A server that lost the display to one started meanwhile in another root ends at
+        # once; then the next display.
+        for _ in $(seq 200); do
+            kill -0 "$pid" 2>/dev/null || break
+            if server_holds_display "$pid" "$display" &&
+                xdpyinfo -display ":$display" >/dev/null 2>&1; then
+                x_server_pids+=("$pid")
+                DISPLAY=":$display"
+                break 2
+            fi
+            sleep 0.05
+        done
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    # The server must not inherit the lock, or it would hold it for as long as it runs.
-    # -noreset: a server left by its last client, such as the probe below, resets, and refuses
-    # connections meanwhile.
-    Xvfb ":$display" -noreset -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 \
-        {x_lock}>&- &
-    x_server_pids+=($!)
-    DISPLAY=":$display"
-    for _ in $(seq 200); do xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 && break; sleep 0.05; done
     x_server_unlock
-    xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; return 1; }
+    [ -n "$DISPLAY" ] && xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 ||
+        { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; return 1; }
     XDG_RUNTIME_DIR=$dir
     export DISPLAY XDG_RUNTIME_DIR
 

@@ -27,4 +27,14 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Ладовир$' >/dev/null \
     || { cat "$work/program.log" >&2; echo "FAIL: no window titled Ладовир appeared" >&2; exit 1; }
-/usr/bin/python3 "$here/read_accessible_tree.py"
+/usr/bin/python3 "$here/read_accessible_tree.py" && exit 0
+# Whether the program died or the reading went wrong, and what the program said.
+if kill -0 "$program_pid" 2>/dev/null; then
+    echo "the program is still running" >&2
+else
+    status=0
+    wait "$program_pid" || status=$?
+    echo "the program ended with code $status" >&2
+fi
+cat "$work/program.log" >&2
+exit 1
