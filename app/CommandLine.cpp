@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Answer.h"
 #include "CalcState.h"
 #include "CalendarModule.h"
 #include "ChurchCalendar.h"
@@ -67,7 +68,7 @@ public:
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
                            "Без параметров открывает окно программы.\n\n%1\n%2")
                 .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
-        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Ics, Pdf});
+        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Json, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -80,7 +81,7 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Ics, &Pdf};
+            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Json, &Ics, &Pdf};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
@@ -125,6 +126,10 @@ private:
         QStringLiteral("church"),
         QStringLiteral("Указать у каждой даты, совершается ли в этот день венчание, а если нет, "
                        "то почему (включает --dates).")};
+    const QCommandLineOption Json {
+        QStringLiteral("json"),
+        QStringLiteral("Вывести ответ одним объектом JSON: числа, строки и их даты, с --year — "
+                       "и календарь этого года (вместо --dates и --church).")};
     const QCommandLineOption Ics {
         QStringLiteral("ics"),
         QStringLiteral("Сохранить благоприятные дни ближайших двенадцати месяцев (с --year — "
@@ -244,6 +249,10 @@ int Arguments::Answer() const
             Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
             return kCannotWrite;
         }
+    }
+    if (Parser.isSet(Json)) {
+        Print(stdout, QString::fromStdString(AnswerJson(state) + "\n"));
+        return 0;
     }
     const bool church = Parser.isSet(Church);
     for (const FavourableLine &line : FavourableLines(state)) {

@@ -177,7 +177,8 @@ void CalcState::Calculate(std::chrono::year_month_day brideDate,
     for (std::size_t i = 0; i < MonthOffsets.size(); ++i) {
         ShiftMonth(MonthOffsets[i]);
         GroomMonths[i] = MonthName;
-        const bool common = std::ranges::find(BrideMonths, GroomMonths[i]) != BrideMonths.end();
+        const bool common = std::find(BrideMonths.begin(), BrideMonths.end(), GroomMonths[i])
+            != BrideMonths.end();
         ResultLines[i] = common ? DayLine() : std::string {};
     }
 }

@@ -33,8 +33,9 @@ constexpr std::array kHolidays {
 std::string_view PublicHoliday(year_month_day date)
 {
     const month_day day = date.month() / date.day();
-    const auto *const found = std::ranges::find_if(
-        kHolidays, [day](const Holiday &h) { return h.first <= day && day <= h.last; });
+    const auto *const found
+        = std::find_if(kHolidays.begin(), kHolidays.end(),
+                       [day](const Holiday &h) { return h.first <= day && day <= h.last; });
     return found == kHolidays.end() ? std::string_view {} : found->name;
 }
 

@@ -81,7 +81,8 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
     for (std::size_t i = 0; i < state.ResultLines.size(); ++i) {
         if (state.ResultLines[i].empty())
             continue;
-        const auto *const name = std::ranges::find(MonthNames, state.GroomMonths[i]);
+        const auto *const name
+            = std::find(MonthNames.begin(), MonthNames.end(), state.GroomMonths[i]);
         const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
         const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
         const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };
@@ -103,7 +104,7 @@ std::vector<year_month_day> FavourableDates(const CalcState &state)
     std::vector<year_month_day> dates;
     for (const FavourableLine &line : FavourableLines(state))
         dates.insert(dates.end(), line.Dates.begin(), line.Dates.end());
-    std::ranges::sort(dates);
+    std::sort(dates.begin(), dates.end());
     return dates;
 }
 

@@ -17,18 +17,6 @@ constexpr std::array<const char *, 12> kMonthHeads {
     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
 };
 
-PlanDay DayOf(year_month_day date, bool favourable)
-{
-    const weekday dayOfWeek {sys_days {date}};
-    PlanDay day;
-    day.Date = date;
-    day.Favourable = favourable;
-    day.ChurchWedding = favourable && !WeddingBan(date);
-    day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
-    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date);
-    return day;
-}
-
 PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable)
 {
     PlanMonth plan;
@@ -39,12 +27,25 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
     const unsigned length = static_cast<unsigned>((yearMonth / last).day());
     for (unsigned d = 1; d <= length; ++d) {
         const year_month_day date = yearMonth / day {d};
-        plan.Days.push_back(DayOf(date, std::ranges::binary_search(favourable, date)));
+        plan.Days.push_back(
+            PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date)));
     }
     return plan;
 }
 
 } // namespace
+
+PlanDay PlanDayOf(year_month_day date, bool favourable)
+{
+    const weekday dayOfWeek {sys_days {date}};
+    PlanDay day;
+    day.Date = date;
+    day.Favourable = favourable;
+    day.ChurchWedding = favourable && !WeddingBan(date);
+    day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
+    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date);
+    return day;
+}
 
 CalcState PlannedFor(const CalcState &state, std::optional<year> chosen)
 {

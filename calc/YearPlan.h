@@ -60,6 +60,9 @@ inline constexpr const char *kNotShownNote
     = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
       "храмов не показаны: уточните дату венчания в своём храме.";
 
+// A day of the calendar, marked as one of the couple's favourable days or not.
+PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable);
+
 // The couple of the state's last calculation, calculated again for `chosen` as the year they
 // plan for, or without one.
 CalcState PlannedFor(const CalcState &state, std::optional<std::chrono::year> chosen);

@@ -1,8 +1,10 @@
 """The command line, run as a real process with no display: arguments in, output or a message
 and an exit code out; and the calendar file it writes, read back by an independent parser.
 Usage: command_line_test.py PROGRAM"""
+import calendar
 import datetime
 import glob
+import json
 import os
 import resource
 import shutil
@@ -100,10 +102,105 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--year <ГГГГ>", "--church", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
+                     "--year <ГГГГ>", "--church", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
+
+
+def digital_root(number):
+    return 1 + (number - 1) % 9
+
+
+def birth_number(text):
+    return digital_root(sum(int(digit) for digit in text if digit.isdigit()))
+
+
+class JsonAnswer(unittest.TestCase):
+    """--json against the program's own text answers for the same couple, and against Python's
+    calendar and digital roots."""
+    COUPLES = [("one line", DEFAULT), ("five lines across the year end", SAME_MONTH),
+               ("February of a leap year", ["--bride", "05.11.1990", "--groom", "06.11.1991"])]
+    YEARS = [None, "2028", "0988", "9999"]
+
+    def answer(self, arguments):
+        result = run([*arguments, "--json"])
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertTrue(result.stdout.endswith("}\n"))
+        return json.loads(result.stdout)
+
+    def text(self, arguments, option):
+        lines = run([*arguments, option]).stdout.splitlines()
+        return [line for line in lines if line + "\n" != PARISH_NOTE]
+
+    def test_lines_and_dates_as_the_text_answers(self):
+        for name, couple in self.COUPLES:
+            for year in self.YEARS:
+                arguments = couple + (["--year", year] if year else [])
+                with self.subTest(name, year=year):
+                    answer = self.answer(arguments)
+                    self.assertEqual(answer["version"], 1)
+                    self.assertEqual([line["text"] for line in answer["lines"]],
+                                     run(arguments).stdout.splitlines())
+                    for key, option in (("text", "--dates"), ("churchText", "--church")):
+                        self.assertEqual(
+                            [f"{line['text']}: " + "; ".join(d[key] for d in line["dates"])
+                             for line in answer["lines"]], self.text(arguments, option))
+                    for line in answer["lines"]:
+                        for day in line["dates"]:
+                            self.assertTrue(day["favourable"])
+                            self.assertEqual(day["church"]["wedding"],
+                                             day["church"]["reason"] is None)
+                            self.assertTrue(day["churchText"].startswith(day["text"]))
+
+    def test_numbers_are_digital_roots(self):
+        for name, couple in self.COUPLES:
+            with self.subTest(name):
+                answer = self.answer(couple)
+                bride, groom = birth_number(couple[1]), birth_number(couple[3])
+                self.assertEqual(answer["numbers"],
+                                 {"bride": bride, "groom": groom,
+                                  "couple": digital_root(bride + groom)})
+                day, month, year = couple[1].split(".")
+                self.assertEqual(answer["bride"], f"{year}-{month}-{day}")
+                self.assertEqual(answer["heading"], "Благоприятные для свадьбы дни:")
+                self.assertTrue(answer["working"].startswith(f"Невеста, {couple[1]}: "))
+                self.assertNotIn("calendar", answer)
+
+    def test_a_years_calendar(self):
+        for name, couple in self.COUPLES:
+            for year in ("2028", "0988", "9999"):
+                with self.subTest(name, year=year):
+                    answer = self.answer([*couple, "--year", year])
+                    number = int(year)
+                    self.assertEqual(answer["year"], number)
+                    self.assertEqual(answer["title"], f"Календарь на {number} год")
+                    months = answer["calendar"]
+                    self.assertEqual(len(months), 12)
+                    favourable = []
+                    for index, month in enumerate(months, start=1):
+                        self.assertTrue(month["name"].endswith(f" {number}"))
+                        first = datetime.date(number, index, 1)
+                        self.assertEqual(month["blanks"], first.weekday())
+                        days = [datetime.date.fromisoformat(d["date"]) for d in month["days"]]
+                        length = calendar.monthrange(number, index)[1]
+                        self.assertEqual(days, [first + datetime.timedelta(n)
+                                                for n in range(length)])
+                        for date, day in zip(days, month["days"]):
+                            if date.weekday() >= 5 or day["holiday"]:
+                                self.assertTrue(day["red"], day["date"])
+                            if day["favourable"]:
+                                favourable.append(day["churchText"])
+                    self.assertEqual(favourable, answer["list"])
+                    self.assertEqual(answer["listHeading"], f"Благоприятные дни {number} года:")
+
+    def test_bad_input_writes_no_json(self):
+        for arguments in (["--bride", "31.02.1990", "--groom", "16.01.1982"],
+                          [*DEFAULT, "--year", "10000"]):
+            with self.subTest(" ".join(arguments)):
+                result = run([*arguments, "--json"])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn("ladovir --help", result.stderr)
 
 
 class WindowOptions(unittest.TestCase):

@@ -1,5 +1,6 @@
 #include "AnswerDialog.h"
 #include "Colours.h"
+#include "Report.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -437,7 +438,7 @@ void WindowTest::introductionOnFirstActivationOnly()
     showActive();
     QCOMPARE(intro->text().split(u'\n'), kIntroLines);
     QVERIFY(intro->height() >= 4 * 13);
-    QCOMPARE(ladovir::IntroText.toString().split(u'\r'), kIntroLines);
+    QCOMPARE(QString::fromUtf8(ladovir::kIntroText).split(u'\r'), kIntroLines);
 
     QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
     QCOMPARE(intro->text(), QStringLiteral("Благоприятные для свадьбы дни:"));

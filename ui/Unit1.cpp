@@ -314,14 +314,14 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::FormActivate()
 {
-    SetCaption(Label5, IntroText);
+    SetCaption(Label5, QString::fromUtf8(kIntroText));
 }
 
 void TForm1::Button1Click()
 {
     Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
                     ToCalendarDate(DateTimePicker2->date()));
-    SetCaption(Label5, HeadingText);
+    SetCaption(Label5, QString::fromUtf8(kHeadingText));
     const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i)
         SetCaption(lines[i], QString::fromStdString(Calc->ResultLines[i]));

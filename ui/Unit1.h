@@ -2,7 +2,6 @@
 
 #include "CalcState.h"
 
-#include <QStringView>
 #include <QWidget>
 
 #include <array>
@@ -17,15 +16,6 @@ namespace ladovir {
 
 class ClickLabel;
 class YearWindow;
-
-// Shown above the result lines until the first calculation. The lines are broken by hand for
-// the label's width and joined by lone carriage returns.
-inline constexpr QStringView IntroText {
-    u"Астрологи уверяют:от того в какой день вы спустите семейный\r"
-    u"корабль на воду , во многом зависит, как пройдёт его дальней- \r"
-    u"шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в \r"
-    u"ЗАГС, вооружившись нашими советами и калькулятором."};
-inline constexpr QStringView HeadingText {u"Благоприятные для свадьбы дни:"};
 
 // The program's one window: two dates of birth in, up to five wedding-day lines out.
 class TForm1 : public QWidget

@@ -1,0 +1,119 @@
+#include "Answer.h"
+
+#include "ChurchCalendar.h"
+#include "PublicHolidays.h"
+#include "Report.h"
+#include "YearPlan.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+using Json = nlohmann::ordered_json;
+
+constexpr int kVersion = 1;
+
+// "2027-07-28"; years 1..9999 take four digits.
+std::string IsoDate(year_month_day date)
+{
+    std::array<char, 16> text {};
+    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text.data();
+}
+
+Json OrNull(std::string_view text)
+{
+    return text.empty() ? Json(nullptr) : Json(text);
+}
+
+Json DayJson(const PlanDay &day)
+{
+    const std::optional<std::string> ban = WeddingBan(day.Date);
+    return {
+        {"date", IsoDate(day.Date)},
+        {"text", DateText(day.Date)},
+        {"churchText", ChurchDateText(day.Date)},
+        {"calendarText", day.Text},
+        {"holiday", OrNull(PublicHoliday(day.Date))},
+        {"red", day.Red},
+        {"favourable", day.Favourable},
+        {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
+    };
+}
+
+Json LinesJson(const CalcState &state)
+{
+    Json lines = Json::array();
+    for (const FavourableLine &line : FavourableLines(state)) {
+        Json dates = Json::array();
+        for (const year_month_day date : line.Dates)
+            dates.push_back(DayJson(PlanDayOf(date, true)));
+        lines.push_back({{"text", line.Text}, {"dates", std::move(dates)}});
+    }
+    return lines;
+}
+
+void AddCalendar(Json &answer, const YearPlan &plan)
+{
+    answer["year"] = static_cast<int>(plan.Year);
+    answer["title"] = plan.Title;
+    answer["couple"] = plan.Couple;
+    Json months = Json::array();
+    for (const PlanMonth &month : plan.Months) {
+        Json days = Json::array();
+        for (const PlanDay &day : month.Days)
+            days.push_back(DayJson(day));
+        months.push_back(
+            {{"name", month.FullName}, {"blanks", month.LeadingBlanks}, {"days", std::move(days)}});
+    }
+    answer["calendar"] = std::move(months);
+    answer["listHeading"] = plan.ListHeading;
+    answer["list"] = plan.Favourable;
+}
+
+} // namespace
+
+std::string AnswerJson(const CalcState &state)
+{
+    Json answer = {
+        {"version", kVersion},
+        {"bride", IsoDate(state.BrideDate)},
+        {"groom", IsoDate(state.GroomDate)},
+        {"numbers",
+         {{"bride", state.BrideNumber},
+          {"groom", state.GroomNumber},
+          {"couple", state.CoupleNumber}}},
+        {"heading", kHeadingText},
+        {"working", WorkingText(state)},
+        {"lines", LinesJson(state)},
+        {"firstYear", static_cast<int>(FirstPlanYear(state))},
+    };
+    if (state.ChosenYear)
+        AddCalendar(answer, PlanYear(state, *state.ChosenYear));
+    return answer.dump();
+}
+
+std::string TextsJson()
+{
+    const Json texts = {
+        {"version", kVersion},
+        {"intro", kIntroText},
+        {"heading", kHeadingText},
+        {"weekdays", kWeekdayHeads},
+        {"legend",
+         {{"favourable", kFavourableLegend},
+          {"churchWedding", kChurchWeddingLegend},
+          {"red", kRedLegend}}},
+        {"notShown", kNotShownNote},
+        {"parish", kParishNote},
+        {"holidays", kHolidaysNote},
+    };
+    return texts.dump();
+}
+
+} // namespace ladovir
