@@ -1,6 +1,7 @@
 #include "Answer.h"
 
 #include "ChurchCalendar.h"
+#include "Input.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "YearPlan.h"
@@ -76,6 +77,18 @@ void AddCalendar(Json &answer, const YearPlan &plan)
     answer["list"] = plan.Favourable;
 }
 
+// What is wrong with a date of birth typed for `whose`, or nothing.
+std::optional<std::string> DateProblem(std::string_view text, const DateReading &reading,
+                                       std::string_view whose)
+{
+    if (text.empty())
+        return "Введите дату рождения " + std::string(whose) + ".";
+    if (reading.Date)
+        return std::nullopt;
+    return "Дата указана неверно: " + reading.Problem + ". Нужна дата в виде " + kDateForm
+        + ", например " + kDateExample + ".";
+}
+
 } // namespace
 
 std::string AnswerJson(const CalcState &state)
@@ -96,6 +109,29 @@ std::string AnswerJson(const CalcState &state)
     if (state.ChosenYear)
         AddCalendar(answer, PlanYear(state, *state.ChosenYear));
     return answer.dump();
+}
+
+std::string AnswerForInput(std::string_view bride, std::string_view groom, std::string_view year,
+                           DateSource today)
+{
+    const DateReading brideDate = ReadDate(bride);
+    const DateReading groomDate = ReadDate(groom);
+    const std::optional<std::chrono::year> chosen = ReadYear(year);
+    Json errors = Json::object();
+    if (const auto problem = DateProblem(bride, brideDate, "невесты"))
+        errors["bride"] = *problem;
+    if (const auto problem = DateProblem(groom, groomDate, "жениха"))
+        errors["groom"] = *problem;
+    if (!year.empty() && !chosen)
+        errors["year"]
+            = std::string("Нужен год в виде ") + kYearForm + ", целое число от 1 до 9999.";
+    if (!errors.empty())
+        return Json {{"version", kVersion}, {"errors", std::move(errors)}}.dump();
+    CalcState state;
+    state.Today = std::move(today);
+    state.ChosenYear = chosen;
+    state.Calculate(*brideDate.Date, *groomDate.Date);
+    return AnswerJson(state);
 }
 
 std::string TextsJson()

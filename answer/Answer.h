@@ -3,6 +3,7 @@
 #include "CalcState.h"
 
 #include <string>
+#include <string_view>
 
 namespace ladovir {
 
@@ -10,6 +11,13 @@ namespace ladovir {
 // the heading, the working and the lines with their days; with a chosen year, that year's
 // calendar as well. The command line prints it and the page renders it.
 std::string AnswerJson(const CalcState &state);
+
+// The answer for two dates of birth and a year as a person types them (the year may be empty):
+// AnswerJson's object for today's date from `today`, or, when anything is wrong, an object
+// with "errors" that holds a message in Russian for each field that is: "bride", "groom",
+// "year".
+std::string AnswerForInput(std::string_view bride, std::string_view groom, std::string_view year,
+                           DateSource today = LocalToday);
 
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes.

@@ -4,7 +4,7 @@
 #include "CalcState.h"
 #include "CalendarModule.h"
 #include "ChurchCalendar.h"
-#include "Dates.h"
+#include "Input.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "Translations.h"
@@ -13,9 +13,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDate>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QTranslator>
 
 #include <algorithm>
@@ -29,8 +27,8 @@ namespace {
 constexpr int kCannotWrite = 1;
 constexpr int kBadArguments = 2;
 
-const QString kDateForm = QStringLiteral("ДД.ММ.ГГГГ");
-const QString kYearForm = QStringLiteral("ГГГГ");
+const QString kDateFormText = QString::fromUtf8(kDateForm);
+const QString kYearFormText = QString::fromUtf8(kYearForm);
 
 // Qt takes these for itself when it opens a window; they name no answer of ours.
 const QStringList kQtWindowOptionsWithValue {
@@ -98,8 +96,9 @@ private:
         return option;
     }
 
-    std::optional<QDate> BirthDate(const QCommandLineOption &option, QStringView whose) const;
-    bool ReadYear(CalcState &state) const;
+    std::optional<std::chrono::year_month_day> BirthDate(const QCommandLineOption &option,
+                                                         QStringView whose) const;
+    bool ReadChosenYear(CalcState &state) const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -111,14 +110,14 @@ private:
     const QCommandLineOption Version {{QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Показать версию программы.")};
     const QCommandLineOption Bride {QStringLiteral("bride"),
-                                    QStringLiteral("Дата рождения невесты."), kDateForm};
+                                    QStringLiteral("Дата рождения невесты."), kDateFormText};
     const QCommandLineOption Groom {QStringLiteral("groom"),
-                                    QStringLiteral("Дата рождения жениха."), kDateForm};
+                                    QStringLiteral("Дата рождения жениха."), kDateFormText};
     const QCommandLineOption Year {
         QStringLiteral("year"),
         QStringLiteral("Строки и даты этого года, от 1 до 9999 (без него — строки текущего "
                        "года и ближайшие даты)."),
-        kYearForm};
+        kYearFormText};
     const QCommandLineOption Dates {QStringLiteral("dates"),
                                     QStringLiteral("Указать у каждой строки её даты: день "
                                                    "месяца, год, день недели и праздник.")};
@@ -154,47 +153,34 @@ int Arguments::Fail(const QString &message) const
 }
 
 // A date of birth written as ДД.ММ.ГГГГ, or nothing after saying what is wrong with it.
-std::optional<QDate> Arguments::BirthDate(const QCommandLineOption &option, QStringView whose) const
+std::optional<std::chrono::year_month_day> Arguments::BirthDate(const QCommandLineOption &option,
+                                                                QStringView whose) const
 {
     const QString name = QStringLiteral("--") + option.names().constFirst();
     if (!Parser.isSet(option)) {
-        Fail(QStringLiteral("не указана дата рождения %1: %2 %3.").arg(whose, name, kDateForm));
+        Fail(QStringLiteral("не указана дата рождения %1: %2 %3.").arg(whose, name, kDateFormText));
         return std::nullopt;
     }
     const QString text = Parser.value(option);
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{1,9})$"));
-    const QRegularExpressionMatch parts = form.match(text);
-    const auto wrong = [&](QStringView why) {
-        Fail(QStringLiteral("%1 «%2»: %3; нужна дата в виде %4, например 19.09.1981.")
-                 .arg(name, text, why, kDateForm));
-        return std::nullopt;
-    };
-    if (!parts.hasMatch())
-        return wrong(u"это не дата");
-    const int year = parts.captured(3).toInt();
-    if (year < 1 || year > 9999)
-        return wrong(u"год должен быть от 1 до 9999");
-    const QDate date(year, parts.captured(2).toInt(), parts.captured(1).toInt());
-    if (!date.isValid())
-        return wrong(u"такой даты нет");
-    return date;
+    DateReading reading = ReadDate(text.toStdString());
+    if (!reading.Date)
+        Fail(QStringLiteral("%1 «%2»: %3; нужна дата в виде %4, например %5.")
+                 .arg(name, text, QString::fromStdString(reading.Problem), kDateFormText,
+                      QString::fromUtf8(kDateExample)));
+    return reading.Date;
 }
 
 // The chosen year, when one is given, or false after saying what is wrong with it.
-bool Arguments::ReadYear(CalcState &state) const
+bool Arguments::ReadChosenYear(CalcState &state) const
 {
     if (!Parser.isSet(Year))
         return true;
     const QString text = Parser.value(Year);
-    static const QRegularExpression form(QStringLiteral("^\\d{1,4}$"));
-    const int year = form.match(text).hasMatch() ? text.toInt() : 0;
-    if (year < 1) {
+    state.ChosenYear = ReadYear(text.toStdString());
+    if (!state.ChosenYear)
         Fail(QStringLiteral("--year «%1»: нужен год в виде %2, целое число от 1 до 9999.")
-                 .arg(text, kYearForm));
-        return false;
-    }
-    state.ChosenYear = std::chrono::year {year};
-    return true;
+                 .arg(text, kYearFormText));
+    return state.ChosenYear.has_value();
 }
 
 int Arguments::Answer() const
@@ -224,17 +210,17 @@ int Arguments::Answer() const
     }
     if (const QStringList extra = Parser.positionalArguments(); !extra.isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1».").arg(extra.constFirst()));
-    const std::optional<QDate> bride = BirthDate(Bride, u"невесты");
+    const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
     if (!bride)
         return kBadArguments;
-    const std::optional<QDate> groom = BirthDate(Groom, u"жениха");
+    const std::optional<std::chrono::year_month_day> groom = BirthDate(Groom, u"жениха");
     if (!groom)
         return kBadArguments;
 
     CalcState state;
-    if (!ReadYear(state))
+    if (!ReadChosenYear(state))
         return kBadArguments;
-    state.Calculate(ToCalendarDate(*bride), ToCalendarDate(*groom));
+    state.Calculate(*bride, *groom);
     if (Parser.isSet(Ics)) {
         if (const QString failure = SaveCalendarFile(state, Parser.value(Ics));
             !failure.isEmpty()) {

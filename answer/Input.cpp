@@ -1,0 +1,56 @@
+#include "Input.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kLastYear = 9999;
+
+// A number of `least` to `most` ASCII digits filling `text`, or nothing.
+std::optional<int> Digits(std::string_view text, std::size_t least, std::size_t most)
+{
+    if (text.size() < least || text.size() > most
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+} // namespace
+
+DateReading ReadDate(std::string_view text)
+{
+    const std::size_t first = text.find('.');
+    const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
+    if (second == std::string_view::npos)
+        return {std::nullopt, "это не дата"};
+    const std::optional<int> dayPart = Digits(text.substr(0, first), 1, 2);
+    const std::optional<int> monthPart = Digits(text.substr(first + 1, second - first - 1), 1, 2);
+    // Nine digits at most: enough to tell a year past 9999 from a typing slip.
+    const std::optional<int> yearPart = Digits(text.substr(second + 1), 1, 9);
+    if (!dayPart || !monthPart || !yearPart)
+        return {std::nullopt, "это не дата"};
+    if (*yearPart < 1 || *yearPart > kLastYear)
+        return {std::nullopt, "год должен быть от 1 до 9999"};
+    const year_month_day date {year {*yearPart}, month {static_cast<unsigned>(*monthPart)},
+                               day {static_cast<unsigned>(*dayPart)}};
+    if (!date.ok())
+        return {std::nullopt, "такой даты нет"};
+    return {date, {}};
+}
+
+std::optional<year> ReadYear(std::string_view text)
+{
+    const std::optional<int> value = Digits(text, 1, 4);
+    if (!value || *value < 1)
+        return std::nullopt;
+    return year {*value};
+}
+
+} // namespace ladovir

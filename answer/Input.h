@@ -1,0 +1,27 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ladovir {
+
+// A date of birth as a person types it, ДД.ММ.ГГГГ ("19.09.1981", "5.3.1990"), or what is
+// wrong with it: "это не дата", "год должен быть от 1 до 9999", "такой даты нет".
+struct DateReading
+{
+    std::optional<std::chrono::year_month_day> Date;
+    std::string Problem;
+};
+DateReading ReadDate(std::string_view text);
+
+// A year ГГГГ from 1 to 9999: one to four digits, nothing else.
+std::optional<std::chrono::year> ReadYear(std::string_view text);
+
+// How a date and a year are to be written, for the messages that say so.
+inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";
+inline constexpr const char *kDateExample = "19.09.1981";
+inline constexpr const char *kYearForm = "ГГГГ";
+
+} // namespace ladovir

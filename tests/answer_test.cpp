@@ -1,0 +1,122 @@
+#include "Answer.h"
+#include "Input.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+using namespace std::chrono;
+
+namespace {
+
+struct ReadingCase
+{
+    const char *name;
+    const char *text;
+    std::optional<year_month_day> date;
+    const char *problem;
+};
+
+class ReadDateTest : public testing::TestWithParam<ReadingCase>
+{
+};
+
+TEST_P(ReadDateTest, ReadsOrSaysWhy)
+{
+    const ReadingCase &c = GetParam();
+    const ladovir::DateReading reading = ladovir::ReadDate(c.text);
+    EXPECT_EQ(reading.Date, c.date);
+    EXPECT_EQ(reading.Problem, c.problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, ReadDateTest,
+    testing::Values(ReadingCase {"Full", "19.09.1981", 1981y / 9 / 19, ""},
+                    ReadingCase {"SingleDigits", "5.3.1990", 1990y / 3 / 5, ""},
+                    ReadingCase {"FirstYear", "01.01.0001", 1y / 1 / 1, ""},
+                    ReadingCase {"LeapDay", "29.02.2000", 2000y / 2 / 29, ""},
+                    ReadingCase {"NoLeapDay", "29.02.1900", std::nullopt, "такой даты нет"},
+                    ReadingCase {"MonthThirteen", "01.13.1990", std::nullopt, "такой даты нет"},
+                    ReadingCase {"DayZero", "00.01.1990", std::nullopt, "такой даты нет"},
+                    ReadingCase {"YearZero", "01.01.0000", std::nullopt,
+                                 "год должен быть от 1 до 9999"},
+                    ReadingCase {"YearTenThousand", "01.01.10000", std::nullopt,
+                                 "год должен быть от 1 до 9999"},
+                    ReadingCase {"IsoOrder", "1981-09-19", std::nullopt, "это не дата"},
+                    ReadingCase {"Empty", "", std::nullopt, "это не дата"},
+                    ReadingCase {"ThreeDigitDay", "019.09.1981", std::nullopt, "это не дата"},
+                    ReadingCase {"Spaces", " 19.09.1981", std::nullopt, "это не дата"},
+                    ReadingCase {"FourParts", "19.09.19.81", std::nullopt, "это не дата"},
+                    ReadingCase {"Sign", "19.09.+1981", std::nullopt, "это не дата"},
+                    ReadingCase {"TenDigitYear", "19.09.1234567890", std::nullopt, "это не дата"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Every day of a few years, written as the window writes it, reads back as itself.
+TEST(ReadDate, ReadsBackEveryWrittenDate)
+{
+    for (const int y : {1, 1900, 2000, 2024, 9999}) {
+        for (sys_days d = sys_days {year {y} / 1 / 1}; d <= sys_days {year {y} / 12 / 31};
+             d += days {1}) {
+            const year_month_day date {d};
+            std::array<char, 16> text {};
+            std::snprintf(text.data(), text.size(), "%02u.%02u.%04d",
+                          static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
+                          static_cast<int>(date.year()));
+            ASSERT_EQ(ladovir::ReadDate(text.data()).Date, date) << text.data();
+        }
+    }
+}
+
+TEST(ReadYear, TakesOneToFourDigitsFromOne)
+{
+    EXPECT_EQ(ladovir::ReadYear("2027"), 2027y);
+    EXPECT_EQ(ladovir::ReadYear("0988"), 988y);
+    EXPECT_EQ(ladovir::ReadYear("9999"), 9999y);
+    EXPECT_EQ(ladovir::ReadYear("1"), 1y);
+    for (const char *bad : {"", "0", "0000", "10000", "-1", "+2027", "2027.5", " 2027", "abc"})
+        EXPECT_EQ(ladovir::ReadYear(bad), std::nullopt) << bad;
+}
+
+nlohmann::json Answer(const char *bride, const char *groom, const char *year)
+{
+    return nlohmann::json::parse(
+        ladovir::AnswerForInput(bride, groom, year, [] { return 2027y / 1 / 10; }));
+}
+
+TEST(AnswerForInput, NamesEachWrongField)
+{
+    const nlohmann::json answer = Answer("", "31.02.1990", "10000");
+    EXPECT_EQ(answer.size(), 2U);
+    EXPECT_EQ(answer["errors"]["bride"], "Введите дату рождения невесты.");
+    EXPECT_EQ(answer["errors"]["groom"],
+              "Дата указана неверно: такой даты нет. Нужна дата в "
+              "виде ДД.ММ.ГГГГ, например 19.09.1981.");
+    EXPECT_EQ(answer["errors"]["year"], "Нужен год в виде ГГГГ, целое число от 1 до 9999.");
+    EXPECT_EQ(Answer("19.09.1981", "", "")["errors"].size(), 1U);
+}
+
+TEST(AnswerForInput, AnswersForTodayOrTheYear)
+{
+    const nlohmann::json today = Answer("19.09.1981", "16.01.1982", "");
+    ASSERT_EQ(today["lines"].size(), 1U);
+    EXPECT_EQ(today["lines"][0]["dates"][0]["date"], "2027-07-03");
+    EXPECT_EQ(today["firstYear"], 2027);
+    EXPECT_FALSE(today.contains("calendar"));
+    const nlohmann::json chosen = Answer("19.09.1981", "16.01.1982", "0988");
+    EXPECT_EQ(chosen["year"], 988);
+    EXPECT_EQ(chosen["lines"][0]["dates"][1]["date"], "0988-07-28");
+    EXPECT_EQ(chosen["calendar"][1]["days"].size(), 29U); // 988 is a leap year
+}
+
+TEST(TextsJson, HoldsTheWeekAndTheLegend)
+{
+    const nlohmann::json texts = nlohmann::json::parse(ladovir::TextsJson());
+    EXPECT_EQ(texts["weekdays"].size(), 7U);
+    EXPECT_EQ(texts["weekdays"][0], "пн");
+    EXPECT_EQ(texts["heading"], "Благоприятные для свадьбы дни:");
+    EXPECT_NE(texts["intro"].get<std::string>().find('\r'), std::string::npos);
+}
+
+} // namespace
