@@ -2,6 +2,7 @@
 
 #include "ChurchCalendar.h"
 #include "Input.h"
+#include "Links.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "YearPlan.h"
@@ -59,7 +60,19 @@ Json LinesJson(const CalcState &state)
     return lines;
 }
 
-void AddCalendar(Json &answer, const YearPlan &plan)
+// The calendar file's events, for the page to write as the command line's --ics does.
+Json EventsJson(const CalcState &state)
+{
+    Json events = Json::array();
+    for (const CalendarEvent &event : CalendarEvents(state))
+        events.push_back({{"uid", event.Uid},
+                          {"date", IsoDate(event.Date)},
+                          {"summary", event.Summary},
+                          {"description", event.Description}});
+    return events;
+}
+
+void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
 {
     answer["year"] = static_cast<int>(plan.Year);
     answer["title"] = plan.Title;
@@ -75,6 +88,7 @@ void AddCalendar(Json &answer, const YearPlan &plan)
     answer["calendar"] = std::move(months);
     answer["listHeading"] = plan.ListHeading;
     answer["list"] = plan.Favourable;
+    answer["events"] = EventsJson(state);
 }
 
 // What is wrong with a date of birth typed for `whose`, or nothing.
@@ -107,7 +121,7 @@ std::string AnswerJson(const CalcState &state)
         {"firstYear", static_cast<int>(FirstPlanYear(state))},
     };
     if (state.ChosenYear)
-        AddCalendar(answer, PlanYear(state, *state.ChosenYear));
+        AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));
     return answer.dump();
 }
 
@@ -148,6 +162,8 @@ std::string TextsJson()
         {"notShown", kNotShownNote},
         {"parish", kParishNote},
         {"holidays", kHolidaysNote},
+        {"calendarProduct", kCalendarProduct},
+        {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
     };
     return texts.dump();
 }

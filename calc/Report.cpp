@@ -4,6 +4,8 @@
 #include "PublicHolidays.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
@@ -144,6 +146,40 @@ std::string WorkingText(const CalcState &state)
     return PersonText("Невеста", state.BrideWorking()) + "\n"
         + PersonText("Жених", state.GroomWorking()) + "\n"
         + "Число пары: " + SumText({state.BrideNumber, state.GroomNumber}, state.CoupleNumber);
+}
+
+namespace {
+
+std::string BirthDigits(const DateWorking &birth)
+{
+    return birth.YearText + birth.MonthText + birth.DayText;
+}
+
+// "ladovir-19810919-19820116-20270703@zvezdoslov.example".
+std::string EventUid(const std::string &couple, year_month_day date)
+{
+    std::array<char, 96> uid {};
+    std::snprintf(uid.data(), uid.size(), "ladovir-%s-%04d%02u%02u@zvezdoslov.example",
+                  couple.c_str(), static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return uid.data();
+}
+
+} // namespace
+
+std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
+{
+    const std::string couple
+        = BirthDigits(state.BrideWorking()) + "-" + BirthDigits(state.GroomWorking());
+    const std::string aboutCouple = "Число пары: " + std::to_string(state.CoupleNumber)
+        + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking()) + ", жениха "
+        + BirthDateText(state.GroomWorking()) + ".";
+    std::vector<CalendarEvent> events;
+    for (const year_month_day date : FavourableDates(state))
+        // What the day is, the Church's word on it included, then whose day it is.
+        events.push_back({EventUid(couple, date), date, "Благоприятный день для свадьбы",
+                          ChurchDateText(date) + ". " + aboutCouple});
+    return events;
 }
 
 } // namespace ladovir

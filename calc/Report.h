@@ -62,4 +62,20 @@ std::string WorkingText(const CalcState &state);
 // A date of birth as the user writes it: "19.09.1981".
 std::string BirthDateText(const DateWorking &working);
 
+// What the calendar file says of a favourable day, an all-day event of its own. The same
+// couple and day give the same Uid, so that saving again updates the event.
+struct CalendarEvent
+{
+    std::string Uid;
+    std::chrono::year_month_day Date;
+    std::string Summary;
+    std::string Description;
+};
+
+// An event for each favourable date of the last calculation, in date order.
+std::vector<CalendarEvent> CalendarEvents(const CalcState &state);
+
+// The calendar file's PRODID.
+inline constexpr const char *kCalendarProduct = "-//Zvezdoslov//Ladovir//RU";
+
 } // namespace ladovir

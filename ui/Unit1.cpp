@@ -405,17 +405,17 @@ void TForm1::Button2Click()
 
 void TForm1::Button3Click()
 {
-    OpenAddress(HelpPageUrl);
+    OpenAddress(QLatin1StringView(kHelpPageUrl));
 }
 
 void TForm1::Label2Click()
 {
-    OpenAddress(AuthorSiteUrl);
+    OpenAddress(QLatin1StringView(kAuthorSiteUrl));
 }
 
 void TForm1::Label3Click()
 {
-    OpenAddress(AuthorMailUrl);
+    OpenAddress(QLatin1StringView(kAuthorMailUrl));
 }
 
 } // namespace ladovir
