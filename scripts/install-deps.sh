@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Ladovir need, and any more
-# named as arguments; does nothing when every one is already there.
+# named as arguments; with --only, just those named. Does nothing when every one is already there.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ pkg-config
-    libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
-    qt6-base-dev qt6-translations-l10n libical-dev nlohmann-json3-dev xdg-utils
-    fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
-    xvfb xauth xdotool x11-utils openbox wmctrl
-    python3 python3-icalendar python3-dateutil faketime
-    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-    clang-format
-    desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
-    poppler-utils
-    "$@"
-)
+if [ "${1:-}" = --only ]; then
+    shift
+    packages=("$@")
+else
+    packages=(
+        cmake ninja-build g++ pkg-config
+        libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
+        qt6-base-dev qt6-translations-l10n libical-dev nlohmann-json3-dev xdg-utils
+        fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
+        xvfb xauth xdotool x11-utils openbox wmctrl
+        python3 python3-icalendar python3-dateutil faketime
+        dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+        clang-format
+        desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
+        poppler-utils
+        "$@"
+    )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The page: installs what is missing, builds the core into WebAssembly and the site into
+# build/web/site/, then serves it on http://127.0.0.1:8080/.
+# Usage: web.sh [--build] [--port N]    --build: build only; --port: serve on another port.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=true
+port=8080
+while [ $# -gt 0 ]; do
+    case $1 in
+    --build) serve=false ;;
+    --port) port=${2:-}; shift ;;
+    --port=*) port=${1#*=} ;;
+    *) echo "web.sh: unknown argument «$1»; usage: web.sh [--build] [--port N]" >&2; exit 2 ;;
+    esac
+    shift
+done
+[[ $port =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
+    { echo "web.sh: --port «$port»: a port from 1 to 65535 is needed" >&2; exit 2; }
+
+# Debian's npm only where no npm is installed: another Node.js brings its own.
+tools=(emscripten nlohmann-json3-dev cmake ninja-build python3)
+command -v npm >/dev/null || tools+=(npm)
+bash scripts/install-deps.sh --only "${tools[@]}"
+
+# Debian's emscripten finds Debian's acorn there even under a Node.js of another origin.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S web -B build/web/core -G Ninja >/dev/null
+cmake --build build/web/core
+
+if [ ! -e web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
+    (cd web && npm ci --no-audit --no-fund)
+fi
+
+site=build/web/site
+rm -rf "$site"
+mkdir -p "$site/icons"
+cp web/site/index.html web/site/style.css web/site/sw.js web/site/manifest.webmanifest "$site/"
+cp assets/rings.jpg "$site/"
+cp assets/ladovir.svg assets/ladovir-64.png assets/ladovir-128.png assets/ladovir-256.png "$site/icons/"
+# One classic script, so that the page also works opened from disk. The core's own branch for
+# Node asks for fs and path, which a browser never reaches.
+web/node_modules/.bin/esbuild web/src/main.js --bundle --format=iife --minify --target=es2020 \
+    --alias:ladovir-core=./build/web/core/ladovir-core.js --external:fs --external:path \
+    --log-level=warning --outfile="$site/ladovir.js"
+echo "built the site into $site/ ($(du -sb "$site" | cut -f1) bytes)"
+
+if $serve; then
+    echo "serving Ladovir on http://127.0.0.1:$port/ (Ctrl+C stops)"
+    exec python3 -m http.server --bind 127.0.0.1 --directory "$site" "$port"
+fi

@@ -1,0 +1,60 @@
+import { renderAnswer, renderIntro } from "./answer-view.js";
+import { calendarText, download } from "./calendar-file.js";
+import { loadCore } from "./core.js";
+import { showError, showErrors } from "./fields.js";
+import { renderLegend, renderYear } from "./year-view.js";
+
+const byId = (id) => document.getElementById(id);
+
+async function start() {
+  const core = await loadCore();
+  const texts = core.texts();
+  const fields = { bride: byId("bride"), groom: byId("groom") };
+  const yearInput = byId("year-input");
+  const region = byId("answer");
+  let couple = null;
+  let shownYear = null;
+
+  byId("help-link").href = texts.links.help;
+  byId("site-link").href = texts.links.site;
+  byId("mail-link").href = texts.links.mail;
+  renderIntro(region, texts);
+  renderLegend(texts);
+
+  // A year of the couple of the last answer; a wrong year keeps what is shown.
+  function showYear(yearText) {
+    const answer = core.answer(couple.bride, couple.groom, yearText);
+    if (!showErrors(answer.errors, { year: yearInput })) return;
+    shownYear = answer;
+    yearInput.value = String(answer.year);
+    renderYear(answer, texts);
+    byId("year").hidden = false;
+  }
+
+  byId("couple").addEventListener("submit", (event) => {
+    event.preventDefault();
+    const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
+    const answer = core.answer(typed.bride, typed.groom);
+    if (!showErrors(answer.errors, fields)) return;
+    couple = typed;
+    showError(yearInput, null);
+    renderAnswer(region, answer);
+    showYear(String(answer.firstYear));
+  });
+  byId("year-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    showYear(yearInput.value.trim());
+  });
+  byId("previous-year").addEventListener("click", () => showYear(String(shownYear.year - 1)));
+  byId("next-year").addEventListener("click", () => showYear(String(shownYear.year + 1)));
+  byId("download").addEventListener("click", () =>
+    download(`ladovir-${shownYear.year}.ics`, calendarText(shownYear, texts)));
+  byId("print").addEventListener("click", () => window.print());
+  byId("calculate").disabled = false;
+  document.documentElement.dataset.ready = "true";
+}
+
+start();
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  navigator.serviceWorker.register("sw.js");
+}
