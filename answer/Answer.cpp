@@ -125,18 +125,18 @@ std::string AnswerJson(const CalcState &state)
     return answer.dump();
 }
 
-std::string AnswerForInput(std::string_view bride, std::string_view groom, std::string_view year,
-                           DateSource today)
+std::string AnswerForInput(std::string_view bride, std::string_view groom,
+                           std::optional<std::string_view> year, DateSource today)
 {
     const DateReading brideDate = ReadDate(bride);
     const DateReading groomDate = ReadDate(groom);
-    const std::optional<std::chrono::year> chosen = ReadYear(year);
+    const std::optional<std::chrono::year> chosen = year ? ReadYear(*year) : std::nullopt;
     Json errors = Json::object();
     if (const auto problem = DateProblem(bride, brideDate, "невесты"))
         errors["bride"] = *problem;
     if (const auto problem = DateProblem(groom, groomDate, "жениха"))
         errors["groom"] = *problem;
-    if (!year.empty() && !chosen)
+    if (year && !chosen)
         errors["year"]
             = std::string("Нужен год в виде ") + kYearForm + ", целое число от 1 до 9999.";
     if (!errors.empty())

@@ -2,6 +2,7 @@
 
 #include "CalcState.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,12 +13,12 @@ namespace ladovir {
 // calendar as well. The command line prints it and the page renders it.
 std::string AnswerJson(const CalcState &state);
 
-// The answer for two dates of birth and a year as a person types them (the year may be empty):
+// The answer for two dates of birth and a year as a person types them, or without a year:
 // AnswerJson's object for today's date from `today`, or, when anything is wrong, an object
 // with "errors" that holds a message in Russian for each field that is: "bride", "groom",
 // "year".
-std::string AnswerForInput(std::string_view bride, std::string_view groom, std::string_view year,
-                           DateSource today = LocalToday);
+std::string AnswerForInput(std::string_view bride, std::string_view groom,
+                           std::optional<std::string_view> year, DateSource today = LocalToday);
 
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes.

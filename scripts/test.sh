@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Ladovir and runs every test.
+# Installs what is missing, builds Ladovir and runs every test: the desktop program's, then
+# the page's in Debian's Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh chromium
 jobs=$(nproc)
 
 cmake --preset release
@@ -14,3 +15,7 @@ ctest --preset release --parallel "$jobs" --output-on-failure
 cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan --parallel "$jobs" --output-on-failure
+
+# The page, against the release build's answers.
+bash scripts/web.sh --build
+node --test tests/web/page.test.mjs

@@ -79,7 +79,8 @@ TEST(ReadYear, TakesOneToFourDigitsFromOne)
         EXPECT_EQ(ladovir::ReadYear(bad), std::nullopt) << bad;
 }
 
-nlohmann::json Answer(const char *bride, const char *groom, const char *year)
+nlohmann::json Answer(const char *bride, const char *groom,
+                      std::optional<std::string_view> year = std::nullopt)
 {
     return nlohmann::json::parse(
         ladovir::AnswerForInput(bride, groom, year, [] { return 2027y / 1 / 10; }));
@@ -94,12 +95,14 @@ TEST(AnswerForInput, NamesEachWrongField)
               "Дата указана неверно: такой даты нет. Нужна дата в "
               "виде ДД.ММ.ГГГГ, например 19.09.1981.");
     EXPECT_EQ(answer["errors"]["year"], "Нужен год в виде ГГГГ, целое число от 1 до 9999.");
-    EXPECT_EQ(Answer("19.09.1981", "", "")["errors"].size(), 1U);
+    EXPECT_EQ(Answer("19.09.1981", "")["errors"].size(), 1U);
+    // A year asked for but left empty is a wrong year, not none.
+    EXPECT_EQ(Answer("19.09.1981", "16.01.1982", "")["errors"].size(), 1U);
 }
 
 TEST(AnswerForInput, AnswersForTodayOrTheYear)
 {
-    const nlohmann::json today = Answer("19.09.1981", "16.01.1982", "");
+    const nlohmann::json today = Answer("19.09.1981", "16.01.1982");
     ASSERT_EQ(today["lines"].size(), 1U);
     EXPECT_EQ(today["lines"][0]["dates"][0]["date"], "2027-07-03");
     EXPECT_EQ(today["firstYear"], 2027);

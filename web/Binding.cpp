@@ -1,9 +1,11 @@
-// The page's way into the core: the typed dates and year in, the JSON answer out.
+// The page's way into the core: the typed dates and year in (no year: a null pointer), the JSON
+// answer out.
 #include "Answer.h"
 
 #include <emscripten.h>
-
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,7 +19,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *groom,
                                                 const char *year)
 {
-    Reply = ladovir::AnswerForInput(bride, groom, year);
+    Reply = ladovir::AnswerForInput(
+        bride, groom, year == nullptr ? std::nullopt : std::optional<std::string_view>(year));
     return Reply.c_str();
 }
 

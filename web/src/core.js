@@ -6,7 +6,7 @@ export async function loadCore() {
   const answer = core.cwrap("ladovir_answer", "string", ["string", "string", "string"]);
   const texts = core.cwrap("ladovir_texts", "string", []);
   return {
-    answer: (bride, groom, year = "") => JSON.parse(answer(bride, groom, year)),
+    answer: (bride, groom, year = null) => JSON.parse(answer(bride, groom, year)),
     texts: () => JSON.parse(texts()),
   };
 }

@@ -1,0 +1,115 @@
+// What the page's tests share: the built site served on this machine's loopback, Debian's
+// Chromium driven by playwright-core, and the desktop program's --json for the same couple.
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, readFileSync, readdirSync } from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { dirname, extname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const top = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const requireWeb = createRequire(join(top, "web/package.json"));
+export const { chromium } = requireWeb("playwright-core");
+export const axePath = requireWeb.resolve("axe-core/axe.min.js");
+
+export const site = join(top, "build/web/site");
+export const program = process.env.LADOVIR_PROGRAM ?? join(top, "build/release/app/ladovir");
+
+// The day the answers count from, in both the browser and the program.
+export const today = "2027-01-10T12:00:00";
+export const timeZone = "Europe/Moscow";
+
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8",
+  ".jpg": "image/jpeg",
+  ".png": "image/png",
+  ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
+};
+
+// Serves the site on a free port of 127.0.0.1 until stopped.
+export async function serveSite() {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    const file = join(site, path.endsWith("/") ? `${path}index.html` : path);
+    if (!file.startsWith(site) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+    response.end(readFileSync(file));
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return { origin: `http://127.0.0.1:${server.address().port}`, stop: () => server.close() };
+}
+
+function chromiumPath() {
+  const found = spawnSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).stdout.trim();
+  if (!found) throw new Error("chromium is not on PATH: install Debian's chromium");
+  return found;
+}
+
+export async function launch() {
+  return chromium.launch({ executablePath: chromiumPath() });
+}
+
+// A new context with the day pinned and the time zone set, and a page in it.
+export async function openPage(browser, { width = 1280, scheme = "light", ...options } = {}) {
+  const context = await browser.newContext({
+    viewport: { width, height: 900 },
+    colorScheme: scheme,
+    timezoneId: timeZone,
+    acceptDownloads: true,
+    ...options,
+  });
+  await context.clock.setFixedTime(new Date(`${today}+03:00`));
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(error.message));
+  page.on("console", (message) => message.type() === "error" && problems.push(message.text()));
+  return { context, page, problems };
+}
+
+export async function calculate(page, bride, groom) {
+  await page.waitForSelector("html[data-ready]");
+  await page.fill("#bride", bride);
+  await page.fill("#groom", groom);
+  await page.click("#calculate");
+}
+
+const faketime = readdirSync("/usr/lib")
+  .map((folder) => join("/usr/lib", folder, "faketime/libfaketime.so.1"))
+  .find((file) => existsSync(file));
+
+// The program's own answer for the same couple, on the same day in the same time zone.
+export function programAnswer(arguments_) {
+  const output = execFileSync(program, [...arguments_, "--json"], {
+    encoding: "utf8",
+    env: {
+      ...process.env,
+      TZ: timeZone,
+      LD_PRELOAD: faketime,
+      FAKETIME: `@${today.replace("T", " ")}`,
+      FAKETIME_DONT_FAKE_MONOTONIC: "1",
+      ASAN_OPTIONS: `${process.env.ASAN_OPTIONS ?? ""}:verify_asan_link_order=0`,
+    },
+  });
+  return JSON.parse(output);
+}
+
+// Events of an iCalendar file as Debian's python3-icalendar reads them, less their stamps.
+export function calendarEvents(file) {
+  const script = `
+import json, sys, icalendar
+calendar = icalendar.Calendar.from_ical(open(sys.argv[1], "rb").read())
+print(json.dumps([{key: str(event.decoded(key)) if key in ("DTSTART", "DTEND") else str(event[key])
+                   for key in ("UID", "DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "TRANSP")}
+                  for event in calendar.walk("VEVENT")], ensure_ascii=False))`;
+  return JSON.parse(execFileSync("/usr/bin/python3", ["-c", script, file], { encoding: "utf8" }));
+}
+
+export function run(command, ...arguments_) {
+  return execFileSync(command, arguments_, { encoding: "utf8" });
+}

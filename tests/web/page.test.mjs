@@ -1,0 +1,299 @@
+// The page in Debian's Chromium: its answers against the program's --json, its year, the
+// calendar file, print, accessibility, phones and desktops, offline, and where it connects.
+import assert from "node:assert/strict";
+import { mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
+
+import {
+  axePath, calculate, calendarEvents, launch, openPage, program, programAnswer, run, serveSite,
+  site,
+} from "./harness.mjs";
+
+const COUPLES = [
+  ["one line", "19.09.1981", "16.01.1982"],
+  ["five lines across the year end", "05.03.1990", "28.03.1988"],
+  ["February of a leap year", "05.11.1990", "06.11.1991"],
+];
+const YEARS = ["2028", "988", "9999"];
+
+let browser;
+let server;
+const work = mkdtempSync(join(tmpdir(), "ladovir-page-"));
+
+before(async () => {
+  browser = await launch();
+  server = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+async function shownAnswer(page) {
+  return page.evaluate(() => ({
+    heading: document.querySelector("#answer-heading")?.textContent,
+    lines: [...document.querySelectorAll(".lines > li")].map((line) => ({
+      text: line.querySelector(".line-text").textContent,
+      dates: [...line.querySelectorAll(".line-dates li")].map((day) => day.textContent),
+    })),
+    working: [...document.querySelectorAll(".working .line")].map((line) => line.textContent).join("\n"),
+  }));
+}
+
+async function shownYear(page) {
+  return page.evaluate(() => ({
+    title: document.querySelector("#year-title").textContent,
+    captions: [...document.querySelectorAll(".month caption")].map((caption) => caption.textContent),
+    firstDays: [...document.querySelectorAll(".month tbody tr:first-child")].map(
+      (week) => [...week.children].findIndex((cell) => cell.classList.contains("day"))),
+    days: [...document.querySelectorAll(".month td.day")].map((cell) => ({
+      label: cell.getAttribute("aria-label"),
+      red: cell.classList.contains("red"),
+      favourable: cell.classList.contains("favourable"),
+      church: cell.classList.contains("church"),
+    })),
+    listHeading: document.querySelector("#list-heading").textContent,
+    list: [...document.querySelectorAll("#list li")].map((row) => row.textContent),
+  }));
+}
+
+function expectedAnswer(json) {
+  return {
+    heading: json.heading,
+    lines: json.lines.map((line) => ({ text: line.text, dates: line.dates.map((day) => day.churchText) })),
+    working: json.working,
+  };
+}
+
+function expectedYear(json) {
+  return {
+    title: json.title,
+    captions: json.calendar.map((month) => month.name),
+    firstDays: json.calendar.map((month) => month.blanks),
+    days: json.calendar.flatMap((month) => month.days).map((day) => ({
+      label: day.calendarText,
+      red: day.red,
+      favourable: day.favourable,
+      church: day.favourable && day.church.wedding,
+    })),
+    listHeading: json.listHeading,
+    list: json.list,
+  };
+}
+
+async function showYear(page, year) {
+  await page.fill("#year-input", year);
+  await page.click("#year-form button[type=submit]");
+}
+
+describe("the answer", () => {
+  test("lines, dates, working and year equal the program's --json", async () => {
+    const { context, page, problems } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    for (const [name, bride, groom] of COUPLES) {
+      await calculate(page, bride, groom);
+      const json = programAnswer(["--bride", bride, "--groom", groom]);
+      assert.deepEqual(await shownAnswer(page), expectedAnswer(json), name);
+      const first = programAnswer(["--bride", bride, "--groom", groom, "--year", String(json.firstYear)]);
+      assert.deepEqual(await shownYear(page), expectedYear(first), `${name}, first year`);
+      for (const year of YEARS) {
+        await showYear(page, year);
+        const chosen = programAnswer(["--bride", bride, "--groom", groom, "--year", year]);
+        assert.deepEqual(await shownYear(page), expectedYear(chosen), `${name}, ${year}`);
+        assert.deepEqual(await shownAnswer(page), expectedAnswer(json), `${name}: the lines stay`);
+      }
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("the introduction until the first calculation, then the answer announced", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(await page.title(), "Ладовир");
+    assert.equal(await page.getAttribute("html", "lang"), "ru");
+    assert.match(await page.textContent("#intro"), /^Астрологи уверяют:/);
+    assert.equal(await page.isHidden("#year"), true);
+    assert.equal(await page.inputValue("#bride"), "19.09.1981");
+    assert.equal(await page.inputValue("#groom"), "16.01.1982");
+    assert.equal(await page.getAttribute("#answer", "aria-live"), "polite");
+    // By keyboard alone: Enter in a field calculates.
+    await page.focus("#groom");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.textContent("#answer-heading"), "Благоприятные для свадьбы дни:");
+    assert.equal(await page.locator("#intro").count(), 0);
+    await page.click(".working summary");
+    assert.match(await page.textContent(".working"), /Невеста, 19\.09\.1981: /);
+    await context.close();
+  });
+
+  test("a wrong date or year is named beside its field and the last answer stays", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const before = { answer: await shownAnswer(page), year: await shownYear(page) };
+    const cases = [
+      ["#bride", "", "Введите дату рождения невесты."],
+      ["#bride", "31.02.1990", "Дата указана неверно: такой даты нет."],
+      ["#groom", "16.01.10000", "Дата указана неверно: год должен быть от 1 до 9999."],
+      ["#groom", "январь", "Дата указана неверно: это не дата."],
+    ];
+    for (const [field, value, message] of cases) {
+      await page.fill("#bride", "19.09.1981");
+      await page.fill("#groom", "16.01.1982");
+      await page.fill(field, value);
+      await page.click("#calculate");
+      const error = `${field}-error`;
+      assert.ok((await page.textContent(error)).includes(message), `${value}: ${await page.textContent(error)}`);
+      assert.equal(await page.getAttribute(field, "aria-invalid"), "true");
+      assert.ok((await page.getAttribute(field, "aria-describedby")).includes(error.slice(1)));
+      assert.equal(await page.evaluate(() => document.activeElement.id), field.slice(1));
+      assert.deepEqual({ answer: await shownAnswer(page), year: await shownYear(page) }, before);
+    }
+    for (const year of ["0", "10000", "2027.5", "abc", ""]) {
+      await showYear(page, year);
+      assert.match(await page.textContent("#year-input-error"), /Нужен год в виде ГГГГ, целое число от 1 до 9999\./);
+      assert.deepEqual(await shownYear(page), before.year, year);
+    }
+    await page.fill("#bride", "19.09.1981");
+    await page.fill("#groom", "16.01.1982");
+    await page.click("#calculate");
+    assert.equal(await page.isHidden("#bride-error"), true);
+    assert.equal(await page.getAttribute("#bride", "aria-invalid"), null);
+    await context.close();
+  });
+});
+
+describe("the year", () => {
+  test("moves by a year within 1..9999", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2027 год");
+    await page.click("text=Следующий год");
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2028 год");
+    assert.equal(await page.textContent(".month caption"), "Январь 2028");
+    await page.click("text=Предыдущий год");
+    await page.click("text=Предыдущий год");
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2026 год");
+    await showYear(page, "9999");
+    assert.equal(await page.isDisabled("#next-year"), true);
+    await showYear(page, "1");
+    assert.equal(await page.isDisabled("#previous-year"), true);
+    assert.equal(await page.isDisabled("#next-year"), false);
+    await context.close();
+  });
+
+  test("the calendar file holds the events that --year --ics writes", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    for (const [name, bride, groom] of COUPLES) {
+      await calculate(page, bride, groom);
+      await showYear(page, "2028");
+      const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+      assert.equal(download.suggestedFilename(), "ladovir-2028.ics");
+      const fromPage = join(work, `page-${name}.ics`);
+      await download.saveAs(fromPage);
+      const fromProgram = join(work, `program-${name}.ics`);
+      run(program, "--bride", bride, "--groom", groom, "--year", "2028", "--ics", fromProgram);
+      const events = calendarEvents(fromPage);
+      assert.ok(events.length > 0, name);
+      assert.deepEqual(events, calendarEvents(fromProgram), name);
+    }
+    await context.close();
+  });
+
+  test("prints as one A4 landscape page", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    await page.emulateMedia({ media: "print" });
+    const pdf = join(work, "year.pdf");
+    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true, printBackground: true }));
+    const info = run("pdfinfo", pdf);
+    assert.match(info, /^Pages:\s+1$/m);
+    const [, width, height] = info.match(/^Page size:\s+([\d.]+) x ([\d.]+) pts/m);
+    assert.ok(Math.abs(width - 841.89) < 1 && Math.abs(height - 595.28) < 1, info);
+    const text = run("pdftotext", "-layout", pdf, "-");
+    for (const words of ["Календарь на 2027 год", "Декабрь 2027", "Благоприятные дни 2027 года:"])
+      assert.ok(text.includes(words), words);
+    assert.ok(!text.includes("Расчитать"));
+    await context.close();
+  });
+});
+
+describe("everyone", () => {
+  for (const width of [360, 1280]) {
+    for (const scheme of ["light", "dark"]) {
+      test(`axe-core finds nothing at ${width} px, ${scheme}`, async () => {
+        // Injecting axe needs the page's policy lifted for the test alone.
+        const { context, page } = await openPage(browser, { width, scheme, bypassCSP: true });
+        await page.goto(`${server.origin}/`);
+        await calculate(page, "19.09.1981", "16.01.1982");
+        await page.click("#bride");
+        await page.fill("#bride", "");
+        await page.click("#calculate");
+        await page.click(".working summary");
+        await page.addScriptTag({ path: axePath });
+        const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+        const found = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);
+        assert.deepEqual(found, []);
+        await context.close();
+      });
+    }
+  }
+
+  test("no horizontal scrolling at 360 px; the months stack there and stand four in a row at 1280 px", async () => {
+    for (const [width, columns] of [[360, 1], [1280, 4]]) {
+      const { context, page } = await openPage(browser, { width });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "05.03.1990", "28.03.1988");
+      assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `${width}`);
+      const lefts = await page.$$eval(".month", (months) => months.slice(0, 4).map((m) => m.getBoundingClientRect().left));
+      assert.equal(new Set(lefts).size, columns, `${width}: ${lefts}`);
+      await context.close();
+    }
+  });
+});
+
+describe("offline and private", () => {
+  test("opened from disk, it calculates", async () => {
+    const { context, page, problems } = await openPage(browser);
+    await page.goto(pathToFileURL(join(site, "index.html")).href);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("served, then with the network off, it calculates", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    await context.close();
+  });
+
+  test("every request stays on the site's origin", async () => {
+    const { context, page } = await openPage(browser);
+    const requests = [];
+    context.on("request", (request) => requests.push(request.url()));
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.click("text=Следующий год");
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    assert.ok(requests.length > 0);
+    const elsewhere = requests.filter((url) => new URL(url).origin !== server.origin);
+    assert.deepEqual(elsewhere, []);
+    const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
+    assert.match(policy, /default-src 'self'/);
+    await context.close();
+  });
+});
