@@ -1,0 +1,441 @@
+#include "Moon.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <numbers>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr double kDegree = std::numbers::pi / 180;
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr double kJ2000 = 2451545.0;
+constexpr double kSecondsPerDay = 86400;
+
+double Sin(double degrees)
+{
+    return std::sin(degrees * kDegree);
+}
+
+double Cos(double degrees)
+{
+    return std::cos(degrees * kDegree);
+}
+
+double Normalized(double degrees)
+{
+    const double reduced = std::fmod(degrees, 360.0);
+    return reduced < 0 ? reduced + 360 : reduced;
+}
+
+// A polynomial's value by Horner's rule; coefficients from the constant term up.
+template<std::size_t N> double Polynomial(const std::array<double, N> &c, double x)
+{
+    double value = 0;
+    for (std::size_t i = N; i-- > 0;)
+        value = value * x + c[i];
+    return value;
+}
+
+double JulianDay(sys_seconds when)
+{
+    return kUnixEpochJd + static_cast<double>(when.time_since_epoch().count()) / kSecondsPerDay;
+}
+
+sys_seconds FromJulianDay(double jd)
+{
+    return sys_seconds {seconds {std::llround((jd - kUnixEpochJd) * kSecondsPerDay)}};
+}
+
+double DecimalYear(double jd)
+{
+    return 2000 + (jd - 2451544.5) / 365.2425;
+}
+
+// Julian ephemeris day of an instant of universal time.
+double EphemerisDay(sys_seconds when)
+{
+    const double jd = JulianDay(when);
+    return jd + DeltaT(DecimalYear(jd)) / kSecondsPerDay;
+}
+
+// One row of a table of periodic terms: multiples of D, M, M′ and F, and the coefficient.
+struct Term
+{
+    signed char D, M, Mp, F;
+    double Coefficient;
+};
+
+// Meeus, Astronomical Algorithms (2nd ed.), table 47.A: the Moon's longitude, Σl, in
+// millionths of a degree.
+constexpr std::array<Term, 60> kLongitudeTerms {{
+    {0, 0, 1, 0, 6288774}, {2, 0, -1, 0, 1274027}, {2, 0, 0, 0, 658314},  {0, 0, 2, 0, 213618},
+    {0, 1, 0, 0, -185116}, {0, 0, 0, 2, -114332},  {2, 0, -2, 0, 58793},  {2, -1, -1, 0, 57066},
+    {2, 0, 1, 0, 53322},   {2, -1, 0, 0, 45758},   {0, 1, -1, 0, -40923}, {1, 0, 0, 0, -34720},
+    {0, 1, 1, 0, -30383},  {2, 0, 0, -2, 15327},   {0, 0, 1, 2, -12528},  {0, 0, 1, -2, 10980},
+    {4, 0, -1, 0, 10675},  {0, 0, 3, 0, 10034},    {4, 0, -2, 0, 8548},   {2, 1, -1, 0, -7888},
+    {2, 1, 0, 0, -6766},   {1, 0, -1, 0, -5163},   {1, 1, 0, 0, 4987},    {2, -1, 1, 0, 4036},
+    {2, 0, 2, 0, 3994},    {4, 0, 0, 0, 3861},     {2, 0, -3, 0, 3665},   {0, 1, -2, 0, -2689},
+    {2, 0, -1, 2, -2602},  {2, -1, -2, 0, 2390},   {1, 0, 1, 0, -2348},   {2, -2, 0, 0, 2236},
+    {0, 1, 2, 0, -2120},   {0, 2, 0, 0, -2069},    {2, -2, -1, 0, 2048},  {2, 0, 1, -2, -1773},
+    {2, 0, 0, 2, -1595},   {4, -1, -1, 0, 1215},   {0, 0, 2, 2, -1110},   {3, 0, -1, 0, -892},
+    {2, 1, 1, 0, -810},    {4, -1, -2, 0, 759},    {0, 2, -1, 0, -713},   {2, 2, -1, 0, -700},
+    {2, 1, -2, 0, 691},    {2, -1, 0, -2, 596},    {4, 0, 1, 0, 549},     {0, 0, 4, 0, 537},
+    {4, -1, 0, 0, 520},    {1, 0, -2, 0, -487},    {2, 1, 0, -2, -399},   {0, 0, 2, -2, -381},
+    {1, 1, 1, 0, 351},     {3, 0, -2, 0, -340},    {4, 0, -3, 0, 330},    {2, -1, 2, 0, 327},
+    {0, 2, 1, 0, -323},    {1, 1, -1, 0, 299},     {2, 0, 3, 0, 294},     {2, 0, -1, -2, 0},
+}};
+
+// The fundamental arguments of the Moon's orbit at T Julian centuries from J2000 (TT), in
+// degrees: Meeus 47.1 to 47.5, and the eccentricity factor of the Earth's orbit, 47.6.
+struct Arguments
+{
+    double Lp, D, M, Mp, F, E;
+};
+
+Arguments MoonArguments(double t)
+{
+    return {
+        Polynomial<5>({218.3164477, 481267.88123421, -0.0015786, 1 / 538841.0, -1 / 65194000.0}, t),
+        Polynomial<5>({297.8501921, 445267.1114034, -0.0018819, 1 / 545868.0, -1 / 113065000.0}, t),
+        Polynomial<4>({357.5291092, 35999.0502909, -0.0001536, 1 / 24490000.0}, t),
+        Polynomial<5>({134.9633964, 477198.8675055, 0.0087414, 1 / 69699.0, -1 / 14712000.0}, t),
+        Polynomial<5>({93.2720950, 483202.0175233, -0.0036539, -1 / 3526000.0, 1 / 863310000.0}, t),
+        Polynomial<3>({1, -0.002516, -0.0000074}, t),
+    };
+}
+
+// Σ of a table's terms: each multiple of M is weighed by E once for each step of the Earth's
+// eccentricity it carries.
+template<std::size_t N> double SumOfTerms(const std::array<Term, N> &terms, const Arguments &a)
+{
+    double sum = 0;
+    for (const Term &term : terms) {
+        const double argument = term.D * a.D + term.M * a.M + term.Mp * a.Mp + term.F * a.F;
+        const double weight = term.M == 0 ? 1 : (term.M == 1 || term.M == -1) ? a.E : a.E * a.E;
+        sum += term.Coefficient * weight * Sin(argument);
+    }
+    return sum;
+}
+
+// The nutation in longitude in degrees, to half a second of arc (Meeus, chapter 22).
+double NutationInLongitude(double t)
+{
+    const double omega = 125.04452 - 1934.136261 * t;
+    const double sun = 280.4665 + 36000.7698 * t;
+    const double moon = 218.3165 + 481267.8813 * t;
+    return (-17.20 * Sin(omega) - 1.32 * Sin(2 * sun) - 0.23 * Sin(2 * moon)
+            + 0.21 * Sin(2 * omega))
+        / 3600;
+}
+
+double CenturiesOf(sys_seconds when)
+{
+    return (EphemerisDay(when) - kJ2000) / 36525;
+}
+
+// One term of a phase's periodic corrections (Meeus, chapter 49): a coefficient in days, the
+// power of E it carries, and the multiples of M, M′, F and Ω in its argument.
+struct PhaseTerm
+{
+    double Coefficient;
+    signed char EPower, M, Mp, F, Omega;
+};
+
+constexpr std::array<PhaseTerm, 25> kNewMoonTerms {{
+    {-0.40720, 0, 0, 1, 0, 0}, {0.17241, 1, 1, 0, 0, 0},    {0.01608, 0, 0, 2, 0, 0},
+    {0.01039, 0, 0, 0, 2, 0},  {0.00739, 1, -1, 1, 0, 0},   {-0.00514, 1, 1, 1, 0, 0},
+    {0.00208, 2, 2, 0, 0, 0},  {-0.00111, 0, 0, 1, -2, 0},  {-0.00057, 0, 0, 1, 2, 0},
+    {0.00056, 1, 1, 2, 0, 0},  {-0.00042, 0, 0, 3, 0, 0},   {0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 1, 1, 0, -2, 0}, {-0.00024, 1, -1, 2, 0, 0},  {-0.00017, 0, 0, 0, 0, 1},
+    {-0.00007, 0, 2, 1, 0, 0}, {0.00004, 0, 0, 2, -2, 0},   {0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0, 1, 1, -2, 0}, {0.00003, 0, 0, 2, 2, 0},    {-0.00003, 0, 1, 1, 2, 0},
+    {0.00003, 0, -1, 1, 2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0, 0, 4, 0, 0},
+}};
+
+constexpr std::array<PhaseTerm, 25> kFullMoonTerms {{
+    {-0.40614, 0, 0, 1, 0, 0}, {0.17302, 1, 1, 0, 0, 0},    {0.01614, 0, 0, 2, 0, 0},
+    {0.01043, 0, 0, 0, 2, 0},  {0.00734, 1, -1, 1, 0, 0},   {-0.00515, 1, 1, 1, 0, 0},
+    {0.00209, 2, 2, 0, 0, 0},  {-0.00111, 0, 0, 1, -2, 0},  {-0.00057, 0, 0, 1, 2, 0},
+    {0.00056, 1, 1, 2, 0, 0},  {-0.00042, 0, 0, 3, 0, 0},   {0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 1, 1, 0, -2, 0}, {-0.00024, 1, -1, 2, 0, 0},  {-0.00017, 0, 0, 0, 0, 1},
+    {-0.00007, 0, 2, 1, 0, 0}, {0.00004, 0, 0, 2, -2, 0},   {0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0, 1, 1, -2, 0}, {0.00003, 0, 0, 2, 2, 0},    {-0.00003, 0, 1, 1, 2, 0},
+    {0.00003, 0, -1, 1, 2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0, 0, 4, 0, 0},
+}};
+
+constexpr std::array<PhaseTerm, 25> kQuarterTerms {{
+    {-0.62801, 0, 0, 1, 0, 0}, {0.17172, 1, 1, 0, 0, 0},    {-0.01183, 1, 1, 1, 0, 0},
+    {0.00862, 0, 0, 2, 0, 0},  {0.00804, 0, 0, 0, 2, 0},    {0.00454, 1, -1, 1, 0, 0},
+    {0.00204, 2, 2, 0, 0, 0},  {-0.00180, 0, 0, 1, -2, 0},  {-0.00070, 0, 0, 1, 2, 0},
+    {-0.00040, 0, 0, 3, 0, 0}, {-0.00034, 1, -1, 2, 0, 0},  {0.00032, 1, 1, 0, 2, 0},
+    {0.00032, 1, 1, 0, -2, 0}, {-0.00028, 2, 2, 1, 0, 0},   {0.00027, 1, 1, 2, 0, 0},
+    {-0.00017, 0, 0, 0, 0, 1}, {-0.00005, 0, -1, 1, -2, 0}, {0.00004, 0, 0, 2, 2, 0},
+    {-0.00004, 0, 1, 1, 2, 0}, {0.00004, 0, -2, 1, 0, 0},   {0.00003, 0, 1, 1, -2, 0},
+    {0.00003, 0, 3, 0, 0, 0},  {0.00002, 0, 0, 2, -2, 0},   {0.00002, 0, -1, 1, 2, 0},
+    {-0.00002, 0, 1, 3, 0, 0},
+}};
+
+// The planetary arguments A1 to A14 of chapter 49 (degrees and degrees per lunation) and their
+// coefficients in days; A1 also has a term in T², added where it is used.
+struct PlanetaryTerm
+{
+    double Base, PerLunation, Coefficient;
+};
+
+constexpr std::array<PlanetaryTerm, 14> kPlanetaryTerms {{
+    {299.77, 0.107408, 0.000325},
+    {251.88, 0.016321, 0.000165},
+    {251.83, 26.651886, 0.000164},
+    {349.42, 36.412478, 0.000126},
+    {84.66, 18.206239, 0.000110},
+    {141.74, 53.303771, 0.000062},
+    {207.14, 2.453732, 0.000060},
+    {154.84, 7.306860, 0.000056},
+    {34.52, 27.261239, 0.000047},
+    {207.19, 0.121824, 0.000042},
+    {291.34, 1.844379, 0.000040},
+    {161.72, 24.198154, 0.000037},
+    {239.56, 25.513099, 0.000035},
+    {331.55, 3.592518, 0.000023},
+}};
+
+// The instant of the phase of lunation `k` (a whole number, and .25, .5 or .75 for the first
+// quarter, the full moon and the last quarter; 0 is the new moon of 6 January 2000), in
+// universal time (Meeus 49.1 with its corrections).
+sys_seconds PhaseOf(double k, PrincipalPhase phase)
+{
+    const double t = k / 1236.85;
+    const double mean = Polynomial<5>(
+        {2451550.09766 + 29.530588861 * k, 0, 0.00015437, -0.000000150, 0.00000000073}, t);
+    const double e = Polynomial<3>({1, -0.002516, -0.0000074}, t);
+    const double m = 2.5534 + 29.10535670 * k - 0.0000014 * t * t - 0.00000011 * t * t * t;
+    const double mp
+        = Polynomial<5>({201.5643 + 385.81693528 * k, 0, 0.0107582, 0.00001238, -0.000000058}, t);
+    const double f
+        = Polynomial<5>({160.7108 + 390.67050284 * k, 0, -0.0016118, -0.00000227, 0.000000011}, t);
+    const double omega = Polynomial<4>({124.7746 - 1.56375588 * k, 0, 0.0020672, 0.00000215}, t);
+
+    const auto &terms = phase == PrincipalPhase::New ? kNewMoonTerms
+        : phase == PrincipalPhase::Full              ? kFullMoonTerms
+                                                     : kQuarterTerms;
+    double correction = 0;
+    for (const PhaseTerm &term : terms) {
+        const double argument = term.M * m + term.Mp * mp + term.F * f + term.Omega * omega;
+        correction += term.Coefficient * std::pow(e, term.EPower) * Sin(argument);
+    }
+    if (phase == PrincipalPhase::FirstQuarter || phase == PrincipalPhase::LastQuarter) {
+        const double w = 0.00306 - 0.00038 * e * Cos(m) + 0.00026 * Cos(mp) - 0.00002 * Cos(mp - m)
+            + 0.00002 * Cos(mp + m) + 0.00002 * Cos(2 * f);
+        correction += phase == PrincipalPhase::FirstQuarter ? w : -w;
+    }
+    for (std::size_t i = 0; i < kPlanetaryTerms.size(); ++i) {
+        const PlanetaryTerm &a = kPlanetaryTerms.at(i);
+        const double argument = a.Base + a.PerLunation * k - (i == 0 ? 0.009173 * t * t : 0);
+        correction += a.Coefficient * Sin(argument);
+    }
+    const double jde = mean + correction;
+    return FromJulianDay(jde - DeltaT(DecimalYear(jde)) / kSecondsPerDay);
+}
+
+constexpr std::array<const char *, 12> kSignNames {
+    "Овен", "Телец",    "Близнецы", "Рак",     "Лев",     "Дева",
+    "Весы", "Скорпион", "Стрелец",  "Козерог", "Водолей", "Рыбы",
+};
+constexpr std::array<const char *, 12> kSignsWhere {
+    "в Овне",  "в Тельце",    "в Близнецах", "в Раке",     "во Льве",   "в Деве",
+    "в Весах", "в Скорпионе", "в Стрельце",  "в Козероге", "в Водолее", "в Рыбах",
+};
+constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть", "полнолуние",
+                                                   "последняя четверть"};
+
+// The instant of a local time of day on a local date: the offset is the one in force then.
+sys_seconds LocalInstant(sys_days date, seconds timeOfDay, const UtcOffset &offset)
+{
+    const sys_seconds wall = date + timeOfDay;
+    sys_seconds guess = wall - offset(wall);
+    guess = wall - offset(guess);
+    return guess;
+}
+
+} // namespace
+
+double DeltaT(double y)
+{
+    const auto parabola = [](double year) {
+        const double u = (year - 1820) / 100;
+        return -20 + 32 * u * u;
+    };
+    if (y < -500)
+        return parabola(y);
+    if (y < 500)
+        return Polynomial<7>(
+            {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521},
+            y / 100);
+    if (y < 1600)
+        return Polynomial<7>(
+            {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073},
+            (y - 1000) / 100);
+    if (y < 1700)
+        return Polynomial<4>({120, -0.9808, -0.01532, 1 / 7129.0}, y - 1600);
+    if (y < 1800)
+        return Polynomial<5>({8.83, 0.1603, -0.0059285, 0.00013336, -1 / 1174000.0}, y - 1700);
+    if (y < 1860)
+        return Polynomial<8>({13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272,
+                              -0.0000001699, 0.000000000875},
+                             y - 1800);
+    if (y < 1900)
+        return Polynomial<6>({7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1 / 233174.0},
+                             y - 1860);
+    if (y < 1920)
+        return Polynomial<5>({-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197}, y - 1900);
+    if (y < 1941)
+        return Polynomial<4>({21.20, 0.84493, -0.076100, 0.0020936}, y - 1920);
+    if (y < 1961)
+        return Polynomial<4>({29.07, 0.407, -1 / 233.0, 1 / 2547.0}, y - 1950);
+    if (y < 1986)
+        return Polynomial<4>({45.45, 1.067, -1 / 260.0, -1 / 718.0}, y - 1975);
+    if (y < 2005)
+        return Polynomial<6>({63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599},
+                             y - 2000);
+    if (y < 2050)
+        return Polynomial<3>({62.92, 0.32217, 0.005589}, y - 2000);
+    if (y < 2150)
+        return parabola(y) - 0.5628 * (2150 - y);
+    return parabola(y);
+}
+
+std::vector<PhaseInstant> PrincipalPhases(sys_seconds from, sys_seconds to)
+{
+    constexpr double kLunationsPerYear = 12.3685;
+    constexpr std::array<PrincipalPhase, 4> kOrder {
+        PrincipalPhase::New, PrincipalPhase::FirstQuarter, PrincipalPhase::Full,
+        PrincipalPhase::LastQuarter};
+    std::vector<PhaseInstant> found;
+    // A lunation early: the mean phases stray from the true ones by under a day.
+    double k = std::floor((DecimalYear(JulianDay(from)) - 2000) * kLunationsPerYear) - 1;
+    for (;; k += 1) {
+        for (std::size_t quarter = 0; quarter < kOrder.size(); ++quarter) {
+            const sys_seconds when
+                = PhaseOf(k + 0.25 * static_cast<double>(quarter), kOrder.at(quarter));
+            if (when >= to)
+                return found;
+            if (when >= from)
+                found.push_back({kOrder.at(quarter), when});
+        }
+    }
+}
+
+double MoonLongitude(sys_seconds when)
+{
+    const double t = CenturiesOf(when);
+    const Arguments a = MoonArguments(t);
+    const double a1 = 119.75 + 131.849 * t;
+    const double a2 = 53.09 + 479264.290 * t;
+    const double sum
+        = SumOfTerms(kLongitudeTerms, a) + 3958 * Sin(a1) + 1962 * Sin(a.Lp - a.F) + 318 * Sin(a2);
+    return Normalized(a.Lp + sum / 1e6 + NutationInLongitude(t));
+}
+
+// The phase angle by Meeus 48.4, then 48.1.
+double MoonIllumination(sys_seconds when)
+{
+    const Arguments a = MoonArguments(CenturiesOf(when));
+    const double i = 180 - a.D - 6.289 * Sin(a.Mp) + 2.100 * Sin(a.M) - 1.274 * Sin(2 * a.D - a.Mp)
+        - 0.658 * Sin(2 * a.D) - 0.214 * Sin(2 * a.Mp) - 0.110 * Sin(a.D);
+    return (1 + Cos(i)) / 2;
+}
+
+seconds SystemUtcOffset(sys_seconds when)
+{
+    const std::time_t time = when.time_since_epoch().count();
+    std::tm local {};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+    std::tm utc {};
+    gmtime_s(&utc, &time);
+    return seconds {static_cast<long long>(std::mktime(&local) - std::mktime(&utc))};
+#else
+    localtime_r(&time, &local);
+    return seconds {local.tm_gmtoff};
+#endif
+}
+
+std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &offset)
+{
+    const sys_days start {first};
+    const std::vector<PhaseInstant> phases
+        = PrincipalPhases(LocalInstant(start - days {31}, {}, offset),
+                          LocalInstant(start + days {count + 1}, {}, offset));
+    std::vector<MoonDay> moon;
+    std::size_t next = 0; // the first phase not before the day's midnight
+    std::size_t passed = 0; // the phases before the day's noon
+    for (int i = 0; i < count; ++i) {
+        const sys_days day = start + days {i};
+        const sys_seconds midnight = LocalInstant(day, {}, offset);
+        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
+        const sys_seconds noon = LocalInstant(day, hours {12}, offset);
+        MoonDay today;
+        while (next < phases.size() && phases[next].When < midnight)
+            ++next;
+        if (next < phases.size() && phases[next].When < end) {
+            today.Principal = phases[next].Phase;
+            today.Time = floor<minutes>(phases[next].When + offset(phases[next].When) - day);
+        }
+        while (passed < phases.size() && phases[passed].When < noon)
+            ++passed;
+        // Waxing from a new moon until the full.
+        const PrincipalPhase last
+            = passed == 0 ? PrincipalPhase::LastQuarter : phases[passed - 1].Phase;
+        today.Waxing = last == PrincipalPhase::New || last == PrincipalPhase::FirstQuarter;
+        today.Illumination = static_cast<int>(std::lround(MoonIllumination(noon) * 100));
+        today.Sign = static_cast<int>(MoonLongitude(noon) / 30) % 12;
+        moon.push_back(today);
+    }
+    return moon;
+}
+
+MoonDay MoonOn(year_month_day date, const UtcOffset &offset)
+{
+    return MoonDays(date, 1, offset).front();
+}
+
+std::string MoonPhaseText(const MoonDay &moon, bool withTime)
+{
+    if (!moon.Principal)
+        return moon.Waxing ? "растущая луна" : "убывающая луна";
+    std::string text = kPhaseNames.at(static_cast<std::size_t>(*moon.Principal));
+    if (withTime) {
+        std::array<char, 16> clock {};
+        std::snprintf(clock.data(), clock.size(), " в %02d:%02d",
+                      static_cast<int>(moon.Time.count() / 60),
+                      static_cast<int>(moon.Time.count() % 60));
+        text += clock.data();
+    }
+    return text;
+}
+
+std::string SignName(int sign)
+{
+    return kSignNames.at(static_cast<std::size_t>(sign));
+}
+
+std::string MoonSignText(int sign)
+{
+    return std::string("Луна ") + kSignsWhere.at(static_cast<std::size_t>(sign));
+}
+
+std::string MoonText(const MoonDay &moon)
+{
+    return MoonPhaseText(moon) + ", " + std::to_string(moon.Illumination) + " %, "
+        + MoonSignText(moon.Sign);
+}
+
+} // namespace ladovir

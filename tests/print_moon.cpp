@@ -1,0 +1,58 @@
+// Prints what the core says of the Moon, for the test that holds it against an independent
+// ephemeris. Usage:
+//   print_moon phases FIRST LAST   every principal phase of the years FIRST..LAST: its number
+//                                  (0 new, 1 first quarter, 2 full, 3 last quarter) and its
+//                                  instant in Unix seconds, a line each
+//   print_moon days YYYY-MM-DD N   N days from that one in the local time zone (TZ): the date,
+//                                  the principal phase of the day or -1 and its local minute,
+//                                  waxing (1 or 0), the lit percent, the sign, and at local noon
+//                                  the longitude in degrees and the lit fraction
+#include "Moon.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace std::chrono;
+
+int main(int argc, char **argv)
+{
+    if (argc != 4)
+        return 2;
+    if (std::strcmp(argv[1], "phases") == 0) {
+        const sys_days from {year {std::atoi(argv[2])} / 1 / 1};
+        const sys_days to {year {std::atoi(argv[3]) + 1} / 1 / 1};
+        for (const ladovir::PhaseInstant &phase : ladovir::PrincipalPhases(from, to))
+            std::printf("%d %lld\n", static_cast<int>(phase.Phase),
+                        static_cast<long long>(phase.When.time_since_epoch().count()));
+        return 0;
+    }
+    if (std::strcmp(argv[1], "days") == 0) {
+        int y = 0;
+        unsigned m = 0;
+        unsigned d = 0;
+        if (std::sscanf(argv[2], "%d-%u-%u", &y, &m, &d) != 3)
+            return 2;
+        const sys_days first {year {y} / month {m} / day {d}};
+        const int count = std::atoi(argv[3]);
+        const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset);
+        for (int i = 0; i < count; ++i) {
+            const year_month_day date {first + days {i}};
+            const ladovir::MoonDay &day = moon.at(static_cast<std::size_t>(i));
+            std::tm noonParts {};
+            noonParts.tm_year = static_cast<int>(date.year()) - 1900;
+            noonParts.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+            noonParts.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+            noonParts.tm_hour = 12;
+            noonParts.tm_isdst = -1;
+            const sys_seconds noon {seconds {std::mktime(&noonParts)}};
+            std::printf("%04d-%02u-%02u %d %d %d %d %d %.6f %.6f\n", static_cast<int>(date.year()),
+                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                        day.Principal ? static_cast<int>(*day.Principal) : -1,
+                        static_cast<int>(day.Time.count()), day.Waxing ? 1 : 0, day.Illumination,
+                        day.Sign, ladovir::MoonLongitude(noon), ladovir::MoonIllumination(noon));
+        }
+        return 0;
+    }
+    return 2;
+}
