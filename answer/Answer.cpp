@@ -33,6 +33,15 @@ Json OrNull(std::string_view text)
     return text.empty() ? Json(nullptr) : Json(text);
 }
 
+Json MoonJson(const MoonDay &moon)
+{
+    return {{"phase", MoonPhaseText(moon, false)},
+            {"time", moon.Principal ? Json(MoonTimeText(moon)) : Json(nullptr)},
+            {"illumination", moon.Illumination},
+            {"sign", SignName(moon.Sign)},
+            {"text", MoonText(moon)}};
+}
+
 Json DayJson(const PlanDay &day)
 {
     const std::optional<std::string> ban = WeddingBan(day.Date);
@@ -45,6 +54,8 @@ Json DayJson(const PlanDay &day)
         {"red", day.Red},
         {"favourable", day.Favourable},
         {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
+        {"moon", MoonJson(day.Moon)},
+        {"beautiful", OrNull(BeautifulDate(day.Date))},
     };
 }
 
@@ -54,7 +65,7 @@ Json LinesJson(const CalcState &state)
     for (const FavourableLine &line : FavourableLines(state)) {
         Json dates = Json::array();
         for (const year_month_day date : line.Dates)
-            dates.push_back(DayJson(PlanDayOf(date, true)));
+            dates.push_back(DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset))));
         lines.push_back({{"text", line.Text}, {"dates", std::move(dates)}});
     }
     return lines;

@@ -66,7 +66,7 @@ public:
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
                            "Без параметров открывает окно программы.\n\n%1\n%2")
                 .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
-        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Json, Ics, Pdf});
+        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Moon, Json, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -79,7 +79,7 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Json, &Ics, &Pdf};
+            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Moon, &Json, &Ics, &Pdf};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
@@ -125,6 +125,10 @@ private:
         QStringLiteral("church"),
         QStringLiteral("Указать у каждой даты, совершается ли в этот день венчание, а если нет, "
                        "то почему (включает --dates).")};
+    const QCommandLineOption Moon {
+        QStringLiteral("moon"),
+        QStringLiteral("Указать у каждой даты Луну в местном часовом поясе: фазу, какая часть "
+                       "диска освещена и знак зодиака (включает --dates).")};
     const QCommandLineOption Json {
         QStringLiteral("json"),
         QStringLiteral("Вывести ответ одним объектом JSON: числа, строки и их даты, с --year — "
@@ -241,10 +245,13 @@ int Arguments::Answer() const
         return 0;
     }
     const bool church = Parser.isSet(Church);
+    const bool moon = Parser.isSet(Moon);
+    const DateWriter write = church ? (moon ? ChurchMoonDateText : ChurchDateText)
+        : moon                      ? MoonDateText
+                                    : DateText;
     for (const FavourableLine &line : FavourableLines(state)) {
-        const std::string text = church ? LineWithDatesText(line, ChurchDateText)
-            : Parser.isSet(Dates)       ? LineWithDatesText(line)
-                                        : line.Text;
+        const std::string text
+            = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
         Print(stdout, QString::fromStdString(text + "\n"));
     }
     if (church)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Moon.h"
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -90,6 +92,8 @@ struct CalcState : DateWorking
     Slots ResultLines;
 
     DateSource Today = LocalToday;
+    // The clock's other half: local time's offset from universal time, for the Moon's hours.
+    UtcOffset Offset = SystemUtcOffset;
     // The year the couple plans for. Without one the lines are this year's, and their days
     // are taken at their next occurrence.
     std::optional<std::chrono::year> ChosenYear;

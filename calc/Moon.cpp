@@ -407,19 +407,20 @@ MoonDay MoonOn(year_month_day date, const UtcOffset &offset)
     return MoonDays(date, 1, offset).front();
 }
 
+std::string MoonTimeText(const MoonDay &moon)
+{
+    std::array<char, 8> clock {};
+    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(moon.Time.count() / 60),
+                  static_cast<int>(moon.Time.count() % 60));
+    return clock.data();
+}
+
 std::string MoonPhaseText(const MoonDay &moon, bool withTime)
 {
     if (!moon.Principal)
         return moon.Waxing ? "растущая луна" : "убывающая луна";
-    std::string text = kPhaseNames.at(static_cast<std::size_t>(*moon.Principal));
-    if (withTime) {
-        std::array<char, 16> clock {};
-        std::snprintf(clock.data(), clock.size(), " в %02d:%02d",
-                      static_cast<int>(moon.Time.count() / 60),
-                      static_cast<int>(moon.Time.count() % 60));
-        text += clock.data();
-    }
-    return text;
+    const std::string name = kPhaseNames.at(static_cast<std::size_t>(*moon.Principal));
+    return withTime ? name + " в " + MoonTimeText(moon) : name;
 }
 
 std::string SignName(int sign)

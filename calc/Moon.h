@@ -52,8 +52,10 @@ std::vector<MoonDay> MoonDays(std::chrono::year_month_day first, int count,
                               const UtcOffset &offset);
 MoonDay MoonOn(std::chrono::year_month_day date, const UtcOffset &offset);
 
-// "новолуние в 06:01", "первая четверть в 14:20", ..., or "растущая луна", "убывающая луна".
+// "новолуние в 06:01", "первая четверть в 14:20", ..., or "растущая луна", "убывающая луна";
+// the time of a principal phase alone, "06:01".
 std::string MoonPhaseText(const MoonDay &moon, bool withTime = true);
+std::string MoonTimeText(const MoonDay &moon);
 // "Овен" ... "Рыбы", and "Луна в Овне" ... "Луна в Рыбах".
 std::string SignName(int sign);
 std::string MoonSignText(int sign);

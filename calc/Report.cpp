@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "ChurchCalendar.h"
+#include "Moon.h"
 #include "PublicHolidays.h"
 
 #include <algorithm>
@@ -118,7 +119,33 @@ std::string DateText(year_month_day date)
         + " г., " + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
     if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
         text += ", " + std::string(holiday);
+    if (const std::string_view beautiful = BeautifulDate(date); !beautiful.empty())
+        text += ", " + std::string(beautiful);
     return text;
+}
+
+std::string_view BeautifulDate(year_month_day date)
+{
+    std::array<char, 16> digits {};
+    const int length = std::snprintf(
+        digits.data(), digits.size(), "%02u%02u%04d", static_cast<unsigned>(date.day()),
+        static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
+    if (std::equal(digits.begin(), digits.begin() + length / 2,
+                   std::make_reverse_iterator(digits.begin() + length)))
+        return "зеркальная дата";
+    if (static_cast<unsigned>(date.day()) == static_cast<unsigned>(date.month()))
+        return "красивая дата";
+    return {};
+}
+
+std::string MoonDateText(year_month_day date)
+{
+    return DateText(date) + ", " + MoonText(MoonOn(date, SystemUtcOffset));
+}
+
+std::string ChurchMoonDateText(year_month_day date)
+{
+    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, SystemUtcOffset));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -178,7 +205,8 @@ std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
     for (const year_month_day date : FavourableDates(state))
         // What the day is, the Church's word on it included, then whose day it is.
         events.push_back({EventUid(couple, date), date, "Благоприятный день для свадьбы",
-                          ChurchDateText(date) + ". " + aboutCouple});
+                          ChurchDateText(date) + ", " + MoonText(MoonOn(date, state.Offset)) + ". "
+                              + aboutCouple});
     return events;
 }
 

@@ -40,9 +40,19 @@ std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &state)
 // среда, Международный женский день".
 std::string DateText(std::chrono::year_month_day date);
 
+// "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021), else
+// "красивая дата" when the day's number is the month's (07.07.2027), else nothing. Every date's
+// text gives it, after the holiday.
+std::string_view BeautifulDate(std::chrono::year_month_day date);
+
 // The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
+
+// DateText and ChurchDateText followed by the Moon of that day in the system's time zone:
+// "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце".
+std::string MoonDateText(std::chrono::year_month_day date);
+std::string ChurchMoonDateText(std::chrono::year_month_day date);
 
 using DateWriter = std::string (*)(std::chrono::year_month_day);
 

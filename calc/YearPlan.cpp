@@ -17,7 +17,8 @@ constexpr std::array<const char *, 12> kMonthHeads {
     "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
 };
 
-PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable)
+PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable,
+                  const std::vector<MoonDay> &moon)
 {
     PlanMonth plan;
     const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
@@ -25,17 +26,20 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
     plan.FullName = plan.Name + " " + std::to_string(static_cast<int>(yearMonth.year()));
     plan.LeadingBlanks = weekday {sys_days {yearMonth / 1}}.iso_encoding() - 1;
     const unsigned length = static_cast<unsigned>((yearMonth / last).day());
+    const auto first = static_cast<std::size_t>(
+        (sys_days {yearMonth / 1} - sys_days {yearMonth.year() / January / 1}).count());
     for (unsigned d = 1; d <= length; ++d) {
         const year_month_day date = yearMonth / day {d};
         plan.Days.push_back(
-            PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date)));
+            PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date),
+                      moon.at(first + d - 1)));
     }
     return plan;
 }
 
 } // namespace
 
-PlanDay PlanDayOf(year_month_day date, bool favourable)
+PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon)
 {
     const weekday dayOfWeek {sys_days {date}};
     PlanDay day;
@@ -43,7 +47,9 @@ PlanDay PlanDayOf(year_month_day date, bool favourable)
     day.Favourable = favourable;
     day.ChurchWedding = favourable && !WeddingBan(date);
     day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
-    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date);
+    day.Moon = moon;
+    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date) + ", "
+        + MoonText(moon);
     return day;
 }
 
@@ -73,8 +79,12 @@ YearPlan PlanYear(const CalcState &state, year planned)
     plan.Couple = "Невеста: " + BirthDateText(couple.BrideWorking())
         + ", жених: " + BirthDateText(couple.GroomWorking())
         + ", число пары: " + std::to_string(couple.CoupleNumber);
+    const year_month_day newYear = planned / January / 1;
+    const int length = static_cast<int>(
+        (sys_days {(planned + years {1}) / January / 1} - sys_days {newYear}).count());
+    const std::vector<MoonDay> moon = MoonDays(newYear, length, state.Offset);
     for (unsigned m = 1; m <= 12; ++m)
-        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable);
+        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon);
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";
     for (const year_month_day date : favourable)
         plan.Favourable.push_back(ChurchDateText(date));

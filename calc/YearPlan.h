@@ -20,8 +20,10 @@ struct PlanDay
     bool ChurchWedding = false;
     // Printed red, as a Russian wall calendar prints Saturdays, Sundays and public holidays.
     bool Red = false;
-    // The day as the command line writes it with the Church's word, said to be favourable
-    // first when it is.
+    // The Moon that day.
+    MoonDay Moon;
+    // The day as the command line writes it with the Church's word and the Moon, said to be
+    // favourable first when it is.
     std::string Text;
 };
 
@@ -61,7 +63,7 @@ inline constexpr const char *kNotShownNote
       "храмов не показаны: уточните дату венчания в своём храме.";
 
 // A day of the calendar, marked as one of the couple's favourable days or not.
-PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable);
+PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon);
 
 // The couple of the state's last calculation, calculated again for `chosen` as the year they
 // plan for, or without one.

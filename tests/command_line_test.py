@@ -28,6 +28,8 @@ PARISH_NOTE = "Престольные праздники храмов не уч�
 
 def run(arguments, preexec_fn=None, user=None, program=PROGRAM):
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    # The Moon is told in local time: Moscow keeps one offset all year.
+    environment["TZ"] = "Europe/Moscow"
     command = [program, *arguments]
     if user is None:
         environment.update(LD_PRELOAD=FAKETIME, FAKETIME=TODAY, FAKETIME_DONT_FAKE_MONOTONIC="1")
@@ -87,6 +89,16 @@ class Answers(unittest.TestCase):
          "январь - 3 и 28: 3 января 2028 г., понедельник, Новогодние каникулы, венчание не "
          "совершается (Рождественский пост); 28 января 2028 г., пятница, венчание "
          "совершается\n" + PARISH_NOTE),
+        # Moscow's Moon, as ephem has it: 3 July 2027 0.9 % lit in Cancer, 28 July 32.5 % in
+        # Taurus; 3 July 2028 88 % in Sagittarius and waxing; the first quarter of 28 July 2028
+        # at 17:40 UT, 46 % lit, in Scorpio.
+        ("the Moon", [*DEFAULT, "--moon"],
+         "июль - 3 и 28: 3 июля 2027 г., суббота, убывающая луна, 1 %, Луна в Раке; 28 июля 2027 "
+         "г., среда, убывающая луна, 33 %, Луна в Тельце\n"),
+        ("the Moon after the Church's word", [*DEFAULT, "--church", "--moon", "--year", "2028"],
+         "июль - 3 и 28: 3 июля 2028 г., понедельник, венчание не совершается (Петров пост), "
+         "растущая луна, 88 %, Луна в Стрельце; 28 июля 2028 г., пятница, венчание совершается, "
+         "первая четверть в 20:40, 46 %, Луна в Скорпионе\n" + PARISH_NOTE),
         ("version", ["--version"], "Ладовир 1.0.0\n"),
         ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
          "июль - 3 и 28\n"),
@@ -102,7 +114,7 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--year <ГГГГ>", "--church", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
+                     "--year <ГГГГ>", "--church", "--moon", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
@@ -142,9 +154,12 @@ class JsonAnswer(unittest.TestCase):
                     self.assertEqual(answer["version"], 1)
                     self.assertEqual([line["text"] for line in answer["lines"]],
                                      run(arguments).stdout.splitlines())
-                    for key, option in (("text", "--dates"), ("churchText", "--church")):
+                    writers = {"--dates": lambda day: day["text"],
+                               "--church": lambda day: day["churchText"],
+                               "--moon": lambda day: f"{day['text']}, {day['moon']['text']}"}
+                    for option, write in writers.items():
                         self.assertEqual(
-                            [f"{line['text']}: " + "; ".join(d[key] for d in line["dates"])
+                            [f"{line['text']}: " + "; ".join(write(d) for d in line["dates"])
                              for line in answer["lines"]], self.text(arguments, option))
                     for line in answer["lines"]:
                         for day in line["dates"]:
@@ -152,6 +167,13 @@ class JsonAnswer(unittest.TestCase):
                             self.assertEqual(day["church"]["wedding"],
                                              day["church"]["reason"] is None)
                             self.assertTrue(day["churchText"].startswith(day["text"]))
+                            self.assertEqual(day["calendarText"],
+                                             "Благоприятный для свадьбы день: "
+                                             f"{day['churchText']}, {day['moon']['text']}")
+                            moon = day["moon"]
+                            self.assertEqual(moon["text"].split(", ")[0],
+                                             moon["phase"] + (f" в {moon['time']}"
+                                                              if moon["time"] else ""))
 
     def test_numbers_are_digital_roots(self):
         for name, couple in self.COUPLES:
@@ -419,7 +441,8 @@ class CalendarReadBack(unittest.TestCase):
             self.assertEqual(str(event["SUMMARY"]), "Благоприятный день для свадьбы")
             self.assertRegex(str(event["DESCRIPTION"]),
                              r"^\d+ [а-я]+ 202[78] г\., [а-я]+(, [^,]+)?, венчание (не )?совершается"
-                             r"( \(.+\))?\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
+                             r"( \(.+\))?, ([а-я ]+ луна|[а-я ]+ в \d\d:\d\d), \d+ %, "
+                             r"Луна во? [А-Я][а-я]+\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
                              r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
 
@@ -427,12 +450,14 @@ class CalendarReadBack(unittest.TestCase):
         events = {event.decoded("DTSTART"): str(event["DESCRIPTION"])
                   for event in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")}
         self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
-            "3 июля 2027 г., суббота, венчание не совершается (Петров пост). Число пары: 3."))
+            "3 июля 2027 г., суббота, венчание не совершается (Петров пост), убывающая луна, 1 %, "
+            "Луна в Раке. Число пары: 3."))
         self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
-            "28 июля 2027 г., среда, венчание совершается. Число пары: 3."))
+            "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце. "
+            "Число пары: 3."))
         self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
             "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "
-            "(Рождественский пост)."))
+            "(Рождественский пост), "))
 
     def test_a_chosen_year_from_january_to_december(self):
         for year in (2029, 2032):

@@ -205,17 +205,62 @@ TEST_P(DateTextTest, DayMonthInTheGenitiveYearWeekdayAndHoliday)
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DateTextTest,
-    testing::Values(DateTextCase {"Saturday", 2027y / 7 / 3, "3 июля 2027 г., суббота"},
-                    DateTextCase {"Wednesday", 2027y / 7 / 28, "28 июля 2027 г., среда"},
-                    DateTextCase {"Sunday", 2026y / 12 / 27, "27 декабря 2026 г., воскресенье"},
-                    DateTextCase {"Monday", 2027y / 3 / 1, "1 марта 2027 г., понедельник"},
-                    DateTextCase {"LeapDay", 2028y / 2 / 29, "29 февраля 2028 г., вторник"},
-                    DateTextCase {"FridayAndAHoliday", 2027y / 1 / 1,
-                                  "1 января 2027 г., пятница, Новогодние каникулы"},
-                    DateTextCase {"WomensDay", 2028y / 3 / 8,
-                                  "8 марта 2028 г., среда, Международный женский день"},
-                    DateTextCase {"Thursday", 2026y / 10 / 15, "15 октября 2026 г., четверг"}),
+    testing::Values(
+        DateTextCase {"Saturday", 2027y / 7 / 3, "3 июля 2027 г., суббота"},
+        DateTextCase {"Wednesday", 2027y / 7 / 28, "28 июля 2027 г., среда"},
+        DateTextCase {"Sunday", 2026y / 12 / 27, "27 декабря 2026 г., воскресенье"},
+        DateTextCase {"Monday", 2027y / 3 / 1, "1 марта 2027 г., понедельник"},
+        DateTextCase {"LeapDay", 2028y / 2 / 29, "29 февраля 2028 г., вторник"},
+        DateTextCase {"FridayAndAHoliday", 2027y / 1 / 1,
+                      "1 января 2027 г., пятница, Новогодние каникулы, красивая дата"},
+        DateTextCase {"Mirror", 2021y / 2 / 12, "12 февраля 2021 г., пятница, зеркальная дата"},
+        DateTextCase {"MirrorOnAHoliday", 2022y / 2 / 22,
+                      "22 февраля 2022 г., вторник, зеркальная дата"},
+        DateTextCase {"DayIsTheMonth", 2027y / 7 / 7, "7 июля 2027 г., среда, красивая дата"},
+        DateTextCase {"DayIsTheMonthNotAMirror", 2011y / 11 / 11,
+                      "11 ноября 2011 г., пятница, красивая дата"},
+        DateTextCase {"MirrorBeforeDayIsTheMonth", 1111y / 11 / 11,
+                      "11 ноября 1111 г., суббота, зеркальная дата"},
+        DateTextCase {"MirrorOfAnEarlyYear", 110y / 10 / 1,
+                      "1 октября 110 г., среда, зеркальная дата"},
+        DateTextCase {"WomensDay", 2028y / 3 / 8,
+                      "8 марта 2028 г., среда, Международный женский день"},
+        DateTextCase {"Thursday", 2026y / 10 / 15, "15 октября 2026 г., четверг"}),
     RowName<DateTextCase>);
+
+// A date is a mirror when its year is its ДДММ read backwards; built that way, the mirrors of
+// years 1 to 9999 are exactly the dates so named.
+TEST(BeautifulDate, MirrorsAreTheYearsThatReadTheDayAndMonthBackwards)
+{
+    std::vector<year_month_day> built;
+    for (unsigned m = 1; m <= 12; ++m) {
+        for (unsigned d = 1; d <= 31; ++d) {
+            const int y
+                = static_cast<int>((m % 10) * 1000 + (m / 10) * 100 + (d % 10) * 10 + d / 10);
+            const year_month_day date {year {y}, month {m}, day {d}};
+            if (y >= 1 && date.ok())
+                built.push_back(date);
+        }
+    }
+    std::sort(built.begin(), built.end());
+    std::vector<year_month_day> named;
+    int sameDayAndMonth = 0;
+    for (sys_days d = sys_days {1y / 1 / 1}; d <= sys_days {9999y / 12 / 31}; d += days {1}) {
+        const std::string_view beautiful = ladovir::BeautifulDate(d);
+        if (beautiful == "зеркальная дата")
+            named.emplace_back(d);
+        else if (beautiful == "красивая дата")
+            ++sameDayAndMonth;
+        else
+            ASSERT_EQ(beautiful, "") << (d - sys_days {1y / 1 / 1}).count();
+    }
+    EXPECT_EQ(named, built);
+    // Twelve such days a year, less the mirrors among them: 01.01.1010, 11.11.1111, ...
+    const auto mirrorsAmongThem = std::count_if(built.begin(), built.end(), [](year_month_day m) {
+        return static_cast<unsigned>(m.day()) == static_cast<unsigned>(m.month());
+    });
+    EXPECT_EQ(sameDayAndMonth, 12 * 9999 - mirrorsAmongThem);
+}
 
 TEST(DatesText, JoinsBothDatesOfALine)
 {

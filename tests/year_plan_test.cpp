@@ -26,6 +26,7 @@ CalcState Couple(year_month_day bride, year_month_day groom, year_month_day toda
 {
     CalcState state;
     state.Today = [today] { return today; };
+    state.Offset = [](sys_seconds) { return hours {3}; }; // Moscow
     state.Calculate(bride, groom);
     return state;
 }
@@ -113,22 +114,35 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
     EXPECT_EQ(plan.Favourable[1], "28 июля 2027 г., среда, венчание совершается");
     EXPECT_EQ(plan.Months[6].FullName, "Июль 2027");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 28).Text,
-              "Благоприятный для свадьбы день: 28 июля 2027 г., среда, венчание совершается");
+              "Благоприятный для свадьбы день: 28 июля 2027 г., среда, венчание совершается, "
+              "убывающая луна, 33 %, Луна в Тельце");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 27).Text,
-              "27 июля 2027 г., вторник, венчание не совершается (накануне среды)");
+              "27 июля 2027 г., вторник, венчание не совершается (накануне среды), убывающая луна, "
+              "43 %, Луна в Тельце");
+    EXPECT_EQ(DayIn(plan, 2027y / 7 / 4).Text,
+              "4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), новолуние в "
+              "06:01, 0 %, Луна в Раке");
 }
 
-// Every favourable day of the list is marked in the months, and no other.
+// Every favourable day of the list is marked in the months, and no other; the months add the
+// Moon to the list's text.
 TEST(YearPlan, MarksExactlyTheListedDays)
 {
     const YearPlan plan
         = ladovir::PlanYear(Couple(kMarchBride, kMarchGroom, 2026y / 12 / 22), 2028y);
     std::vector<std::string> marked;
-    for (const ladovir::PlanMonth &month : plan.Months)
-        for (const PlanDay &day : month.Days)
-            if (day.Favourable)
-                marked.push_back(day.Text.substr(day.Text.find(": ") + 2));
-    EXPECT_EQ(marked, plan.Favourable);
+    std::vector<std::string> listed;
+    for (const ladovir::PlanMonth &month : plan.Months) {
+        for (const PlanDay &day : month.Days) {
+            if (!day.Favourable)
+                continue;
+            marked.push_back(day.Text.substr(day.Text.find(": ") + 2));
+            listed.push_back(plan.Favourable.at(listed.size()) + ", "
+                             + ladovir::MoonText(day.Moon));
+        }
+    }
+    EXPECT_EQ(marked, listed);
+    EXPECT_EQ(plan.Favourable.size(), marked.size());
     EXPECT_EQ(marked.size(), 10U);
 }
 

@@ -33,6 +33,9 @@ constexpr year_month_day kToday = 2027y / January / 10;
 const QString kJulyThird
     = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
 const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
+// The Moon at Moscow's noon, as ephem has it.
+const QString kJulyThirdMoon = QStringLiteral(", убывающая луна, 1 %, Луна в Раке");
+const QString kJulyTwentyEighthMoon = QStringLiteral(", убывающая луна, 33 %, Луна в Тельце");
 
 QStringList Names(QAccessibleInterface *parent, QAccessible::Role role)
 {
@@ -305,12 +308,18 @@ void YearWindowTest::hoverTellsTheDay_data()
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("text");
     QTest::newRow("favourable, no wedding")
-        << 3 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyThird;
-    QTest::newRow("favourable, wedding")
-        << 28 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth;
+        << 3 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyThird + kJulyThirdMoon;
+    QTest::newRow("favourable, wedding") << 28
+                                         << QStringLiteral("Благоприятный для свадьбы день: ")
+            + kJulyTwentyEighth + kJulyTwentyEighthMoon;
     QTest::newRow("any other day")
         << 27
-        << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды)");
+        << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды), "
+                          "убывающая луна, 43 %, Луна в Тельце");
+    QTest::newRow("a principal phase")
+        << 4
+        << QStringLiteral("4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), "
+                          "новолуние в 06:01, 0 %, Луна в Раке");
 }
 
 void YearWindowTest::hoverTellsTheDay()
@@ -345,7 +354,8 @@ void YearWindowTest::accessibleTree()
     QAccessibleInterface *day = july->child(27);
     QCOMPARE(day->role(), QAccessible::StaticText);
     QCOMPARE(day->text(QAccessible::Name),
-             QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth);
+             QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth
+                 + kJulyTwentyEighthMoon);
     QCOMPARE(day->parent(), july);
     QCOMPARE(july->indexOfChild(day), 27);
     QVERIFY(july->rect().contains(day->rect()));
