@@ -137,7 +137,7 @@ std::string AnswerJson(const CalcState &state)
 }
 
 std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today)
+                           std::optional<std::string_view> year, DateSource today, UtcOffset offset)
 {
     const DateReading brideDate = ReadDate(bride);
     const DateReading groomDate = ReadDate(groom);
@@ -154,6 +154,7 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
         return Json {{"version", kVersion}, {"errors", std::move(errors)}}.dump();
     CalcState state;
     state.Today = std::move(today);
+    state.Offset = std::move(offset);
     state.ChosenYear = chosen;
     state.Calculate(*brideDate.Date, *groomDate.Date);
     return AnswerJson(state);

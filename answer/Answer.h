@@ -18,7 +18,8 @@ std::string AnswerJson(const CalcState &state);
 // with "errors" that holds a message in Russian for each field that is: "bride", "groom",
 // "year".
 std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today = LocalToday);
+                           std::optional<std::string_view> year, DateSource today = LocalToday,
+                           UtcOffset offset = SystemUtcOffset);
 
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes.

@@ -2,6 +2,7 @@
 // answer out.
 #include "Answer.h"
 
+#include <cmath>
 #include <emscripten.h>
 #include <optional>
 #include <string>
@@ -12,6 +13,17 @@ namespace {
 // Lives until the next call; the page copies it into a string of its own at once.
 std::string Reply;
 
+// The browser's own offset from universal time at an instant, for any year: this C library
+// keeps its time in 32 bits.
+EM_JS(double, BrowserUtcOffset, (double unixSeconds),
+      { return -new Date(unixSeconds * 1000).getTimezoneOffset() * 60; });
+
+std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
+{
+    const double offset = BrowserUtcOffset(static_cast<double>(when.time_since_epoch().count()));
+    return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
+}
+
 } // namespace
 
 extern "C" {
@@ -20,7 +32,8 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *g
                                                 const char *year)
 {
     Reply = ladovir::AnswerForInput(
-        bride, groom, year == nullptr ? std::nullopt : std::optional<std::string_view>(year));
+        bride, groom, year == nullptr ? std::nullopt : std::optional<std::string_view>(year),
+        ladovir::LocalToday, OffsetAt);
     return Reply.c_str();
 }
 

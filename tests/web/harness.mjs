@@ -83,9 +83,9 @@ const faketime = readdirSync("/usr/lib")
   .map((folder) => join("/usr/lib", folder, "faketime/libfaketime.so.1"))
   .find((file) => existsSync(file));
 
-// The program's own answer for the same couple, on the same day in the same time zone.
-export function programAnswer(arguments_) {
-  const output = execFileSync(program, [...arguments_, "--json"], {
+// The program, on the same day in the same time zone as the page.
+export function runProgram(...arguments_) {
+  return execFileSync(program, arguments_, {
     encoding: "utf8",
     env: {
       ...process.env,
@@ -96,7 +96,11 @@ export function programAnswer(arguments_) {
       ASAN_OPTIONS: `${process.env.ASAN_OPTIONS ?? ""}:verify_asan_link_order=0`,
     },
   });
-  return JSON.parse(output);
+}
+
+// The program's own answer for the same couple.
+export function programAnswer(arguments_) {
+  return JSON.parse(runProgram(...arguments_, "--json"));
 }
 
 // Events of an iCalendar file as Debian's python3-icalendar reads them, less their stamps.

@@ -8,7 +8,7 @@ import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import {
-  axePath, calculate, calendarEvents, launch, openPage, program, programAnswer, run, serveSite,
+  axePath, calculate, calendarEvents, launch, openPage, programAnswer, run, runProgram, serveSite,
   site,
 } from "./harness.mjs";
 
@@ -199,7 +199,7 @@ describe("the year", () => {
       const fromPage = join(work, `page-${name}.ics`);
       await download.saveAs(fromPage);
       const fromProgram = join(work, `program-${name}.ics`);
-      run(program, "--bride", bride, "--groom", groom, "--year", "2028", "--ics", fromProgram);
+      runProgram("--bride", bride, "--groom", groom, "--year", "2028", "--ics", fromProgram);
       const events = calendarEvents(fromPage);
       assert.ok(events.length > 0, name);
       assert.deepEqual(events, calendarEvents(fromProgram), name);
