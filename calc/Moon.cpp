@@ -253,8 +253,6 @@ constexpr std::array<const char *, 12> kSignsWhere {
     "в Овне",  "в Тельце",    "в Близнецах", "в Раке",     "во Льве",   "в Деве",
     "в Весах", "в Скорпионе", "в Стрельце",  "в Козероге", "в Водолее", "в Рыбах",
 };
-constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть", "полнолуние",
-                                                   "последняя четверть"};
 
 // The instant of a local time of day on a local date: the offset is the one in force then.
 sys_seconds LocalInstant(sys_days date, seconds timeOfDay, const UtcOffset &offset)

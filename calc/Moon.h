@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -10,6 +11,11 @@ namespace ladovir {
 
 // The four principal phases, in the order of a lunation.
 enum class PrincipalPhase { New, FirstQuarter, Full, LastQuarter };
+
+// The phases' names, and the marks that a calendar gives their days.
+inline constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть",
+                                                          "полнолуние", "последняя четверть"};
+inline constexpr std::array<const char *, 4> kPhaseSymbols {"●", "◐", "○", "◑"};
 
 struct PhaseInstant
 {

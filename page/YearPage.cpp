@@ -43,23 +43,50 @@ qreal DrawWrapped(QPainter &painter, const QRectF &area, const QString &text)
     return used.height();
 }
 
+// The legend's entries in rows as wide as `area`, then the note; returns the height taken.
 qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearColours &colours)
 {
     const QFont font = painter.font();
     qreal x = area.left();
+    qreal top = area.top();
     for (const LegendEntry &entry : kLegend) {
-        const QRectF sample(x, area.top(), cell, cell);
-        painter.setFont(font);
+        const QString text = QStringLiteral("— %1").arg(QString::fromUtf8(entry.Text));
+        const qreal width = cell * 1.3 + painter.fontMetrics().horizontalAdvance(text);
+        if (x > area.left() && x + width > area.right()) {
+            x = area.left();
+            top += cell * 1.1;
+        }
+        const QRectF sample(x, top, cell, cell);
         PaintDay(painter, sample, QStringLiteral("15"), entry.Look, colours);
         painter.setFont(font);
         painter.setPen(colours.Text);
-        const QString text = QStringLiteral("— %1").arg(QString::fromUtf8(entry.Text));
-        const QRectF label(sample.right() + cell * 0.3, area.top(), area.right(), cell);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text);
-        x = label.left() + painter.fontMetrics().horizontalAdvance(text) + cell;
+        painter.drawText(QRectF(sample.right() + cell * 0.3, top, width, cell),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += width + cell;
     }
-    const QRectF note(area.left(), area.top() + cell * 1.2, area.width(), area.height());
-    return cell * 1.2 + DrawWrapped(painter, note, QString::fromUtf8(kNotShownNote));
+    const qreal used = top - area.top() + cell * 1.2;
+    const QRectF note(area.left(), area.top() + used, area.width(), area.height() - used);
+    return used + DrawWrapped(painter, note, QString::fromUtf8(kNotShownNote));
+}
+
+// The mark of a principal phase in the top right corner of a day's cell, drawn rather than
+// typed so that every face and every page shows it alike: a disc for the new moon, a circle
+// for the full, the left half dark for the first quarter (◐), the right for the last (◑).
+void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, const QColor &colour)
+{
+    const qreal side = cell.height() * 0.3;
+    const qreal pen = std::max(0.75, side * 0.12);
+    const QRectF disc(cell.right() - side - pen, cell.top() + pen, side, side);
+    painter.setPen(QPen(colour, pen));
+    painter.setBrush(phase == PrincipalPhase::New ? QBrush(colour) : QBrush(Qt::NoBrush));
+    painter.drawEllipse(disc);
+    if (phase == PrincipalPhase::FirstQuarter || phase == PrincipalPhase::LastQuarter) {
+        constexpr int kQuarterCircle = 90 * 16; // QPainter counts sixteenths of a degree
+        painter.setBrush(colour);
+        painter.drawPie(disc,
+                        phase == PrincipalPhase::FirstQuarter ? kQuarterCircle : -kQuarterCircle,
+                        2 * kQuarterCircle);
+    }
 }
 
 } // namespace
@@ -87,6 +114,8 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
     }
     painter.setPen(look.Red ? colours.Red : colours.Text);
     painter.drawText(cell, Qt::AlignCenter, number);
+    if (look.Phase)
+        PaintPhase(painter, cell, *look.Phase, colours.Text);
     painter.restore();
 }
 
@@ -133,7 +162,7 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
     for (std::size_t i = 0; i < month.Days.size(); ++i) {
         const PlanDay &day = month.Days[i];
         PaintDay(painter, DayRect(area, month, i), QString::number(i + 1),
-                 {day.Favourable, day.ChurchWedding, day.Red}, colours);
+                 {day.Favourable, day.ChurchWedding, day.Red, day.Moon.Principal}, colours);
     }
 }
 
@@ -156,7 +185,7 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
     // The months on the left, about seven tenths of the width; the list on the right.
     const qreal gap = unit * 2.5;
     const qreal monthsWidth = page.width() * 0.7;
-    const qreal legendHeight = unit * 9;
+    const qreal legendHeight = unit * 16;
     const qreal cell = std::min(
         (monthsWidth - gap * (kMonthColumns - 1)) / (kMonthColumns * kWeekDays),
         (page.bottom() - top - legendHeight - gap * kMonthLines) / (kMonthLines * kMonthRows));

@@ -32,10 +32,12 @@ struct DayLook
     bool Favourable = false;
     bool ChurchWedding = false;
     bool Red = false;
+    std::optional<PrincipalPhase> Phase;
 };
 
 // Draws a day's number in `cell` with its marks: a ring round a favourable day, filled as well
-// when the Church celebrates weddings on it. The legend draws its samples with it too.
+// when the Church celebrates weddings on it, and in the corner the mark of a principal phase of
+// the Moon (● ◐ ○ ◑). The legend draws its samples with it too.
 void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
               const YearColours &colours);
 
@@ -54,10 +56,14 @@ struct LegendEntry
     DayLook Look;
     const char *Text;
 };
-inline constexpr std::array<LegendEntry, 3> kLegend {{
-    {{true, false, false}, kFavourableLegend},
-    {{true, true, false}, kChurchWeddingLegend},
-    {{false, false, true}, kRedLegend},
+inline constexpr std::array<LegendEntry, 7> kLegend {{
+    {{true, false, false, std::nullopt}, kFavourableLegend},
+    {{true, true, false, std::nullopt}, kChurchWeddingLegend},
+    {{false, false, true, std::nullopt}, kRedLegend},
+    {{false, false, false, PrincipalPhase::New}, kPhaseNames[0]},
+    {{false, false, false, PrincipalPhase::FirstQuarter}, kPhaseNames[1]},
+    {{false, false, false, PrincipalPhase::Full}, kPhaseNames[2]},
+    {{false, false, false, PrincipalPhase::LastQuarter}, kPhaseNames[3]},
 }};
 
 // The whole year on one landscape page: title, couple, months, legend and list.

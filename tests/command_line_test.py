@@ -401,8 +401,9 @@ class YearPage(unittest.TestCase):
                          "благоприятный для свадьбы день", "выходные и праздничные дни",
                          "престольные праздники храмов не показаны", *rows]:
             self.assertIn(self.words(expected), text)
-        # In date order: January's days come first.
-        self.assertLess(text.index(rows[0]), text.index(rows[-1]))
+        # The list in date order, as it is drawn: January's days first, December's last.
+        drawn = self.words(self.tool("pdftotext", "-raw", path, "-"))
+        self.assertEqual(sorted(rows, key=drawn.index), rows[-2:] + rows[:-2])
 
     def test_without_a_year_the_year_of_the_next_favourable_day(self):
         # On 10 January 2027 the next of these days is 28 January 2027.

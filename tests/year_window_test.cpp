@@ -433,6 +433,11 @@ void YearWindowTest::fitsASmallScreen()
     for (const MonthView *month : window->findChildren<MonthView *>())
         QVERIFY(month->width() >= month->sizeHint().width()
                 && month->height() >= month->sizeHint().height());
+    // At its own size, nothing needs scrolling.
+    for (const QScrollArea *area : window->findChildren<QScrollArea *>())
+        QVERIFY2(area->verticalScrollBar()->maximum() == 0
+                     && area->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(area->objectName()));
     VerifyTextsWhole(window);
     window->resize(window->size() * 1.3);
     QVERIFY(window->findChildren<MonthView *>().front()->width()

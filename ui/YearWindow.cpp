@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -36,9 +37,9 @@ QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name
     return button;
 }
 
-// Scrolls the months only where the screen is too small for them. QScrollArea's own hint is
-// capped at a few dozen lines of text, which would squeeze them on any screen.
-class MonthsScroller : public QScrollArea
+// Scrolls its content only where the screen is too small for it. QScrollArea's own hint is
+// capped at a few dozen lines of text, which would squeeze the months on any screen.
+class FittingScroller : public QScrollArea
 {
 public:
     using QScrollArea::QScrollArea;
@@ -46,9 +47,27 @@ public:
     [[nodiscard]] QSize sizeHint() const override
     {
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint() + QSize(frame, frame);
+        QSize hint = widget()->sizeHint().boundedTo(widget()->maximumSize());
+        // Text that wraps takes more lines in a narrower width: room for them as if a scroll bar
+        // took its share, so that one never has to.
+        if (widget()->hasHeightForWidth()) {
+            const int narrower = hint.width() - verticalScrollBar()->sizeHint().width();
+            hint.setHeight(std::max(hint.height(), widget()->heightForWidth(narrower)));
+        }
+        return hint + QSize(frame, frame);
     }
 };
+
+QScrollArea *Scrolling(QWidget *content, QWidget *parent, const QString &name)
+{
+    auto *scroller = new FittingScroller(parent);
+    scroller->setObjectName(name);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    return scroller;
+}
 
 } // namespace
 
@@ -60,13 +79,14 @@ YearWindow::YearWindow(const CalcState &state, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(CreateYearBar());
     auto *middle = new QHBoxLayout;
-    middle->addWidget(CreateMonths(), 3);
+    middle->addWidget(Scrolling(CreateMonths(), this, QStringLiteral("Months")));
     auto *side = new QWidget(this);
     auto *right = new QVBoxLayout(side);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(CreateList(), 1);
     right->addWidget(CreateLegend());
-    middle->addWidget(side, 1);
+    QScrollArea *sideScroller = Scrolling(side, this, QStringLiteral("Side"));
+    middle->addWidget(sideScroller);
     layout->addLayout(middle, 1);
     layout->addWidget(CreateButtons());
     CreateActions();
@@ -75,8 +95,11 @@ YearWindow::YearWindow(const CalcState &state, QWidget *parent)
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     Follow();
-    // The list and the legend wrap to a column about as wide as a month.
-    side->setMaximumWidth(Months.front()->sizeHint().width() * 3 / 2);
+    // The list and the legend wrap to a column about as wide as a month; the months take
+    // whatever room the window gains.
+    const int sideWidth = Months.front()->sizeHint().width() * 3 / 2;
+    side->setMaximumWidth(sideWidth);
+    sideScroller->setMaximumWidth(sideWidth);
     if (const QScreen *screen = this->screen())
         resize(sizeHint().boundedTo(screen->availableGeometry().size()));
 }
@@ -105,12 +128,7 @@ QWidget *YearWindow::CreateYearBar()
 
 QWidget *YearWindow::CreateMonths()
 {
-    auto *scroller = new MonthsScroller(this);
-    scroller->setObjectName(QStringLiteral("Months"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    auto *months = new QWidget(scroller);
+    auto *months = new QWidget(this);
     auto *grid = new QGridLayout(months);
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < Months.size(); ++i) {
@@ -118,8 +136,7 @@ QWidget *YearWindow::CreateMonths()
         const auto index = static_cast<int>(i);
         grid->addWidget(Months[i], index / kMonthColumns, index % kMonthColumns);
     }
-    scroller->setWidget(months);
-    return scroller;
+    return months;
 }
 
 QWidget *YearWindow::CreateLegend()
@@ -146,6 +163,7 @@ QWidget *YearWindow::CreateList()
     QFont bold = ListHeading->font();
     bold.setBold(true);
     ListHeading->setFont(bold);
+    ListHeading->setWordWrap(true);
     List = new QListWidget(column);
     List->setWordWrap(true);
     List->setSpacing(2);
