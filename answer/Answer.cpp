@@ -35,11 +35,15 @@ Json OrNull(std::string_view text)
 
 Json MoonJson(const MoonDay &moon)
 {
-    return {{"phase", MoonPhaseText(moon, false)},
-            {"time", moon.Principal ? Json(MoonTimeText(moon)) : Json(nullptr)},
-            {"illumination", moon.Illumination},
-            {"sign", SignName(moon.Sign)},
-            {"text", MoonText(moon)}};
+    Json time = nullptr;
+    Json symbol = nullptr;
+    if (moon.Principal) {
+        time = MoonTimeText(moon);
+        symbol = kPhaseSymbols.at(static_cast<std::size_t>(*moon.Principal));
+    }
+    return {{"phase", MoonPhaseText(moon, false)}, {"time", std::move(time)},
+            {"symbol", std::move(symbol)},         {"illumination", moon.Illumination},
+            {"sign", SignName(moon.Sign)},         {"text", MoonText(moon)}};
 }
 
 Json DayJson(const PlanDay &day)
@@ -114,6 +118,14 @@ std::optional<std::string> DateProblem(std::string_view text, const DateReading 
         + ", например " + kDateExample + ".";
 }
 
+Json PhasesJson()
+{
+    Json phases = Json::array();
+    for (std::size_t i = 0; i < kPhaseNames.size(); ++i)
+        phases.push_back({{"name", kPhaseNames.at(i)}, {"symbol", kPhaseSymbols.at(i)}});
+    return phases;
+}
+
 } // namespace
 
 std::string AnswerJson(const CalcState &state)
@@ -171,6 +183,7 @@ std::string TextsJson()
          {{"favourable", kFavourableLegend},
           {"churchWedding", kChurchWeddingLegend},
           {"red", kRedLegend}}},
+        {"phases", PhasesJson()},
         {"notShown", kNotShownNote},
         {"parish", kParishNote},
         {"holidays", kHolidaysNote},

@@ -8,8 +8,9 @@ function dayCell(day) {
   if (day.favourable) classes.push("favourable");
   if (day.favourable && day.church.wedding) classes.push("church");
   const number = String(Number(day.date.slice(8)));
+  const phase = day.moon.symbol ? element("span", { className: "phase" }, day.moon.symbol) : null;
   return element("td", { className: classes.join(" "), "aria-label": day.calendarText, title: day.calendarText },
-    element("span", { "aria-hidden": "true" }, number));
+    element("span", { "aria-hidden": "true" }, number, phase));
 }
 
 function monthTable(month, weekdays) {
@@ -26,8 +27,9 @@ function monthTable(month, weekdays) {
   );
 }
 
-function legendItem(look, text) {
-  return element("li", {}, element("span", { className: `sample day ${look}`, "aria-hidden": "true" }, "15"), ` — ${text}`);
+function legendItem(look, text, symbol = null) {
+  const phase = symbol ? element("span", { className: "phase" }, symbol) : null;
+  return element("li", {}, element("span", { className: `sample day ${look}`, "aria-hidden": "true" }, "15", phase), ` — ${text}`);
 }
 
 // The legend and the note do not change with the year.
@@ -36,6 +38,7 @@ export function renderLegend(texts) {
     legendItem("favourable", texts.legend.favourable),
     legendItem("favourable church", texts.legend.churchWedding),
     legendItem("red", texts.legend.red),
+    ...texts.phases.map((phase) => legendItem("", phase.name, phase.symbol)),
   );
   document.getElementById("not-shown").textContent = texts.notShown;
 }
