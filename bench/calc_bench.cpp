@@ -1,4 +1,6 @@
 #include "CalcState.h"
+#include "Moon.h"
+#include "YearPlan.h"
 
 #include <benchmark/benchmark.h>
 
@@ -101,5 +103,23 @@ void BM_SweepAllDates(benchmark::State &bench)
     }
 }
 BENCHMARK(BM_SweepAllDates)->Unit(benchmark::kMillisecond);
+
+// A year's wall calendar, each of its days with the Moon in the system's time zone, and the
+// Moon alone for the same days.
+void BM_PlanYearWithTheMoon(benchmark::State &bench)
+{
+    CalcState state;
+    state.Calculate(1990y / 3 / 5, 1988y / 3 / 28);
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ladovir::PlanYear(state, 2028y));
+}
+BENCHMARK(BM_PlanYearWithTheMoon)->Unit(benchmark::kMicrosecond);
+
+void BM_MoonOfAYear(benchmark::State &bench)
+{
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ladovir::MoonDays(2028y / 1 / 1, 366, ladovir::SystemUtcOffset));
+}
+BENCHMARK(BM_MoonOfAYear)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -254,14 +254,25 @@ constexpr std::array<const char *, 12> kSignsWhere {
     "в Весах", "в Скорпионе", "в Стрельце",  "в Козероге", "в Водолее", "в Рыбах",
 };
 
-// The instant of a local time of day on a local date: the offset is the one in force then.
-sys_seconds LocalInstant(sys_days date, seconds timeOfDay, const UtcOffset &offset)
+// The instants of local times of day, asked for in time order: the offset is the one in force
+// then, looked up once where it stays as it was.
+class LocalClock
 {
-    const sys_seconds wall = date + timeOfDay;
-    sys_seconds guess = wall - offset(wall);
-    guess = wall - offset(guess);
-    return guess;
-}
+public:
+    explicit LocalClock(const UtcOffset &offset) : Offset(offset) { }
+
+    sys_seconds At(sys_days date, seconds timeOfDay)
+    {
+        const sys_seconds wall = date + timeOfDay;
+        if (const seconds found = Offset(wall - Last); found != Last)
+            Last = Offset(wall - found);
+        return wall - Last;
+    }
+
+private:
+    const UtcOffset &Offset;
+    seconds Last {};
+};
 
 } // namespace
 
@@ -369,17 +380,19 @@ seconds SystemUtcOffset(sys_seconds when)
 std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &offset)
 {
     const sys_days start {first};
+    LocalClock clock(offset);
+    const sys_seconds from = clock.At(start - days {31}, {});
     const std::vector<PhaseInstant> phases
-        = PrincipalPhases(LocalInstant(start - days {31}, {}, offset),
-                          LocalInstant(start + days {count + 1}, {}, offset));
+        = PrincipalPhases(from, clock.At(start + days {count + 1}, {}));
     std::vector<MoonDay> moon;
+    moon.reserve(static_cast<std::size_t>(count));
     std::size_t next = 0; // the first phase not before the day's midnight
     std::size_t passed = 0; // the phases before the day's noon
+    sys_seconds midnight = clock.At(start, {});
     for (int i = 0; i < count; ++i) {
         const sys_days day = start + days {i};
-        const sys_seconds midnight = LocalInstant(day, {}, offset);
-        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
-        const sys_seconds noon = LocalInstant(day, hours {12}, offset);
+        const sys_seconds noon = clock.At(day, hours {12});
+        const sys_seconds end = clock.At(day + days {1}, {});
         MoonDay today;
         while (next < phases.size() && phases[next].When < midnight)
             ++next;
@@ -396,6 +409,7 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
         today.Illumination = static_cast<int>(std::lround(MoonIllumination(noon) * 100));
         today.Sign = static_cast<int>(MoonLongitude(noon) / 30) % 12;
         moon.push_back(today);
+        midnight = end;
     }
     return moon;
 }
