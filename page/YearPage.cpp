@@ -74,8 +74,8 @@ qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearC
 // for the full, the left half dark for the first quarter (◐), the right for the last (◑).
 void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, const QColor &colour)
 {
-    const qreal side = cell.height() * 0.3;
-    const qreal pen = std::max(0.75, side * 0.12);
+    const qreal side = cell.height() * 0.32;
+    const qreal pen = std::max(1.5, side * 0.18);
     const QRectF disc(cell.right() - side - pen, cell.top() + pen, side, side);
     painter.setPen(QPen(colour, pen));
     painter.setBrush(phase == PrincipalPhase::New ? QBrush(colour) : QBrush(Qt::NoBrush));

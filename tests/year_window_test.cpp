@@ -119,6 +119,8 @@ private slots:
     void fitsASmallScreen();
     void scrollsTheMonthsOnAScreenTooSmall();
     void drawnForTheScreensDensity();
+    void marksThePrincipalPhases_data();
+    void marksThePrincipalPhases();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void savesTheYearAsPdf();
@@ -487,6 +489,69 @@ void YearWindowTest::drawnForTheScreensDensity()
         if (image.pixel(x, ring.center().y() * 2) != image.pixel(x + 1, ring.center().y() * 2))
             ++oddSteps;
     QVERIFY(oddSteps > 0);
+}
+
+void YearWindowTest::marksThePrincipalPhases_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<qreal>("density");
+    QTest::newRow("light, 100 %") << false << 1.0;
+    QTest::newRow("dark, 200 %") << true << 2.0;
+}
+
+// July 2027 in Moscow: the new moon on the 4th, the first quarter on the 10th, the full moon on
+// the 18th, the last quarter on the 26th (as ephem has them). A mark is inked in the text's
+// colour in the top right corner of those days' cells and of no other.
+void YearWindowTest::marksThePrincipalPhases()
+{
+    QFETCH(bool, dark);
+    QFETCH(qreal, density);
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xc8, 0xc8, 0xc8));
+        QApplication::setPalette(palette);
+    }
+    YearWindow *window = open();
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() == density)
+            window->windowHandle()->setScreen(screen);
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    const QImage image = july->grab().toImage();
+    const ladovir::YearColours colours = ladovir::ScreenYearColours(window->palette());
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+            + std::abs(a.blue() - b.blue());
+    };
+    // Above the digits: the top third of the cell, at its right; a favourable
+    // day's ring crosses there too, in its own colour.
+    const auto marked = [&](int day) {
+        const QRect cell = july->DayGeometry(static_cast<std::size_t>(day - 1));
+        const int side = cell.height() * 36 / 100;
+        const qreal dpr = image.devicePixelRatio();
+        const QRect corner(QPoint(cell.right() - side - side / 4, cell.top()) * dpr,
+                           QSize(side + side / 4, side) * dpr);
+        int inked = 0;
+        for (int y = corner.top(); y <= corner.bottom(); ++y) {
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                const int toText = distance(pixel, colours.Text);
+                if (toText < distance(pixel, colours.Background)
+                    && toText < distance(pixel, colours.Mark))
+                    ++inked;
+            }
+        }
+        return inked >= side * dpr;
+    };
+    QList<int> days;
+    for (int day = 1; day <= 31; ++day)
+        if (marked(day))
+            days << day;
+    QCOMPARE(days, (QList<int> {4, 10, 18, 26}));
+    const QStringList legend
+        = Names(QAccessible::queryAccessibleInterface(window), QAccessible::StaticText);
+    for (const char *name : {"новолуние", "первая четверть", "полнолуние", "последняя четверть"})
+        QVERIFY2(legend.contains(QString::fromUtf8(name)), name);
 }
 
 void YearWindowTest::everyTextIsReadable_data()
