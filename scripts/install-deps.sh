@@ -13,7 +13,7 @@ else
         qt6-base-dev qt6-translations-l10n libical-dev nlohmann-json3-dev xdg-utils
         fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
         xvfb xauth xdotool x11-utils openbox wmctrl
-        python3 python3-icalendar python3-dateutil python3-ephem faketime
+        python3 python3-icalendar python3-dateutil python3-ephem faketime tzdata
         dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
         clang-format
         desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
