@@ -17,7 +17,9 @@ const COUPLES = [
   ["five lines across the year end", "05.03.1990", "28.03.1988"],
   ["February of a leap year", "05.11.1990", "06.11.1991"],
 ];
-const YEARS = ["2028", "988", "9999"];
+// Years of standard time: before it, the browser's zone data and the system's may part on the
+// local mean time by seconds.
+const YEARS = ["2028", "1961", "9999"];
 
 let browser;
 let server;
