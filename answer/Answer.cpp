@@ -48,11 +48,11 @@ Json MoonJson(const MoonDay &moon)
 
 Json DayJson(const PlanDay &day)
 {
-    const std::optional<std::string> ban = WeddingBan(day.Date);
+    const std::optional<std::string> &ban = day.WeddingBan;
     return {
         {"date", IsoDate(day.Date)},
         {"text", DateText(day.Date)},
-        {"churchText", ChurchDateText(day.Date)},
+        {"churchText", day.ChurchText},
         {"calendarText", day.Text},
         {"holiday", OrNull(PublicHoliday(day.Date))},
         {"red", day.Red},
@@ -97,8 +97,12 @@ void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
         Json days = Json::array();
         for (const PlanDay &day : month.Days)
             days.push_back(DayJson(day));
-        months.push_back(
-            {{"name", month.FullName}, {"blanks", month.LeadingBlanks}, {"days", std::move(days)}});
+        // Key by key: a braced list would copy the days it holds.
+        Json entry = Json::object();
+        entry["name"] = month.FullName;
+        entry["blanks"] = month.LeadingBlanks;
+        entry["days"] = std::move(days);
+        months.push_back(std::move(entry));
     }
     answer["calendar"] = std::move(months);
     answer["listHeading"] = plan.ListHeading;

@@ -29,13 +29,20 @@ const firstAnswer = [];
 const redraw = [];
 for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext({ serviceWorkers: "block" });
+  // In the page itself, so that no round trip to the driver counts: "Расчитать" the moment the
+  // page says it is ready, and the time once the frame with the answer has been drawn.
+  await context.addInitScript(() => {
+    new MutationObserver((_, observer) => {
+      if (!document.documentElement?.dataset.ready) return;
+      observer.disconnect();
+      document.getElementById("calculate").click();
+      requestAnimationFrame(() => setTimeout(() => { window.firstAnswerAt = performance.now(); }));
+    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+  });
   const page = await context.newPage();
   await page.goto(`${server.origin}/`, { waitUntil: "commit" });
-  await page.waitForSelector("html[data-ready]");
-  await page.click("#calculate");
-  await page.waitForSelector("#answer-heading");
   // performance.now() counts from the navigation's start.
-  firstAnswer.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done(performance.now())))));
+  firstAnswer.push(await (await page.waitForFunction(() => window.firstAnswerAt)).jsonValue());
   redraw.push(await page.evaluate(() => {
     const start = performance.now();
     document.getElementById("next-year").click();

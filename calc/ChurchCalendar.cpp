@@ -179,9 +179,12 @@ std::optional<std::string> WeddingBan(year_month_day date)
 
 std::string ChurchStatusText(year_month_day date)
 {
-    if (const std::optional<std::string> ban = WeddingBan(date))
-        return ", венчание не совершается (" + *ban + ")";
-    return ", венчание совершается";
+    return ChurchStatusText(WeddingBan(date));
+}
+
+std::string ChurchStatusText(const std::optional<std::string> &ban)
+{
+    return ban ? ", венчание не совершается (" + *ban + ")" : ", венчание совершается";
 }
 
 } // namespace ladovir

@@ -45,10 +45,13 @@ PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon)
     PlanDay day;
     day.Date = date;
     day.Favourable = favourable;
-    day.ChurchWedding = favourable && !WeddingBan(date);
+    day.WeddingBan = WeddingBan(date);
+    day.ChurchWedding = favourable && !day.WeddingBan;
     day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
     day.Moon = moon;
-    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + ChurchDateText(date) + ", "
+    const std::string text = DateText(date);
+    day.ChurchText = text + ChurchStatusText(day.WeddingBan);
+    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + day.ChurchText + ", "
         + MoonText(moon);
     return day;
 }

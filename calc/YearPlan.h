@@ -20,10 +20,13 @@ struct PlanDay
     bool ChurchWedding = false;
     // Printed red, as a Russian wall calendar prints Saturdays, Sundays and public holidays.
     bool Red = false;
+    // Why the Church does not celebrate weddings that day, if it does not.
+    std::optional<std::string> WeddingBan;
     // The Moon that day.
     MoonDay Moon;
-    // The day as the command line writes it with the Church's word and the Moon, said to be
-    // favourable first when it is.
+    // The day as --church writes it; and so followed by the Moon, said to be favourable first
+    // when it is, as the calendar tells it.
+    std::string ChurchText;
     std::string Text;
 };
 
