@@ -21,14 +21,30 @@ async function start() {
   renderIntro(region, texts);
   renderLegend(texts);
 
+  // The couple's years worked out so far: the one shown and those either side of it, which
+  // are worked out while the page is idle, so that moving to one only redraws it.
+  let years = new Map();
+  const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  function yearAnswer(yearText) {
+    if (!years.has(yearText)) years.set(yearText, core.answer(couple.bride, couple.groom, yearText));
+    return years.get(yearText);
+  }
+  function prepareNeighbours(year) {
+    const near = [year - 1, year, year + 1].filter((y) => y >= 1 && y <= 9999).map(String);
+    years = new Map([...years].filter(([key]) => near.includes(key)));
+    const forCouple = couple;
+    for (const key of near) idle(() => forCouple === couple && yearAnswer(key));
+  }
+
   // A year of the couple of the last answer; a wrong year keeps what is shown.
   function showYear(yearText) {
-    const answer = core.answer(couple.bride, couple.groom, yearText);
+    const answer = yearAnswer(yearText);
     if (!showErrors(answer.errors, { year: yearInput })) return;
     shownYear = answer;
     yearInput.value = String(answer.year);
     renderYear(answer, texts);
     byId("year").hidden = false;
+    prepareNeighbours(answer.year);
   }
 
   byId("couple").addEventListener("submit", (event) => {
@@ -37,6 +53,7 @@ async function start() {
     const answer = core.answer(typed.bride, typed.groom);
     if (!showErrors(answer.errors, fields)) return;
     couple = typed;
+    years = new Map();
     showError(yearInput, null);
     renderAnswer(region, answer);
     showYear(String(answer.firstYear));
