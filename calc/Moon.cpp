@@ -140,35 +140,34 @@ double CenturiesOf(sys_seconds when)
 }
 
 // One term of a phase's periodic corrections (Meeus, chapter 49): a coefficient in days, the
-// power of E it carries, and the multiples of M, M′, F and Ω in its argument.
+// power of E it carries, and the multiples of M, M′, F and Ω in its argument; the quarters'.
 struct PhaseTerm
 {
     double Coefficient;
     signed char EPower, M, Mp, F, Omega;
 };
 
-constexpr std::array<PhaseTerm, 25> kNewMoonTerms {{
-    {-0.40720, 0, 0, 1, 0, 0}, {0.17241, 1, 1, 0, 0, 0},    {0.01608, 0, 0, 2, 0, 0},
-    {0.01039, 0, 0, 0, 2, 0},  {0.00739, 1, -1, 1, 0, 0},   {-0.00514, 1, 1, 1, 0, 0},
-    {0.00208, 2, 2, 0, 0, 0},  {-0.00111, 0, 0, 1, -2, 0},  {-0.00057, 0, 0, 1, 2, 0},
-    {0.00056, 1, 1, 2, 0, 0},  {-0.00042, 0, 0, 3, 0, 0},   {0.00042, 1, 1, 0, 2, 0},
-    {0.00038, 1, 1, 0, -2, 0}, {-0.00024, 1, -1, 2, 0, 0},  {-0.00017, 0, 0, 0, 0, 1},
-    {-0.00007, 0, 2, 1, 0, 0}, {0.00004, 0, 0, 2, -2, 0},   {0.00004, 0, 3, 0, 0, 0},
-    {0.00003, 0, 1, 1, -2, 0}, {0.00003, 0, 0, 2, 2, 0},    {-0.00003, 0, 1, 1, 2, 0},
-    {0.00003, 0, -1, 1, 2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
-    {0.00002, 0, 0, 4, 0, 0},
-}};
+// The new and the full moon share their terms' arguments; the book gives each its coefficient.
+struct SyzygyTerm
+{
+    double New, Full;
+    signed char EPower, M, Mp, F, Omega;
+};
 
-constexpr std::array<PhaseTerm, 25> kFullMoonTerms {{
-    {-0.40614, 0, 0, 1, 0, 0}, {0.17302, 1, 1, 0, 0, 0},    {0.01614, 0, 0, 2, 0, 0},
-    {0.01043, 0, 0, 0, 2, 0},  {0.00734, 1, -1, 1, 0, 0},   {-0.00515, 1, 1, 1, 0, 0},
-    {0.00209, 2, 2, 0, 0, 0},  {-0.00111, 0, 0, 1, -2, 0},  {-0.00057, 0, 0, 1, 2, 0},
-    {0.00056, 1, 1, 2, 0, 0},  {-0.00042, 0, 0, 3, 0, 0},   {0.00042, 1, 1, 0, 2, 0},
-    {0.00038, 1, 1, 0, -2, 0}, {-0.00024, 1, -1, 2, 0, 0},  {-0.00017, 0, 0, 0, 0, 1},
-    {-0.00007, 0, 2, 1, 0, 0}, {0.00004, 0, 0, 2, -2, 0},   {0.00004, 0, 3, 0, 0, 0},
-    {0.00003, 0, 1, 1, -2, 0}, {0.00003, 0, 0, 2, 2, 0},    {-0.00003, 0, 1, 1, 2, 0},
-    {0.00003, 0, -1, 1, 2, 0}, {-0.00002, 0, -1, 1, -2, 0}, {-0.00002, 0, 1, 3, 0, 0},
-    {0.00002, 0, 0, 4, 0, 0},
+constexpr std::array<SyzygyTerm, 25> kSyzygyTerms {{
+    {-0.40720, -0.40614, 0, 0, 1, 0, 0},   {0.17241, 0.17302, 1, 1, 0, 0, 0},
+    {0.01608, 0.01614, 0, 0, 2, 0, 0},     {0.01039, 0.01043, 0, 0, 0, 2, 0},
+    {0.00739, 0.00734, 1, -1, 1, 0, 0},    {-0.00514, -0.00515, 1, 1, 1, 0, 0},
+    {0.00208, 0.00209, 2, 2, 0, 0, 0},     {-0.00111, -0.00111, 0, 0, 1, -2, 0},
+    {-0.00057, -0.00057, 0, 0, 1, 2, 0},   {0.00056, 0.00056, 1, 1, 2, 0, 0},
+    {-0.00042, -0.00042, 0, 0, 3, 0, 0},   {0.00042, 0.00042, 1, 1, 0, 2, 0},
+    {0.00038, 0.00038, 1, 1, 0, -2, 0},    {-0.00024, -0.00024, 1, -1, 2, 0, 0},
+    {-0.00017, -0.00017, 0, 0, 0, 0, 1},   {-0.00007, -0.00007, 0, 2, 1, 0, 0},
+    {0.00004, 0.00004, 0, 0, 2, -2, 0},    {0.00004, 0.00004, 0, 3, 0, 0, 0},
+    {0.00003, 0.00003, 0, 1, 1, -2, 0},    {0.00003, 0.00003, 0, 0, 2, 2, 0},
+    {-0.00003, -0.00003, 0, 1, 1, 2, 0},   {0.00003, 0.00003, 0, -1, 1, 2, 0},
+    {-0.00002, -0.00002, 0, -1, 1, -2, 0}, {-0.00002, -0.00002, 0, 1, 3, 0, 0},
+    {0.00002, 0.00002, 0, 0, 4, 0, 0},
 }};
 
 constexpr std::array<PhaseTerm, 25> kQuarterTerms {{
@@ -223,13 +222,17 @@ sys_seconds PhaseOf(double k, PrincipalPhase phase)
         = Polynomial<5>({160.7108 + 390.67050284 * k, 0, -0.0016118, -0.00000227, 0.000000011}, t);
     const double omega = Polynomial<4>({124.7746 - 1.56375588 * k, 0, 0.0020672, 0.00000215}, t);
 
-    const auto &terms = phase == PrincipalPhase::New ? kNewMoonTerms
-        : phase == PrincipalPhase::Full              ? kFullMoonTerms
-                                                     : kQuarterTerms;
+    const auto term = [&](const auto &row, double coefficient) {
+        const double argument = row.M * m + row.Mp * mp + row.F * f + row.Omega * omega;
+        return coefficient * std::pow(e, row.EPower) * Sin(argument);
+    };
     double correction = 0;
-    for (const PhaseTerm &term : terms) {
-        const double argument = term.M * m + term.Mp * mp + term.F * f + term.Omega * omega;
-        correction += term.Coefficient * std::pow(e, term.EPower) * Sin(argument);
+    if (phase == PrincipalPhase::New || phase == PrincipalPhase::Full) {
+        for (const SyzygyTerm &row : kSyzygyTerms)
+            correction += term(row, phase == PrincipalPhase::New ? row.New : row.Full);
+    } else {
+        for (const PhaseTerm &row : kQuarterTerms)
+            correction += term(row, row.Coefficient);
     }
     if (phase == PrincipalPhase::FirstQuarter || phase == PrincipalPhase::LastQuarter) {
         const double w = 0.00306 - 0.00038 * e * Cos(m) + 0.00026 * Cos(mp) - 0.00002 * Cos(mp - m)
