@@ -279,8 +279,9 @@ private:
 
 } // namespace
 
-double DeltaT(double y)
+double DeltaT(double decimalYear)
 {
+    const double y = decimalYear;
     const auto parabola = [](double year) {
         const double u = (year - 1820) / 100;
         return -20 + 32 * u * u;

@@ -259,7 +259,7 @@ TEST(BeautifulDate, MirrorsAreTheYearsThatReadTheDayAndMonthBackwards)
     const auto mirrorsAmongThem = std::count_if(built.begin(), built.end(), [](year_month_day m) {
         return static_cast<unsigned>(m.day()) == static_cast<unsigned>(m.month());
     });
-    EXPECT_EQ(sameDayAndMonth, 12 * 9999 - mirrorsAmongThem);
+    EXPECT_EQ(sameDayAndMonth, std::ptrdiff_t {12} * 9999 - mirrorsAmongThem);
 }
 
 TEST(DatesText, JoinsBothDatesOfALine)
