@@ -164,8 +164,7 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
     if (const auto problem = DateProblem(groom, groomDate, "жениха"))
         errors["groom"] = *problem;
     if (year && !chosen)
-        errors["year"]
-            = std::string("Нужен год в виде ") + kYearForm + ", целое число от 1 до 9999.";
+        errors["year"] = std::string("Нужен год в виде ") + kYearForm + ", " + kYearRange + ".";
     if (!errors.empty())
         return Json {{"version", kVersion}, {"errors", std::move(errors)}}.dump();
     CalcState state;

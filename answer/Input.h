@@ -23,5 +23,6 @@ std::optional<std::chrono::year> ReadYear(std::string_view text);
 inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";
 inline constexpr const char *kDateExample = "19.09.1981";
 inline constexpr const char *kYearForm = "ГГГГ";
+inline constexpr const char *kYearRange = "целое число от 1 до 9999";
 
 } // namespace ladovir

@@ -182,8 +182,8 @@ bool Arguments::ReadChosenYear(CalcState &state) const
     const QString text = Parser.value(Year);
     state.ChosenYear = ReadYear(text.toStdString());
     if (!state.ChosenYear)
-        Fail(QStringLiteral("--year «%1»: нужен год в виде %2, целое число от 1 до 9999.")
-                 .arg(text, kYearFormText));
+        Fail(QStringLiteral("--year «%1»: нужен год в виде %2, %3.")
+                 .arg(text, kYearFormText, QString::fromUtf8(kYearRange)));
     return state.ChosenYear.has_value();
 }
 

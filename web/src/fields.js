@@ -1,3 +1,5 @@
+import { element } from "./dom.js";
+
 // A field's error beside it, tied to it for screen readers, after the GOV.UK pattern: the
 // message says what is wrong, the field is marked invalid, and nothing is said by colour alone.
 export function showError(input, message) {
@@ -5,10 +7,7 @@ export function showError(input, message) {
   const hint = `${input.id}-hint`;
   const field = input.closest(".field");
   if (message) {
-    error.replaceChildren(Object.assign(document.createElement("span"), {
-      className: "visually-hidden",
-      textContent: "Ошибка: ",
-    }), message);
+    error.replaceChildren(element("span", { className: "visually-hidden" }, "Ошибка: "), message);
     error.hidden = false;
     input.setAttribute("aria-invalid", "true");
     input.setAttribute("aria-describedby", `${hint} ${error.id}`);

@@ -2,7 +2,7 @@ import { renderAnswer, renderIntro } from "./answer-view.js";
 import { calendarText, download } from "./calendar-file.js";
 import { loadCore } from "./core.js";
 import { showError, showErrors } from "./fields.js";
-import { renderLegend, renderYear } from "./year-view.js";
+import { FIRST_YEAR, LAST_YEAR, renderLegend, renderYear } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 
@@ -30,7 +30,7 @@ async function start() {
     return years.get(yearText);
   }
   function prepareNeighbours(year) {
-    const near = [year - 1, year, year + 1].filter((y) => y >= 1 && y <= 9999).map(String);
+    const near = [year - 1, year, year + 1].filter((y) => y >= FIRST_YEAR && y <= LAST_YEAR).map(String);
     years = new Map([...years].filter(([key]) => near.includes(key)));
     const forCouple = couple;
     for (const key of near) idle(() => forCouple === couple && yearAnswer(key));

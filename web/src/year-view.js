@@ -1,6 +1,9 @@
 import { element } from "./dom.js";
 
 const WEEK = 7;
+// The years a couple's calendar can show.
+export const FIRST_YEAR = 1;
+export const LAST_YEAR = 9999;
 
 function dayCell(day) {
   const classes = ["day"];
@@ -50,6 +53,6 @@ export function renderYear(answer, texts) {
   document.getElementById("months").replaceChildren(...answer.calendar.map((month) => monthTable(month, texts.weekdays)));
   document.getElementById("list-heading").textContent = answer.listHeading;
   document.getElementById("list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
-  document.getElementById("previous-year").disabled = answer.year <= 1;
-  document.getElementById("next-year").disabled = answer.year >= 9999;
+  document.getElementById("previous-year").disabled = answer.year <= FIRST_YEAR;
+  document.getElementById("next-year").disabled = answer.year >= LAST_YEAR;
 }
