@@ -69,8 +69,12 @@ Json LinesJson(const CalcState &state)
     for (const FavourableLine &line : FavourableLines(state)) {
         Json dates = Json::array();
         for (const year_month_day date : line.Dates)
-            dates.push_back(DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset))));
-        lines.push_back({{"text", line.Text}, {"dates", std::move(dates)}});
+            if (InRange(date))
+                dates.push_back(DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset))));
+        Json entry = {{"text", line.Text}, {"dates", std::move(dates)}};
+        if (const std::vector<std::string> beyond = BeyondTexts(line); !beyond.empty())
+            entry["beyond"] = beyond;
+        lines.push_back(std::move(entry));
     }
     return lines;
 }
@@ -164,7 +168,8 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
     if (const auto problem = DateProblem(groom, groomDate, "жениха"))
         errors["groom"] = *problem;
     if (year && !chosen)
-        errors["year"] = std::string("Нужен год в виде ") + kYearForm + ", " + kYearRange + ".";
+        errors["year"]
+            = std::string("Нужен год в виде ") + kYearForm + ", " + YearRangeText() + ".";
     if (!errors.empty())
         return Json {{"version", kVersion}, {"errors", std::move(errors)}}.dump();
     CalcState state;

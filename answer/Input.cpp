@@ -1,5 +1,7 @@
 #include "Input.h"
 
+#include "CalcState.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -8,8 +10,6 @@ namespace ladovir {
 namespace {
 
 using namespace std::chrono;
-
-constexpr int kLastYear = 9999;
 
 // A number of `least` to `most` ASCII digits filling `text`, or nothing.
 std::optional<int> Digits(std::string_view text, std::size_t least, std::size_t most)
@@ -32,12 +32,12 @@ DateReading ReadDate(std::string_view text)
         return {std::nullopt, "это не дата"};
     const std::optional<int> dayPart = Digits(text.substr(0, first), 1, 2);
     const std::optional<int> monthPart = Digits(text.substr(first + 1, second - first - 1), 1, 2);
-    // Nine digits at most: enough to tell a year past 9999 from a typing slip.
+    // Nine digits at most: enough to tell a year past the last from a typing slip.
     const std::optional<int> yearPart = Digits(text.substr(second + 1), 1, 9);
     if (!dayPart || !monthPart || !yearPart)
         return {std::nullopt, "это не дата"};
-    if (*yearPart < 1 || *yearPart > kLastYear)
-        return {std::nullopt, "год должен быть от 1 до 9999"};
+    if (*yearPart < static_cast<int>(kFirstYear) || *yearPart > static_cast<int>(kLastYear))
+        return {std::nullopt, "год должен быть " + YearsText()};
     const year_month_day date {year {*yearPart}, month {static_cast<unsigned>(*monthPart)},
                                day {static_cast<unsigned>(*dayPart)}};
     if (!date.ok())
@@ -48,9 +48,20 @@ DateReading ReadDate(std::string_view text)
 std::optional<year> ReadYear(std::string_view text)
 {
     const std::optional<int> value = Digits(text, 1, 4);
-    if (!value || *value < 1)
+    if (!value || *value < static_cast<int>(kFirstYear) || *value > static_cast<int>(kLastYear))
         return std::nullopt;
     return year {*value};
+}
+
+std::string YearsText()
+{
+    return "от " + std::to_string(static_cast<int>(kFirstYear)) + " до "
+        + std::to_string(static_cast<int>(kLastYear));
+}
+
+std::string YearRangeText()
+{
+    return "целое число " + YearsText();
 }
 
 } // namespace ladovir

@@ -16,13 +16,15 @@ struct DateReading
 };
 DateReading ReadDate(std::string_view text);
 
-// A year ГГГГ from 1 to 9999: one to four digits, nothing else.
+// A year ГГГГ of the program's range: one to four digits, nothing else.
 std::optional<std::chrono::year> ReadYear(std::string_view text);
 
 // How a date and a year are to be written, for the messages that say so.
 inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";
 inline constexpr const char *kDateExample = "19.09.1981";
 inline constexpr const char *kYearForm = "ГГГГ";
-inline constexpr const char *kYearRange = "целое число от 1 до 9999";
+// "от 1 до 9999", and "целое число от 1 до 9999": the program's years.
+std::string YearsText();
+std::string YearRangeText();
 
 } // namespace ladovir

@@ -2,22 +2,30 @@
 
 #include "Answer.h"
 #include "CalcState.h"
-#include "CalendarModule.h"
 #include "ChurchCalendar.h"
 #include "Input.h"
 #include "PublicHolidays.h"
 #include "Report.h"
+#include "SaveFile.h"
 #include "Translations.h"
-#include "YearPage.h"
+#include "YearPainter.h"
 #include "YearPlan.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 namespace ladovir {
@@ -99,6 +107,7 @@ private:
     std::optional<std::chrono::year_month_day> BirthDate(const QCommandLineOption &option,
                                                          QStringView whose) const;
     bool ReadChosenYear(CalcState &state) const;
+    int SaveFiles(const CalcState &state) const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -115,8 +124,9 @@ private:
                                     QStringLiteral("Дата рождения жениха."), kDateFormText};
     const QCommandLineOption Year {
         QStringLiteral("year"),
-        QStringLiteral("Строки и даты этого года, от 1 до 9999 (без него — строки текущего "
-                       "года и ближайшие даты)."),
+        QStringLiteral("Строки и даты этого года, %1 (без него — строки текущего года и "
+                       "ближайшие даты).")
+            .arg(QString::fromStdString(YearsText())),
         kYearFormText};
     const QCommandLineOption Dates {QStringLiteral("dates"),
                                     QStringLiteral("Указать у каждой строки её даты: день "
@@ -145,9 +155,58 @@ private:
         QStringLiteral("ФАЙЛ")};
 };
 
+// Why standard output first failed, if it did.
+int OutputError = 0;
+
 void Print(std::FILE *stream, const QString &text)
 {
-    std::fprintf(stream, "%s", text.toUtf8().constData());
+    const QByteArray bytes = text.toUtf8();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (std::fwrite(bytes.constData(), 1, size, stream) != size && stream == stdout
+        && OutputError == 0)
+        OutputError = errno;
+}
+
+// A byte that is not part of valid UTF-8 is held as a lone low surrogate, U+DC80 to U+DCFF,
+// which no valid text decodes to: so a file name in any bytes comes back exactly as it was
+// given.
+constexpr char16_t kEscapedByte = 0xDC00;
+
+QString ArgumentText(const QByteArray &bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const QByteArray sequence = bytes.mid(i, length);
+        const QString decoded = QString::fromUtf8(sequence);
+        if (sequence.size() == length && decoded.toUtf8() == sequence) {
+            text += decoded;
+            i += length;
+        } else {
+            text += QChar(static_cast<char16_t>(kEscapedByte + lead));
+            ++i;
+        }
+    }
+    return text;
+}
+
+QByteArray NativeBytes(const QString &text)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool escaped = c.unicode() >= kEscapedByte + 0x80
+            && c.unicode() <= kEscapedByte + 0xFF && (i == 0 || !text.at(i - 1).isHighSurrogate());
+        if (escaped) {
+            bytes += static_cast<char>(c.unicode() - kEscapedByte);
+        } else {
+            const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            bytes += text.mid(i, length).toUtf8();
+            i += length - 1;
+        }
+    }
+    return bytes;
 }
 
 int Arguments::Fail(const QString &message) const
@@ -183,8 +242,36 @@ bool Arguments::ReadChosenYear(CalcState &state) const
     state.ChosenYear = ReadYear(text.toStdString());
     if (!state.ChosenYear)
         Fail(QStringLiteral("--year «%1»: нужен год в виде %2, %3.")
-                 .arg(text, kYearFormText, QString::fromUtf8(kYearRange)));
+                 .arg(text, kYearFormText, QString::fromStdString(YearRangeText())));
     return state.ChosenYear.has_value();
+}
+
+// The calendar file and the page, when asked for: 0 once each is written whole, or
+// kCannotWrite after saying which could not be, and which was written before it.
+int Arguments::SaveFiles(const CalcState &state) const
+{
+    QString saved;
+    if (Parser.isSet(Ics)) {
+        const QByteArray path = NativeBytes(Parser.value(Ics));
+        if (const QString failure = SaveFileWhole(path, CalendarFileMadeNow(state));
+            !failure.isEmpty()) {
+            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
+            return kCannotWrite;
+        }
+        saved = QStringLiteral("Файл календаря «%1» сохранён.").arg(QFile::decodeName(path));
+    }
+    if (Parser.isSet(Pdf)) {
+        const std::chrono::year year = state.ChosenYear.value_or(FirstPlanYear(state));
+        if (const QString failure
+            = SaveFileWhole(NativeBytes(Parser.value(Pdf)), YearPdf(PlanYear(state, year)));
+            !failure.isEmpty()) {
+            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
+            if (!saved.isEmpty())
+                Print(stderr, QStringLiteral("ladovir: %1\n").arg(saved));
+            return kCannotWrite;
+        }
+    }
+    return 0;
 }
 
 int Arguments::Answer() const
@@ -225,30 +312,20 @@ int Arguments::Answer() const
     if (!ReadChosenYear(state))
         return kBadArguments;
     state.Calculate(*bride, *groom);
-    if (Parser.isSet(Ics)) {
-        if (const QString failure = SaveCalendarFile(state, Parser.value(Ics));
-            !failure.isEmpty()) {
-            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
-            return kCannotWrite;
-        }
-    }
-    if (Parser.isSet(Pdf)) {
-        const std::chrono::year year = state.ChosenYear.value_or(FirstPlanYear(state));
-        if (const QString failure = SaveYearPdf(PlanYear(state, year), Parser.value(Pdf));
-            !failure.isEmpty()) {
-            Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
-            return kCannotWrite;
-        }
-    }
+    if (const int saved = SaveFiles(state); saved != 0)
+        return saved;
     if (Parser.isSet(Json)) {
         Print(stdout, QString::fromStdString(AnswerJson(state) + "\n"));
         return 0;
     }
     const bool church = Parser.isSet(Church);
     const bool moon = Parser.isSet(Moon);
-    const DateWriter write = church ? (moon ? ChurchMoonDateText : ChurchDateText)
-        : moon                      ? MoonDateText
-                                    : DateText;
+    const DateWriter write = [church, moon, &state](std::chrono::year_month_day date) {
+        if (moon)
+            return church ? ChurchMoonDateText(date, state.Offset)
+                          : MoonDateText(date, state.Offset);
+        return church ? ChurchDateText(date) : DateText(date);
+    };
     for (const FavourableLine &line : FavourableLines(state)) {
         const std::string text
             = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
@@ -259,14 +336,44 @@ int Arguments::Answer() const
     return 0;
 }
 
-// Before any application object, which is what they decide: the options' names are plain
-// ASCII in any encoding.
-QStringList ArgumentsBeforeApplication(int argc, char **argv)
+// Read from argv as it came, before any application object takes Qt's options out of it.
+QStringList ArgumentTexts(int argc, char **argv)
 {
     QStringList given;
     for (int i = 0; i < argc; ++i)
-        given << QString::fromLocal8Bit(argv[i]);
+        given << ArgumentText(QByteArray(argv[i]));
     return given;
+}
+
+// A standard stream that was closed would be the first descriptor that Qt opens, and the
+// answer would be written into that. Held by /dev/null, read-only where the answer goes, so
+// that writing there fails as it should.
+void HoldClosedStandardStreams()
+{
+#ifdef Q_OS_UNIX
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+#endif
+}
+
+// The command line answers in its own words: what Qt says on the way (the runtime folder it
+// falls back to, say) is not part of the answer.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Print(stderr, qFormatLogMessage(type, context, message) + u'\n');
+}
+
+// Why the answer did not reach standard output whole, or nothing: a full disk, a closed
+// stream.
+QString OutputFailure()
+{
+    if (std::fflush(stdout) != 0 && OutputError == 0)
+        OutputError = errno;
+    if (OutputError == 0 && std::ferror(stdout) != 0)
+        OutputError = EIO;
+    return OutputError == 0 ? QString() : SystemReason(OutputError);
 }
 
 } // namespace
@@ -275,13 +382,16 @@ bool WantsCommandLine(int argc, char **argv)
 {
     if (argc <= 1)
         return false;
-    return Arguments(ArgumentsBeforeApplication(argc, argv)).AskForAnswer();
+    return Arguments(ArgumentTexts(argc, argv)).AskForAnswer();
 }
 
 int RunCommandLine(int argc, char **argv)
 {
+    HoldClosedStandardStreams();
+    qInstallMessageHandler(KeepQtQuiet);
+    const QStringList given = ArgumentTexts(argc, argv);
     std::unique_ptr<QCoreApplication> application;
-    if (Arguments(ArgumentsBeforeApplication(argc, argv)).WantsPage()) {
+    if (Arguments(given).WantsPage()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
@@ -292,7 +402,12 @@ int RunCommandLine(int argc, char **argv)
     const std::unique_ptr<QTranslator> qtTexts = LoadQtTranslations();
     if (qtTexts)
         QCoreApplication::installTranslator(qtTexts.get());
-    return Arguments(QCoreApplication::arguments()).Answer();
+    const int code = Arguments(given).Answer();
+    if (const QString failure = OutputFailure(); !failure.isEmpty()) {
+        Print(stderr, QStringLiteral("ladovir: не удалось вывести ответ: %1.\n").arg(failure));
+        return code == 0 ? kCannotWrite : code;
+    }
+    return code;
 }
 
 } // namespace ladovir

@@ -22,6 +22,16 @@ inline constexpr std::array<std::string_view, 12> MonthNames {
 // slot i of every five-slot list belongs to MonthOffsets[i].
 inline constexpr std::array<std::int32_t, 5> MonthOffsets {3, 4, 6, 9, 10};
 
+// The years the program reckons with, as a date is written: four digits at most. No date
+// that it shows, writes or reads lies outside them.
+inline constexpr std::chrono::year kFirstYear {1};
+inline constexpr std::chrono::year kLastYear {9999};
+
+constexpr bool InRange(std::chrono::year_month_day date)
+{
+    return date.year() >= kFirstYear && date.year() <= kLastYear;
+}
+
 // Where today's date, and with it the wedding year, comes from. Tests replace it to pin
 // February's length and the dates that lie ahead.
 using DateSource = std::function<std::chrono::year_month_day()>;

@@ -106,17 +106,35 @@ std::vector<year_month_day> FavourableDates(const CalcState &state)
 {
     std::vector<year_month_day> dates;
     for (const FavourableLine &line : FavourableLines(state))
-        dates.insert(dates.end(), line.Dates.begin(), line.Dates.end());
+        std::copy_if(line.Dates.begin(), line.Dates.end(), std::back_inserter(dates), InRange);
     std::sort(dates.begin(), dates.end());
     return dates;
 }
 
-std::string DateText(year_month_day date)
+namespace {
+
+// "3 июля".
+std::string DayOfMonthText(year_month_day date)
 {
     const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
-    std::string text = Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
-        + std::string(kMonthsOfDays.at(monthIndex)) + " " + Number(static_cast<int>(date.year()))
-        + " г., " + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
+    return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
+        + std::string(kMonthsOfDays.at(monthIndex));
+}
+
+// A date as `write` gives it, or, past the program's last year, only that it falls there.
+std::string DateOrBeyondText(year_month_day date, const DateWriter &write)
+{
+    if (InRange(date))
+        return write(date);
+    return DayOfMonthText(date) + " — после " + Number(static_cast<int>(kLastYear)) + " г.";
+}
+
+} // namespace
+
+std::string DateText(year_month_day date)
+{
+    std::string text = DayOfMonthText(date) + " " + Number(static_cast<int>(date.year())) + " г., "
+        + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
     if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
         text += ", " + std::string(holiday);
     if (const std::string_view beautiful = BeautifulDate(date); !beautiful.empty())
@@ -138,14 +156,14 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
-std::string MoonDateText(year_month_day date)
+std::string MoonDateText(year_month_day date, const UtcOffset &offset)
 {
-    return DateText(date) + ", " + MoonText(MoonOn(date, SystemUtcOffset));
+    return DateText(date) + ", " + MoonText(MoonOn(date, offset));
 }
 
-std::string ChurchMoonDateText(year_month_day date)
+std::string ChurchMoonDateText(year_month_day date, const UtcOffset &offset)
 {
-    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, SystemUtcOffset));
+    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, offset));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -153,12 +171,23 @@ std::string ChurchDateText(year_month_day date)
     return DateText(date) + ChurchStatusText(date);
 }
 
-std::string DatesText(const FavourableLine &line, std::string_view separator, DateWriter write)
+std::string DatesText(const FavourableLine &line, std::string_view separator,
+                      const DateWriter &write)
 {
-    return write(line.Dates[0]) + std::string(separator) + write(line.Dates[1]);
+    return DateOrBeyondText(line.Dates[0], write) + std::string(separator)
+        + DateOrBeyondText(line.Dates[1], write);
 }
 
-std::string LineWithDatesText(const FavourableLine &line, DateWriter write)
+std::vector<std::string> BeyondTexts(const FavourableLine &line)
+{
+    std::vector<std::string> texts;
+    for (const year_month_day date : line.Dates)
+        if (!InRange(date))
+            texts.push_back(DateOrBeyondText(date, DateText));
+    return texts;
+}
+
+std::string LineWithDatesText(const FavourableLine &line, const DateWriter &write)
 {
     return line.Text + ": " + DatesText(line, "; ", write);
 }

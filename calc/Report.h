@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +31,11 @@ struct FavourableLine
 // The non-empty result lines of the last calculation in the order the window shows them. In a
 // chosen year both days lie in it; otherwise each is at its next occurrence from the state's
 // today: this year while it is still to come, else next year, where the second day follows
-// that year's month length.
+// that year's month length. Near the end of the last year, a next occurrence may lie beyond
+// it: such a date is only said to fall there, never shown or written.
 std::vector<FavourableLine> FavourableLines(const CalcState &state);
 
-// The days of a favourable line's dates in date order.
+// The days of the favourable lines' dates in date order, those beyond the last year left out.
 std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &state);
 
 // "3 июля 2027 г., суббота", and the public holiday when there is one: "8 марта 2028 г.,
@@ -49,19 +51,24 @@ std::string_view BeautifulDate(std::chrono::year_month_day date);
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
 
-// DateText and ChurchDateText followed by the Moon of that day in the system's time zone:
-// "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце".
-std::string MoonDateText(std::chrono::year_month_day date);
-std::string ChurchMoonDateText(std::chrono::year_month_day date);
+// DateText and ChurchDateText followed by the Moon of that day at `offset` from universal
+// time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце".
+std::string MoonDateText(std::chrono::year_month_day date, const UtcOffset &offset);
+std::string ChurchMoonDateText(std::chrono::year_month_day date, const UtcOffset &offset);
 
-using DateWriter = std::string (*)(std::chrono::year_month_day);
+using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 
-// "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator or writer.
+// "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator or writer; a
+// date beyond the last year is "28 июля — после 9999 г.".
 std::string DatesText(const FavourableLine &line, std::string_view separator = "; ",
-                      DateWriter write = DateText);
+                      const DateWriter &write = DateText);
+
+// What the line says of its dates that lie beyond the last year, if any: "28 июля — после
+// 9999 г.".
+std::vector<std::string> BeyondTexts(const FavourableLine &line);
 
 // "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда".
-std::string LineWithDatesText(const FavourableLine &line, DateWriter write = DateText);
+std::string LineWithDatesText(const FavourableLine &line, const DateWriter &write = DateText);
 
 // How the numbers of the last calculation came about: the bride's and the groom's digit sums,
 // then the couple's, one line each, for example

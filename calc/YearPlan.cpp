@@ -67,7 +67,8 @@ CalcState PlannedFor(const CalcState &state, std::optional<year> chosen)
 year FirstPlanYear(const CalcState &state)
 {
     const std::vector<year_month_day> ahead = FavourableDates(PlannedFor(state, std::nullopt));
-    return ahead.empty() ? state.Today().year() : ahead.front().year();
+    return ahead.empty() ? std::clamp(state.Today().year(), kFirstYear, kLastYear)
+                         : ahead.front().year();
 }
 
 YearPlan PlanYear(const CalcState &state, year planned)

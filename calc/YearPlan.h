@@ -73,7 +73,7 @@ PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonD
 CalcState PlannedFor(const CalcState &state, std::optional<std::chrono::year> chosen);
 
 // The year of the couple's next favourable day from the state's today, or this year when the
-// last calculation found none.
+// last calculation found none before the last year ends.
 std::chrono::year FirstPlanYear(const CalcState &state);
 
 // The couple of the state's last calculation, worked out anew for the year `planned`.

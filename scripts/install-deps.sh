@@ -10,11 +10,11 @@ else
     packages=(
         cmake ninja-build g++ pkg-config
         libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
-        qt6-base-dev qt6-translations-l10n libical-dev nlohmann-json3-dev xdg-utils
+        qt6-base-dev qt6-translations-l10n nlohmann-json3-dev xdg-utils
         fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
         xvfb xauth xdotool x11-utils openbox wmctrl
         python3 python3-icalendar python3-dateutil python3-ephem faketime tzdata
-        dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+        dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-ical-3.0
         clang-format
         desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
         poppler-utils

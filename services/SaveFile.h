@@ -6,8 +6,19 @@ class QByteArray;
 
 namespace ladovir {
 
-// Writes `data` to `path` in full or not at all: when it fails, a file that was there keeps
-// every byte it had. Returns a message in Russian that names the file, or nothing on success.
-QString SaveFileWhole(const QString &path, const QByteArray &data);
+struct CalcState;
+
+// Writes `data` to the file at `path`, spelled in the system's own bytes (QFile::encodeName of
+// a name that Qt holds, or a command line's argument as it came), in full or not at all: when
+// it fails, a file that was there keeps every byte it had. A device or a FIFO is written
+// through, never replaced. Returns a message in Russian that names the file, or nothing on
+// success.
+QString SaveFileWhole(const QByteArray &path, const QByteArray &data);
+
+// Why a call into the system failed, in Russian: "нет места на устройстве".
+QString SystemReason(int error);
+
+// The calendar file of the state's last calculation, made now.
+QByteArray CalendarFileMadeNow(const CalcState &state);
 
 } // namespace ladovir

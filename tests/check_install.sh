@@ -18,7 +18,7 @@ for size in 16 24 32 48 64 128 256; do
     file "$icon" | grep -q "PNG image data, $size x $size" || fail "no ${size}-pixel icon"
 done
 grep -q '<svg' "$stage/share/icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
-# The installed program finds its calendar module.
+# The installed program saves a calendar.
 env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/ladovir" --bride 19.09.1981 --groom 16.01.1982 \
     --ics "$stage/ladovir.ics" >/dev/null || fail "the installed program cannot save a calendar"
 grep -q '^BEGIN:VEVENT' "$stage/ladovir.ics" || fail "the installed program saved no events"

@@ -18,15 +18,13 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] \
     || fail "library dependencies were not worked out: '$depends'"
 [[ $depends == *qt6-translations-l10n* ]] || fail "Qt's Russian texts are not a dependency"
-[[ $depends == *libical3* ]] || fail "the calendar module's library is not a dependency"
 [ "$(dpkg-deb -f "$deb" Recommends)" = "xdg-utils, fonts-liberation" ] || fail "Recommends"
 
 # Everything lands under /usr, and the package runs no scripts that could leave files behind.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$')
-unexpected=$(grep -vE '^\./usr/(bin/ladovir|lib/ladovir/|share/(applications|metainfo|icons/hicolor|doc/ladovir|man/man1|bash-completion/completions)/)' \
+unexpected=$(grep -vE '^\./usr/(bin/ladovir|share/(applications|metainfo|icons/hicolor|doc/ladovir|man/man1|bash-completion/completions)/)' \
     <<<"$contents" || true)
 [ -z "$unexpected" ] || fail "unexpected files: $unexpected"
-grep -qx './usr/lib/ladovir/plugins/ladovir-calendar.so' <<<"$contents" || fail "no calendar module"
 dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -qE 'preinst|postinst|prerm|postrm' \
     && fail "the package carries maintainer scripts"
 for file in ./usr/share/doc/ladovir/copyright ./usr/share/doc/ladovir/changelog.gz \
@@ -50,9 +48,8 @@ if grep -qE '^[EW]: ' "$out/lintian.log"; then fail "lintian reports errors or w
 
 # Debian 12's tools cannot see stack-clash and control-flow protection in a binary: those are
 # read from the compile commands instead.
-hardening-check --nocfprotection "$out/root/usr/bin/ladovir" \
-    "$out/root/usr/lib/ladovir/plugins/ladovir-calendar.so" || fail "hardening-check"
-commands=$(grep -E '"command": .*/(app|calendar|calc|page|services|ui)/[A-Za-z0-9]+\.cpp"' \
+hardening-check --nocfprotection "$out/root/usr/bin/ladovir" || fail "hardening-check"
+commands=$(grep -E '"command": .*/(answer|app|calc|painter|services|ui)/[A-Za-z0-9]+\.cpp"' \
     "$build/compile_commands.json" || true)
 [ -n "$commands" ] || fail "no compile commands for the program's sources"
 for flag in -fstack-clash-protection -fcf-protection -fstack-protector-strong -D_FORTIFY_SOURCE; do

@@ -11,10 +11,16 @@ import shutil
 import signal
 import subprocess
 import sys
+import stat
 import tempfile
+import threading
 import unittest
 
+import gi
 import icalendar
+
+gi.require_version("ICalGLib", "3.0")
+from gi.repository import ICalGLib  # noqa: E402  libical's own parser
 
 PROGRAM = sys.argv.pop(1)
 # The dates of the results count from this day, which libfaketime makes the program's today.
@@ -26,19 +32,21 @@ SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
 PARISH_NOTE = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.\n"
 
 
-def run(arguments, preexec_fn=None, user=None, program=PROGRAM):
-    environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, stdout=None):
+    environment = {k: v for k, v in os.environ.items()
+                   if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
     # The Moon is told in local time: Moscow keeps one offset all year.
     environment["TZ"] = "Europe/Moscow"
     command = [program, *arguments]
-    if user is None:
-        environment.update(LD_PRELOAD=FAKETIME, FAKETIME=TODAY, FAKETIME_DONT_FAKE_MONOTONIC="1")
+    if user is None and today is not None:
+        environment.update(LD_PRELOAD=FAKETIME, FAKETIME=today, FAKETIME_DONT_FAKE_MONOTONIC="1")
         # In the sanitizer build, libfaketime comes before the sanitizer's runtime.
         environment["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-    else:
+    elif user is not None:
         command = ["setpriv", f"--reuid={user}", f"--regid={user}", "--clear-groups", *command]
-    return subprocess.run(command, capture_output=True, text=True, env=environment,
-                          preexec_fn=preexec_fn, timeout=30, check=False)
+    output = {"stdout": stdout, "stderr": subprocess.PIPE} if stdout else {"capture_output": True}
+    return subprocess.run(command, text=True, env=environment, preexec_fn=preexec_fn, timeout=30,
+                          check=False, **output)
 
 
 class Answers(unittest.TestCase):
@@ -347,13 +355,94 @@ class SavedFiles(unittest.TestCase):
                 self.assert_old_file_kept(
                     run([*DEFAULT, option, path], user=65534, program=program), path)
 
-    def test_missing_folder(self):
+    def test_reasons_in_russian(self):
+        not_a_folder = os.path.join(self.folder, "файл")
+        with open(not_a_folder, "wb"):
+            pass
+        cases = [("missing folder", os.path.join(self.folder, "нет такой папки"), "такой папки нет"),
+                 ("a file as a folder", not_a_folder, "часть пути — не папка"),
+                 ("a folder as the file", self.folder, "это папка")]
         for option, name, _ in self.KINDS:
+            for case, place, reason in cases:
+                with self.subTest(option, case=case):
+                    path = place if place == self.folder else os.path.join(place, name)
+                    result = run([*DEFAULT, option, path])
+                    self.assertEqual((result.returncode, result.stdout), (1, ""))
+                    self.assertEqual(result.stderr,
+                                     f"ladovir: Не удалось сохранить файл «{path}»: {reason}.\n")
+
+    def test_a_failed_page_says_the_calendar_was_written(self):
+        calendar = os.path.join(self.folder, "ladovir.ics")
+        page = os.path.join(self.folder, "нет такой папки", "ladovir.pdf")
+        result = run([*DEFAULT, "--ics", calendar, "--pdf", page])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.splitlines()[-1],
+                         f"ladovir: Файл календаря «{calendar}» сохранён.")
+        self.assertTrue(os.path.isfile(calendar))
+
+    def test_a_name_in_any_bytes_is_kept(self):
+        for option, name, start in self.KINDS:
             with self.subTest(option):
-                missing = os.path.join(self.folder, "нет такой папки", name)
-                result = run([*DEFAULT, option, missing])
-                self.assertEqual(result.returncode, 1)
-                self.assertIn(f"«{missing}»", result.stderr)
+                path = os.path.join(os.fsencode(self.folder), b"bad\xff\xfe" + name.encode())
+                result = run([*DEFAULT, option, path])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(os.listdir(os.fsencode(self.folder)), [os.path.basename(path)])
+                with open(path, "rb") as written:
+                    self.assertTrue(written.read().startswith(start))
+                os.remove(path)
+
+    def test_devices_and_fifos_are_written_through(self):
+        for option, name, start in self.KINDS:
+            with self.subTest(option, what="/dev/null"):
+                result = run([*DEFAULT, option, "/dev/null"])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(stat.S_ISCHR(os.stat("/dev/null").st_mode), "/dev/null replaced")
+            with self.subTest(option, what="/dev/full"):
+                result = run([*DEFAULT, option, "/dev/full"])
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertIn("«/dev/full»: нет места на устройстве.", result.stderr)
+                self.assertTrue(stat.S_ISCHR(os.stat("/dev/full").st_mode), "/dev/full replaced")
+            with self.subTest(option, what="a FIFO"):
+                fifo = os.path.join(self.folder, name)
+                os.mkfifo(fifo)
+                received = []
+                reader = threading.Thread(target=lambda: received.append(open(fifo, "rb").read()))
+                reader.start()
+                result = run([*DEFAULT, option, fifo])
+                reader.join(timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(received and received[0].startswith(start))
+                self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode), "the FIFO was replaced")
+                os.remove(fifo)
+
+
+class Output(unittest.TestCase):
+    """An answer that could not be written whole is a failure, said on standard error."""
+
+    CASES = [("--json", [*DEFAULT, "--json"]), ("a year's --json", [*DEFAULT, "--year", "2028", "--json"]),
+             ("--dates", [*DEFAULT, "--dates"]), ("--help", ["--help"]), ("--version", ["--version"])]
+
+    def check_failed(self, result, reason):
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, f"ladovir: не удалось вывести ответ: {reason}.\n")
+
+    def test_a_full_device(self):
+        for name, arguments in self.CASES:
+            with self.subTest(name), open("/dev/full", "w") as full:
+                self.check_failed(run(arguments, stdout=full), "нет места на устройстве")
+
+    def test_a_full_disk_after_a_few_bytes(self):
+        for name, arguments in self.CASES:
+            with self.subTest(name), tempfile.TemporaryFile("w") as file:
+                result = run(arguments, stdout=file, preexec_fn=limit_file_size)
+                self.check_failed(result, "файл слишком велик")
+
+    def test_a_closed_output(self):
+        for name, arguments in self.CASES:
+            with self.subTest(name):
+                # Without libfaketime, which would take the closed descriptor for itself.
+                result = run(arguments, preexec_fn=lambda: os.close(1), today=None)
+                self.check_failed(result, "поток закрыт или открыт только для чтения")
 
 
 class YearPage(unittest.TestCase):
@@ -364,7 +453,8 @@ class YearPage(unittest.TestCase):
         self.addCleanup(shutil.rmtree, folder)
         path = os.path.join(folder, "год.pdf")
         result = run([*SAME_MONTH, *extra, "--pdf", path])
-        self.assertEqual(result.returncode, 0, result.stderr)
+        # Nothing from Qt or Fontconfig on the way: no runtime folder is set here.
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
         return path
 
     @staticmethod
@@ -486,6 +576,71 @@ class CalendarReadBack(unittest.TestCase):
         for line in lines:
             self.assertLessEqual(len(line), 75, line)
             line.decode("utf-8")  # a fold never splits a character
+
+
+def libical_events(text):
+    """(start, end, summary, description) of each event, as libical's own parser reads them."""
+    calendar = ICalGLib.Component.new_from_string(text.decode("utf-8"))
+    kind = ICalGLib.ComponentKind.VEVENT_COMPONENT
+    events = []
+    event = calendar.get_first_component(kind)
+    while event is not None:
+        start, end = event.get_dtstart(), event.get_dtend()
+        assert start.is_date() and end.is_date(), "not an all-day event"
+        events.append((datetime.date(start.get_year(), start.get_month(), start.get_day()),
+                       datetime.date(end.get_year(), end.get_month(), end.get_day()),
+                       event.get_summary(), event.get_description()))
+        event = calendar.get_next_component(kind)
+    return events
+
+
+def icalendar_events(text):
+    return [(event.decoded("DTSTART"), event.decoded("DTEND"), str(event["SUMMARY"]),
+             str(event["DESCRIPTION"]))
+            for event in icalendar.Calendar.from_ical(text).walk("VEVENT")]
+
+
+class CalendarOverTheWholeRange(unittest.TestCase):
+    """Every year of the range gives a valid file, read alike by two independent parsers."""
+
+    def write(self, arguments, today=TODAY):
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "ladovir.ics")
+            result = run([*arguments, "--ics", path], today=today)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(path, "rb") as written:
+                return written.read()
+
+    def test_years_at_the_edges(self):
+        for year in (1, 999, 1000, 2027, 3000, 3001, 9999):
+            with self.subTest(year=year):
+                text = self.write([*DEFAULT, "--year", str(year)])
+                for line in text.split(b"\r\n")[:-1]:
+                    self.assertLessEqual(len(line), 75, line)
+                self.assertIn(f"DTSTART;VALUE=DATE:{year:04}0703\r\n".encode(), text)
+                events = libical_events(text)
+                self.assertEqual(events, icalendar_events(text))
+                self.assertEqual([(start, end) for start, end, *_ in events],
+                                 [(datetime.date(year, 7, day), datetime.date(year, 7, day + 1))
+                                  for day in (3, 28)])
+                for *_, description in events:
+                    self.assertTrue(description.endswith("жениха 16.01.1982."), description)
+
+    def test_a_clock_at_the_end_of_the_range(self):
+        # On 1 August 9999, June's, July's and January's days come next only after 9999.
+        today = "@9999-08-01 12:00:00"
+        starts = [start for start, *_ in libical_events(self.write(SAME_MONTH, today))]
+        self.assertEqual(starts, [datetime.date(9999, 9, 3), datetime.date(9999, 9, 27),
+                                  datetime.date(9999, 12, 3), datetime.date(9999, 12, 28)])
+        dates = run([*SAME_MONTH, "--dates"], today=today).stdout.splitlines()
+        self.assertEqual(dates[1], "июль - 3 и 28: 3 июля — после 9999 г.; 28 июля — после 9999 г.")
+        answer = json.loads(run([*SAME_MONTH, "--json"], today=today).stdout)
+        self.assertEqual(answer["lines"][1]["dates"], [])
+        self.assertEqual(answer["lines"][1]["beyond"],
+                         ["3 июля — после 9999 г.", "28 июля — после 9999 г."])
+        self.assertEqual(answer["firstYear"], 9999)
+        everything = json.dumps(answer, ensure_ascii=False)
+        self.assertNotRegex(everything, r"\d{5}-\d\d-\d\d|\d{5} г\.")
 
 
 if __name__ == "__main__":

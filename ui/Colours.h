@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YearPage.h"
+#include "YearPainter.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "YearPage.h"
+#include "YearPainter.h"
 #include "YearPlan.h"
 
 #include <QWidget>

@@ -1,22 +1,22 @@
 #include "SaveDialog.h"
 
-#include "CalendarModule.h"
+#include "SaveFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace ladovir {
 
 void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
-                       const QString &filter,
-                       const std::function<QString(const QString &path)> &write)
+                       const QString &filter, const std::function<QByteArray()> &contents)
 {
     const QString path
         = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
     if (path.isEmpty())
         return;
-    const QString failure = write(path);
+    const QString failure = SaveFileWhole(QFile::encodeName(path), contents());
     if (!failure.isEmpty())
         QMessageBox::warning(parent, parent->window()->windowTitle(), failure);
 }
@@ -25,7 +25,7 @@ void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QS
 {
     SaveThroughDialog(parent, QStringLiteral("Сохранить в календарь"), fileName,
                       QStringLiteral("Календарь iCalendar (*.ics)"),
-                      [&state](const QString &path) { return SaveCalendarFile(state, path); });
+                      [&state] { return CalendarFileMadeNow(state); });
 }
 
 } // namespace ladovir

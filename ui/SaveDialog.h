@@ -4,18 +4,18 @@
 
 #include <functional>
 
+class QByteArray;
 class QWidget;
 
 namespace ladovir {
 
 struct CalcState;
 
-// Asks where to save, suggesting `fileName` in the home folder, and writes there with `write`,
-// which returns a message on failure; the message is shown over `parent`'s window. Nothing
-// happens when the user cancels.
+// Asks where to save, suggesting `fileName` in the home folder, and saves `contents` there
+// whole; a failure's message is shown over `parent`'s window. Nothing happens when the user
+// cancels.
 void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
-                       const QString &filter,
-                       const std::function<QString(const QString &path)> &write);
+                       const QString &filter, const std::function<QByteArray()> &contents);
 
 // The favourable days of `state` as a calendar file, suggested as `fileName`.
 void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName);

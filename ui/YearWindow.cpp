@@ -3,7 +3,7 @@
 #include "Colours.h"
 #include "MonthView.h"
 #include "SaveDialog.h"
-#include "YearPage.h"
+#include "YearPainter.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,8 +22,6 @@ namespace ladovir {
 
 namespace {
 
-constexpr std::chrono::year kFirstYear {1};
-constexpr std::chrono::year kLastYear {9999};
 constexpr int kMonthColumns = 4;
 
 QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name)
@@ -260,8 +258,7 @@ void YearWindow::SaveCalendar()
 void YearWindow::SavePdf()
 {
     SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
-                      QStringLiteral("Документ PDF (*.pdf)"),
-                      [this](const QString &path) { return SaveYearPdf(Shown, path); });
+                      QStringLiteral("Документ PDF (*.pdf)"), [this] { return YearPdf(Shown); });
 }
 
 void YearWindow::changeEvent(QEvent *event)

@@ -1,6 +1,4 @@
-#include "YearPage.h"
-
-#include "SaveFile.h"
+#include "YearPainter.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -216,7 +214,7 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
             + unit;
 }
 
-QString SaveYearPdf(const YearPlan &plan, const QString &path)
+QByteArray YearPdf(const YearPlan &plan)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -230,7 +228,7 @@ QString SaveYearPdf(const YearPlan &plan, const QString &path)
         QPainter painter(&writer);
         PaintPage(painter, QRectF(0, 0, writer.width(), writer.height()), plan);
     }
-    return SaveFileWhole(path, buffer.data());
+    return buffer.data();
 }
 
 QString PdfFileName(const YearPlan &plan)

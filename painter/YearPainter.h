@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QByteArray;
 class QPainter;
 
 namespace ladovir {
@@ -69,9 +70,8 @@ inline constexpr std::array<LegendEntry, 7> kLegend {{
 // The whole year on one landscape page: title, couple, months, legend and list.
 void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan);
 
-// Writes the year as a one-page A4 landscape PDF, whole or not at all. Returns a message in
-// Russian that names the file, or nothing on success.
-QString SaveYearPdf(const YearPlan &plan, const QString &path);
+// The year as a one-page A4 landscape PDF.
+QByteArray YearPdf(const YearPlan &plan);
 
 // "ladovir-2027.pdf"
 QString PdfFileName(const YearPlan &plan);

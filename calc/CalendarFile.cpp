@@ -1,0 +1,110 @@
+#include "CalendarFile.h"
+
+#include "Report.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::size_t kLineOctets = 75;
+
+// "20270703", as a DATE value: four digits of year whatever the year.
+std::string DateValue(year_month_day date)
+{
+    std::array<char, 16> text {};
+    std::snprintf(text.data(), text.size(), "%04d%02u%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text.data();
+}
+
+// "20261224T093000Z"; a clock beyond the program's years is held at their edge.
+std::string StampValue(sys_seconds stamp)
+{
+    const sys_seconds first {sys_days {kFirstYear / January / 1}};
+    const sys_seconds last {sys_days {kLastYear / December / 31} + hours {23} + minutes {59}
+                            + seconds {59}};
+    stamp = std::clamp(stamp, first, last);
+    const sys_days day = floor<days>(stamp);
+    const hh_mm_ss time {stamp - day};
+    std::array<char, 16> text {};
+    std::snprintf(text.data(), text.size(), "T%02d%02d%02dZ",
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return DateValue(year_month_day {day}) + text.data();
+}
+
+// A TEXT value: backslashes, semicolons, commas and line breaks escaped.
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\\' || c == ';' || c == ',')
+            escaped += '\\';
+        if (c == '\n')
+            escaped += "\\n";
+        else if (c != '\r')
+            escaped += c;
+    }
+    return escaped;
+}
+
+bool ContinuesCharacter(char octet)
+{
+    return (static_cast<unsigned char>(octet) & 0xC0U) == 0x80U;
+}
+
+// One content line, folded so that no line, the leading space of a continuation counted, is
+// longer than 75 octets, and no fold splits a character.
+void AppendLine(std::string &file, std::string_view line)
+{
+    std::size_t room = kLineOctets;
+    while (line.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && ContinuesCharacter(line[cut]))
+            --cut;
+        file.append(line.substr(0, cut)).append("\r\n ");
+        line.remove_prefix(cut);
+        room = kLineOctets - 1;
+    }
+    file.append(line).append("\r\n");
+}
+
+void AppendEvent(std::string &file, const CalendarEvent &event, const std::string &stamp)
+{
+    AppendLine(file, "BEGIN:VEVENT");
+    AppendLine(file, "UID:" + Escaped(event.Uid));
+    AppendLine(file, "DTSTAMP:" + stamp);
+    AppendLine(file, "DTSTART;VALUE=DATE:" + DateValue(event.Date));
+    // A favourable day is never a month's last, so the next day is within the program's years.
+    AppendLine(file,
+               "DTEND;VALUE=DATE:" + DateValue(year_month_day {sys_days {event.Date} + days {1}}));
+    AppendLine(file, "SUMMARY:" + Escaped(event.Summary));
+    AppendLine(file, "DESCRIPTION:" + Escaped(event.Description));
+    AppendLine(file, "TRANSP:TRANSPARENT");
+    AppendLine(file, "END:VEVENT");
+}
+
+} // namespace
+
+std::string CalendarText(const CalcState &state, sys_seconds stamp)
+{
+    std::string file;
+    AppendLine(file, "BEGIN:VCALENDAR");
+    AppendLine(file, "VERSION:2.0");
+    AppendLine(file, std::string("PRODID:") + kCalendarProduct);
+    AppendLine(file, "CALSCALE:GREGORIAN");
+    const std::string made = StampValue(stamp);
+    for (const CalendarEvent &event : CalendarEvents(state))
+        AppendEvent(file, event, made);
+    AppendLine(file, "END:VCALENDAR");
+    return file;
+}
+
+} // namespace ladovir

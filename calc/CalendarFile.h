@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+namespace ladovir {
+
+struct CalcState;
+
+// An iCalendar file (RFC 5545) with one all-day event for each favourable date of the last
+// calculation: those of its chosen year, or else those of the twelve months from its today.
+// `stamp` is when the file is made. The text is UTF-8 with CRLF line ends, escaped and folded
+// at 75 octets as the format requires, for every date of the program's years.
+std::string CalendarText(const CalcState &state, std::chrono::sys_seconds stamp);
+
+} // namespace ladovir
