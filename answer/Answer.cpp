@@ -1,14 +1,17 @@
 #include "Answer.h"
 
+#include "CalendarFile.h"
 #include "ChurchCalendar.h"
 #include "Input.h"
 #include "Links.h"
+#include "Palette.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "YearPlan.h"
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <variant>
 
 namespace ladovir {
 
@@ -126,6 +129,70 @@ std::optional<std::string> DateProblem(std::string_view text, const DateReading 
         + ", например " + kDateExample + ".";
 }
 
+Json WeekdaysJson()
+{
+    Json weekdays = Json::array();
+    for (const WeekdayHead &head : kWeekdayHeads)
+        weekdays.push_back({{"name", head.Name}, {"red", head.Red}});
+    return weekdays;
+}
+
+// "#1b6e2a"
+std::string CssColour(std::uint32_t rgb)
+{
+    std::array<char, 8> text {};
+    std::snprintf(text.data(), text.size(), "#%06x", static_cast<unsigned>(rgb & 0xffffffU));
+    return text.data();
+}
+
+Json PaletteJson(const Palette &palette)
+{
+    Json colours = Json::object();
+    for (const PaletteEntry &entry : kPaletteEntries)
+        colours[std::string(entry.Name)] = CssColour(palette.*entry.Colour);
+    return colours;
+}
+
+// "19.09.1981"
+std::string TypedDate(year_month_day date)
+{
+    return BirthDateText(WorkingOf(date));
+}
+
+// What the page says around the answer, its own and the window's words alike.
+Json PageJson()
+{
+    const std::string dateHint = std::string(kDateForm) + ", например ";
+    return {
+        {"title", kProgramName},
+        {"description", "Благоприятные для свадьбы дни по датам рождения невесты и жениха"},
+        {"bride",
+         {{"label", kBrideCaption},
+          {"hint", dateHint + TypedDate(kBrideInitialDate)},
+          {"value", TypedDate(kBrideInitialDate)}}},
+        {"groom",
+         {{"label", kGroomCaption},
+          {"hint", dateHint + TypedDate(kGroomInitialDate)},
+          {"value", TypedDate(kGroomInitialDate)}}},
+        {"year", {{"label", "Год"}, {"hint", std::string(kYearForm) + ", " + YearsText()}}},
+        {"calculate", kCalculateCaption},
+        {"picture", kPictureDescription},
+        {"answer", "Ответ"},
+        {"noScript", "Для расчёта нужен JavaScript."},
+        {"working", "Как получены числа"},
+        {"error", "Ошибка: "},
+        {"coreFailed", "Не удалось получить ответ. Попробуйте ещё раз или обновите страницу."},
+        {"previousYear", kPreviousYear},
+        {"nextYear", kNextYear},
+        {"showYear", "Показать год"},
+        {"download", "Скачать календарь"},
+        {"print", "Печать"},
+        {"help", kHelpCaption},
+        {"site", kSiteName},
+        {"mail", kMailCaption},
+    };
+}
+
 Json PhasesJson()
 {
     Json phases = Json::array();
@@ -156,8 +223,12 @@ std::string AnswerJson(const CalcState &state)
     return answer.dump();
 }
 
-std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today, UtcOffset offset)
+namespace {
+
+// The state calculated for what was typed, or what is wrong with it: a message per field.
+std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_view groom,
+                                            std::optional<std::string_view> year, DateSource today,
+                                            UtcOffset offset)
 {
     const DateReading brideDate = ReadDate(bride);
     const DateReading groomDate = ReadDate(groom);
@@ -171,13 +242,34 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
         errors["year"]
             = std::string("Нужен год в виде ") + kYearForm + ", " + YearRangeText() + ".";
     if (!errors.empty())
-        return Json {{"version", kVersion}, {"errors", std::move(errors)}}.dump();
+        return Json {{"version", kVersion}, {"errors", std::move(errors)}};
     CalcState state;
     state.Today = std::move(today);
     state.Offset = std::move(offset);
     state.ChosenYear = chosen;
     state.Calculate(*brideDate.Date, *groomDate.Date);
-    return AnswerJson(state);
+    return state;
+}
+
+} // namespace
+
+std::string AnswerForInput(std::string_view bride, std::string_view groom,
+                           std::optional<std::string_view> year, DateSource today, UtcOffset offset)
+{
+    const auto read = StateForInput(bride, groom, year, std::move(today), std::move(offset));
+    if (const auto *state = std::get_if<CalcState>(&read))
+        return AnswerJson(*state);
+    return std::get<Json>(read).dump();
+}
+
+std::string CalendarForInput(std::string_view bride, std::string_view groom,
+                             std::optional<std::string_view> year, DateSource today,
+                             UtcOffset offset, std::chrono::sys_seconds stamp)
+{
+    const auto read = StateForInput(bride, groom, year, std::move(today), std::move(offset));
+    if (const auto *state = std::get_if<CalcState>(&read))
+        return CalendarText(*state, stamp);
+    return {};
 }
 
 std::string TextsJson()
@@ -186,7 +278,9 @@ std::string TextsJson()
         {"version", kVersion},
         {"intro", kIntroText},
         {"heading", kHeadingText},
-        {"weekdays", kWeekdayHeads},
+        {"weekdays", WeekdaysJson()},
+        {"years", {{"first", static_cast<int>(kFirstYear)}, {"last", static_cast<int>(kLastYear)}}},
+        {"longestInput", kLongestInput},
         {"legend",
          {{"favourable", kFavourableLegend},
           {"churchWedding", kChurchWeddingLegend},
@@ -197,6 +291,11 @@ std::string TextsJson()
         {"holidays", kHolidaysNote},
         {"calendarProduct", kCalendarProduct},
         {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
+        {"page", PageJson()},
+        {"palette",
+         {{"light", PaletteJson(kLightPalette)},
+          {"dark", PaletteJson(kDarkPalette)},
+          {"print", PaletteJson(kPaperPalette)}}},
     };
     return texts.dump();
 }

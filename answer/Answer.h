@@ -21,8 +21,15 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
                            std::optional<std::string_view> year, DateSource today = LocalToday,
                            UtcOffset offset = SystemUtcOffset);
 
+// The calendar file (CalendarText) for what AnswerForInput reads, made at `stamp`; nothing when
+// anything typed is wrong.
+std::string CalendarForInput(std::string_view bride, std::string_view groom,
+                             std::optional<std::string_view> year, DateSource today,
+                             UtcOffset offset, std::chrono::sys_seconds stamp);
+
 // The texts around an answer that do not depend on it, as one JSON object: the window's
-// introduction, the calendar's week heads, legend and notes.
+// introduction, the calendar's week heads, legend and notes, the page's own words, the
+// program's years and the palette.
 std::string TextsJson();
 
 } // namespace ladovir

@@ -19,6 +19,9 @@ DateReading ReadDate(std::string_view text);
 // A year ГГГГ of the program's range: one to four digits, nothing else.
 std::optional<std::chrono::year> ReadYear(std::string_view text);
 
+// The longest text that a field takes: a date with room for spaces around it.
+inline constexpr int kLongestInput = 32;
+
 // How a date and a year are to be written, for the messages that say so.
 inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";
 inline constexpr const char *kDateExample = "19.09.1981";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Texts.h"
 
 #include <array>
 #include <chrono>
@@ -10,16 +11,6 @@
 #include <vector>
 
 namespace ladovir {
-
-// Shown above the result lines until the first calculation. The lines are broken by hand for
-// the window's label and joined by lone carriage returns.
-inline constexpr const char *kIntroText
-    = "Астрологи уверяют:от того в какой день вы спустите семейный\r"
-      "корабль на воду , во многом зависит, как пройдёт его дальней- \r"
-      "шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в \r"
-      "ЗАГС, вооружившись нашими советами и калькулятором.";
-// Above the result lines after a calculation.
-inline constexpr const char *kHeadingText = "Благоприятные для свадьбы дни:";
 
 // A result line as the window shows it, with the two days it names as real dates.
 struct FavourableLine

@@ -52,9 +52,21 @@ struct YearPlan
     std::vector<std::string> Favourable;
 };
 
-// The week's heads of a month, from Monday.
-inline constexpr std::array<const char *, 7> kWeekdayHeads {"пн", "вт", "ср", "чт",
-                                                            "пт", "сб", "вс"};
+// The week's heads of a month, from Monday; Saturday's and Sunday's are printed red.
+struct WeekdayHead
+{
+    const char *Name;
+    bool Red;
+};
+inline constexpr std::array<WeekdayHead, 7> kWeekdayHeads {{
+    {"пн", false},
+    {"вт", false},
+    {"ср", false},
+    {"чт", false},
+    {"пт", false},
+    {"сб", true},
+    {"вс", true},
+}};
 
 // The legend of the marks, and what the calendar does not show.
 inline constexpr const char *kFavourableLegend = "благоприятный для свадьбы день";

@@ -89,10 +89,11 @@ void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, con
 
 } // namespace
 
-YearColours PaperColours()
+YearColours YearColoursOf(const Palette &palette)
 {
-    return {Qt::white, Qt::black, QColor(0xb0, 0x00, 0x00), QColor(0x1b, 0x6e, 0x2a),
-            QColor(0xbf, 0xe3, 0xc6)};
+    return {QColor::fromRgb(palette.Paper), QColor::fromRgb(palette.Ink),
+            QColor::fromRgb(palette.Red), QColor::fromRgb(palette.Mark),
+            QColor::fromRgb(palette.ChurchFill)};
 }
 
 void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
@@ -152,10 +153,9 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
                      QString::fromStdString(month.Name));
     painter.setFont(font);
     for (int i = 0; i < kWeekDays; ++i) {
-        // Saturday and Sunday, the last two, are red.
-        painter.setPen(i >= kWeekDays - 2 ? colours.Red : colours.Text);
+        painter.setPen(kWeekdayHeads.at(i).Red ? colours.Red : colours.Text);
         painter.drawText(QRectF(area.left() + i * cell, area.top() + cell, cell, cell),
-                         Qt::AlignCenter, QString::fromUtf8(kWeekdayHeads.at(i)));
+                         Qt::AlignCenter, QString::fromUtf8(kWeekdayHeads.at(i).Name));
     }
     for (std::size_t i = 0; i < month.Days.size(); ++i) {
         const PlanDay &day = month.Days[i];
@@ -166,7 +166,7 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
 
 void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
 {
-    const YearColours colours = PaperColours();
+    const YearColours colours = YearColoursOf(kPaperPalette);
     const qreal unit = page.height() / 100;
     painter.fillRect(page, colours.Background);
     painter.setPen(colours.Text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Palette.h"
 #include "YearPlan.h"
 
 #include <QColor>
@@ -24,8 +25,8 @@ struct YearColours
     QColor ChurchFill;
 };
 
-// Black and red on white paper.
-YearColours PaperColours();
+// The year's colours of one of the palettes: kPaperPalette for black and red on white.
+YearColours YearColoursOf(const Palette &palette);
 
 // How a day is marked.
 struct DayLook

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh chromium
 jobs=$(nproc)
 
-cmake --preset release
+cmake --preset release -DLADOVIR_BENCHMARKS=ON
 cmake --build --preset release
 ctest --preset release --parallel "$jobs" --output-on-failure
 

@@ -572,7 +572,7 @@ void YearWindowTest::everyTextIsReadable()
         palette.setColor(QPalette::Text, QColor(0xd0, 0xd0, 0xd0));
         QApplication::setPalette(palette);
     }
-    const ladovir::YearColours paper = ladovir::PaperColours();
+    const ladovir::YearColours paper = ladovir::YearColoursOf(ladovir::kPaperPalette);
     const ladovir::YearColours screen = ladovir::ScreenYearColours(open()->palette());
     for (const ladovir::YearColours &colours : {paper, screen})
         for (const QColor &text : {colours.Text, colours.Red})

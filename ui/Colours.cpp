@@ -74,13 +74,8 @@ QColor Readable(const QColor &colour, std::initializer_list<QColor> backgrounds)
 YearColours ScreenYearColours(const QPalette &palette)
 {
     const QColor background = palette.color(QPalette::Window);
-    YearColours colours = PaperColours();
+    YearColours colours = YearColoursOf(IsDark(palette) ? kDarkPalette : kLightPalette);
     colours.Background = background;
-    if (IsDark(palette)) {
-        colours.Red = QColor(0xff, 0x80, 0x80);
-        colours.Mark = QColor(0x7c, 0xd6, 0x8a);
-        colours.ChurchFill = QColor(0x1a, 0x3d, 0x22);
-    }
     colours.Text = Readable(palette.color(QPalette::WindowText), {background, colours.ChurchFill});
     colours.Red = Readable(colours.Red, {background, colours.ChurchFill});
     return colours;

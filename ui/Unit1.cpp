@@ -9,6 +9,7 @@
 #include "PictureSize.h"
 #include "Report.h"
 #include "SaveDialog.h"
+#include "Texts.h"
 #include "YearWindow.h"
 
 #include <QAction>
@@ -35,9 +36,6 @@ constexpr QSize kClientSize {340, 320};
 constexpr int kIconSize = 32;
 // The icon's sizes in the resources beside the 32-pixel one, for screens of higher density.
 constexpr std::array kLargerIconSizes {48, 64, 128};
-
-const QDate kBrideInitialDate {1981, 9, 19};
-const QDate kGroomInitialDate {1982, 1, 16};
 
 // Labels size themselves to their text. A carriage return alone marks a line break in the
 // window's texts, which QLabel only understands as a line feed.
@@ -149,7 +147,7 @@ TForm1::TForm1(QWidget *parent, DateSource today)
 {
     Calc->Today = std::move(today);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Ладовир"));
+    setWindowTitle(QString::fromUtf8(kProgramName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
@@ -196,16 +194,17 @@ TForm1::~TForm1() = default;
 // order, so Label10 lies over the top rows of the picture.
 void TForm1::CreateControls(QWidget *client)
 {
-    DateTimePicker1 = MakePicker(client, "DateTimePicker1", {8, 27}, kBrideInitialDate);
-    Button1 = MakeButton(client, "Button1", {40, 232}, u"Расчитать");
-    Button2 = MakeButton(client, "Button2", {232, 232}, u"Закрыть");
+    DateTimePicker1 = MakePicker(client, "DateTimePicker1", {8, 27}, ToQDate(kBrideInitialDate));
+    Button1 = MakeButton(client, "Button1", {40, 232}, QString::fromUtf8(kCalculateCaption));
+    Button2 = MakeButton(client, "Button2", {232, 232}, QString::fromUtf8(kCloseCaption));
     Label5 = MakeLabel(client, "Label5", {8, 56});
-    Button3 = MakeButton(client, "Button3", {136, 232}, u"Справка");
-    Label1 = MakeLabel(client, "Label1", {8, 8}, u"Дата рождения невесты");
-    Label2 = MakeLabel<ClickLabel>(client, "Label2", {40, 272}, u"Звездослов", true);
-    Label3 = MakeLabel<ClickLabel>(client, "Label3", {40, 288}, u"Написать автору", true);
-    Label4 = MakeLabel(client, "Label4", {168, 8}, u"Дата рождения жениха");
-    DateTimePicker2 = MakePicker(client, "DateTimePicker2", {168, 27}, kGroomInitialDate);
+    Button3 = MakeButton(client, "Button3", {136, 232}, QString::fromUtf8(kHelpCaption));
+    Label1 = MakeLabel(client, "Label1", {8, 8}, QString::fromUtf8(kBrideCaption));
+    Label2 = MakeLabel<ClickLabel>(client, "Label2", {40, 272}, QString::fromUtf8(kSiteName), true);
+    Label3
+        = MakeLabel<ClickLabel>(client, "Label3", {40, 288}, QString::fromUtf8(kMailCaption), true);
+    Label4 = MakeLabel(client, "Label4", {168, 8}, QString::fromUtf8(kGroomCaption));
+    DateTimePicker2 = MakePicker(client, "DateTimePicker2", {168, 27}, ToQDate(kGroomInitialDate));
     Label6 = MakeLabel(client, "Label6", {8, 72}, {}, true);
     Label7 = MakeLabel(client, "Label7", {8, 88}, {}, true);
     Label8 = MakeLabel(client, "Label8", {8, 104}, {}, true);
@@ -213,7 +212,7 @@ void TForm1::CreateControls(QWidget *client)
     Image1 = MakeLabel(client, "Image1", {0, 144});
     Image1->resize(kPictureArea);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setAccessibleName(QStringLiteral("Два сплетённых золотых обручальных кольца"));
+    Image1->setAccessibleName(QString::fromUtf8(kPictureDescription));
     Label10 = MakeLabel(client, "Label10", {8, 136}, {}, true);
 
     // Screen readers name each picker by its caption.

@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "MonthView.h"
 #include "SaveDialog.h"
+#include "Texts.h"
 #include "YearPainter.h"
 
 #include <QAction>
@@ -107,8 +108,8 @@ QWidget *YearWindow::CreateYearBar()
     auto *bar = new QWidget(this);
     auto *layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    PreviousButton = MakeYearButton(bar, u"◀", u"Предыдущий год");
-    NextButton = MakeYearButton(bar, u"▶", u"Следующий год");
+    PreviousButton = MakeYearButton(bar, u"◀", QString::fromUtf8(kPreviousYear));
+    NextButton = MakeYearButton(bar, u"▶", QString::fromUtf8(kNextYear));
     YearLabel = new QLabel(bar);
     QFont large = YearLabel->font();
     large.setBold(true);
@@ -181,7 +182,7 @@ QWidget *YearWindow::CreateButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     SaveCalendarButton = new QPushButton(QStringLiteral("Сохранить в календарь…"), row);
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"), row);
-    CloseButton = new QPushButton(QStringLiteral("Закрыть"), row);
+    CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
     layout->addStretch();
     for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CloseButton}) {
         button->setAutoDefault(false);
@@ -215,7 +216,8 @@ void YearWindow::ShowYear(std::chrono::year year)
 {
     Shown = PlanYear(State, year);
     const QString yearText = QString::number(static_cast<int>(year));
-    setWindowTitle(QStringLiteral("Календарь на %1 год — Ладовир").arg(yearText));
+    setWindowTitle(
+        QStringLiteral("Календарь на %1 год — %2").arg(yearText, QString::fromUtf8(kProgramName)));
     YearLabel->setText(yearText);
     YearLabel->setAccessibleName(QString::fromStdString(Shown.Title));
     PreviousButton->setEnabled(year > kFirstYear);

@@ -1,5 +1,5 @@
 // The page's way into the core: the typed dates and year in (no year: a null pointer), the JSON
-// answer out.
+// answer or the calendar file out.
 #include "Answer.h"
 
 #include <cmath>
@@ -24,6 +24,11 @@ std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
     return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
 }
 
+std::optional<std::string_view> YearOf(const char *year)
+{
+    return year == nullptr ? std::nullopt : std::optional<std::string_view>(year);
+}
+
 } // namespace
 
 extern "C" {
@@ -31,9 +36,17 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *groom,
                                                 const char *year)
 {
-    Reply = ladovir::AnswerForInput(
-        bride, groom, year == nullptr ? std::nullopt : std::optional<std::string_view>(year),
-        ladovir::LocalToday, OffsetAt);
+    Reply = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt);
+    return Reply.c_str();
+}
+
+// `stamp` is when the file is made, in seconds since 1970.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char *groom,
+                                                  const char *year, double stamp)
+{
+    Reply = ladovir::CalendarForInput(
+        bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt,
+        std::chrono::sys_seconds {std::chrono::seconds {static_cast<long long>(stamp)}});
     return Reply.c_str();
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <chrono>
+
+namespace ladovir {
+
+// The texts that the window and the page both show, so that each is written once.
+
+inline constexpr const char *kProgramName = "Ладовир";
+
+// Shown above the result lines until the first calculation. The lines are broken by hand for
+// the window's label and joined by lone carriage returns.
+inline constexpr const char *kIntroText
+    = "Астрологи уверяют:от того в какой день вы спустите семейный\r"
+      "корабль на воду , во многом зависит, как пройдёт его дальней- \r"
+      "шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в \r"
+      "ЗАГС, вооружившись нашими советами и калькулятором.";
+// Above the result lines after a calculation.
+inline constexpr const char *kHeadingText = "Благоприятные для свадьбы дни:";
+
+// The dates of birth that the pickers and the fields show at first.
+inline constexpr std::chrono::year_month_day kBrideInitialDate {
+    std::chrono::year {1981}, std::chrono::September, std::chrono::day {19}};
+inline constexpr std::chrono::year_month_day kGroomInitialDate {
+    std::chrono::year {1982}, std::chrono::January, std::chrono::day {16}};
+
+// The captions of the pickers and the buttons, and the links' names.
+inline constexpr const char *kBrideCaption = "Дата рождения невесты";
+inline constexpr const char *kGroomCaption = "Дата рождения жениха";
+inline constexpr const char *kCalculateCaption = "Расчитать";
+inline constexpr const char *kHelpCaption = "Справка";
+inline constexpr const char *kCloseCaption = "Закрыть";
+inline constexpr const char *kSiteName = "Звездослов";
+inline constexpr const char *kMailCaption = "Написать автору";
+
+// What the picture shows, for those who cannot see it.
+inline constexpr const char *kPictureDescription = "Два сплетённых золотых обручальных кольца";
+
+// The year's moves.
+inline constexpr const char *kPreviousYear = "Предыдущий год";
+inline constexpr const char *kNextYear = "Следующий год";
+
+} // namespace ladovir
