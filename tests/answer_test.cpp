@@ -1,10 +1,13 @@
 #include "Answer.h"
 #include "Input.h"
+#include "Palette.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <string>
 
 using namespace std::chrono;
@@ -116,10 +119,33 @@ TEST(AnswerForInput, AnswersForTodayOrTheYear)
 TEST(TextsJson, HoldsTheWeekAndTheLegend)
 {
     const nlohmann::json texts = nlohmann::json::parse(ladovir::TextsJson());
-    EXPECT_EQ(texts["weekdays"].size(), 7U);
-    EXPECT_EQ(texts["weekdays"][0], "пн");
+    ASSERT_EQ(texts["weekdays"].size(), 7U);
+    EXPECT_EQ(texts["weekdays"][0]["name"], "пн");
+    // 1 January 2024 was a Monday: the red heads are Saturday's and Sunday's.
+    using namespace std::chrono;
+    for (unsigned i = 0; i < 7; ++i) {
+        const weekday day {sys_days {2024y / January / 1} + days {i}};
+        EXPECT_EQ(texts["weekdays"][i]["red"], day == Saturday || day == Sunday) << i;
+    }
     EXPECT_EQ(texts["heading"], "Благоприятные для свадьбы дни:");
     EXPECT_NE(texts["intro"].get<std::string>().find('\r'), std::string::npos);
+}
+
+TEST(TextsJson, HoldsThePagesWordsTheYearsAndThePalette)
+{
+    const nlohmann::json texts = nlohmann::json::parse(ladovir::TextsJson());
+    EXPECT_EQ(texts["years"], nlohmann::json({{"first", 1}, {"last", 9999}}));
+    EXPECT_EQ(texts["page"]["bride"]["hint"], "ДД.ММ.ГГГГ, например 19.09.1981");
+    EXPECT_EQ(texts["page"]["groom"]["value"], "16.01.1982");
+    EXPECT_EQ(texts["page"]["year"]["hint"], "ГГГГ, от 1 до 9999");
+    for (const char *palette : {"light", "dark", "print"}) {
+        const nlohmann::json &colours = texts["palette"][palette];
+        EXPECT_EQ(colours.size(), ladovir::kPaletteEntries.size()) << palette;
+        for (const auto &[name, colour] : colours.items())
+            EXPECT_TRUE(std::regex_match(colour.get<std::string>(), std::regex("#[0-9a-f]{6}")))
+                << palette << " " << name << " " << colour;
+    }
+    EXPECT_EQ(texts["palette"]["print"]["ink"], "#000000");
 }
 
 } // namespace
