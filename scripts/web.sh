@@ -34,16 +34,7 @@ if [ ! -e web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt w
 fi
 
 site=build/web/site
-rm -rf "$site"
-mkdir -p "$site/icons"
-cp web/site/index.html web/site/style.css web/site/sw.js web/site/manifest.webmanifest "$site/"
-cp assets/rings.jpg "$site/"
-cp assets/ladovir.svg assets/ladovir-64.png assets/ladovir-128.png assets/ladovir-256.png "$site/icons/"
-# One classic script, so that the page also works opened from disk. The core's own branch for
-# Node asks for fs and path, which a browser never reaches.
-web/node_modules/.bin/esbuild web/src/main.js --bundle --format=iife --minify --target=es2020 \
-    --alias:ladovir-core=./build/web/core/ladovir-core.js --external:fs --external:path \
-    --log-level=warning --outfile="$site/ladovir.js"
+node web/build-site.mjs build/web/core/ladovir-core.js "$site"
 echo "built the site into $site/ ($(du -sb "$site" | cut -f1) bytes)"
 
 if $serve; then

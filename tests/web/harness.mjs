@@ -7,7 +7,7 @@ import { createRequire } from "node:module";
 import { dirname, extname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const top = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const top = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const requireWeb = createRequire(join(top, "web/package.json"));
 export const { chromium } = requireWeb("playwright-core");
 export const axePath = requireWeb.resolve("axe-core/axe.min.js");
@@ -29,16 +29,17 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// Serves the site on a free port of 127.0.0.1 until stopped.
-export async function serveSite() {
+// Serves a built site (the build's own by default) on a free port of 127.0.0.1 until stopped,
+// with any more headers given, such as what a host says of caching.
+export async function serveSite(folder = site, headers = {}) {
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = join(site, path.endsWith("/") ? `${path}index.html` : path);
-    if (!file.startsWith(site) || !existsSync(file)) {
+    const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
+    if (!file.startsWith(folder) || !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream" });
+    response.writeHead(200, { "Content-Type": types[extname(file)] ?? "application/octet-stream", ...headers });
     response.end(readFileSync(file));
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));

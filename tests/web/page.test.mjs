@@ -1,15 +1,24 @@
 // The page in Debian's Chromium: its answers against the program's --json, its year, the
 // calendar file, print, accessibility, phones and desktops, offline, and where it connects.
 import assert from "node:assert/strict";
-import { mkdtempSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import { pathToFileURL } from "node:url";
 
 import {
-  axePath, calculate, calendarEvents, launch, openPage, programAnswer, run, runProgram, serveSite,
+  axePath,
+  calculate,
+  calendarEvents,
+  launch,
+  openPage,
+  programAnswer,
+  run,
+  runProgram,
+  serveSite,
   site,
+  top,
 } from "./harness.mjs";
 
 const COUPLES = [
@@ -49,8 +58,9 @@ async function shownYear(page) {
   return page.evaluate(() => ({
     title: document.querySelector("#year-title").textContent,
     captions: [...document.querySelectorAll(".month caption")].map((caption) => caption.textContent),
-    firstDays: [...document.querySelectorAll(".month tbody tr:first-child")].map(
-      (week) => [...week.children].findIndex((cell) => cell.classList.contains("day"))),
+    firstDays: [...document.querySelectorAll(".month tbody tr:first-child")].map((week) =>
+      [...week.children].findIndex((cell) => cell.classList.contains("day")),
+    ),
     days: [...document.querySelectorAll(".month td.day")].map((cell) => ({
       label: cell.getAttribute("aria-label"),
       red: cell.classList.contains("red"),
@@ -76,13 +86,15 @@ function expectedYear(json) {
     title: json.title,
     captions: json.calendar.map((month) => month.name),
     firstDays: json.calendar.map((month) => month.blanks),
-    days: json.calendar.flatMap((month) => month.days).map((day) => ({
-      label: day.calendarText,
-      red: day.red,
-      favourable: day.favourable,
-      church: day.favourable && day.church.wedding,
-      phase: day.moon.symbol,
-    })),
+    days: json.calendar
+      .flatMap((month) => month.days)
+      .map((day) => ({
+        label: day.calendarText,
+        red: day.red,
+        favourable: day.favourable,
+        church: day.favourable && day.church.wedding,
+        phase: day.moon.symbol,
+      })),
     listHeading: json.listHeading,
     list: json.list,
   };
@@ -172,6 +184,40 @@ describe("the answer", () => {
   });
 });
 
+describe("what a hostile user types", () => {
+  test("a paste of any length is a wrong date, and the page answers after it", async () => {
+    const { context, page, problems } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    for (const field of ["#bride", "#groom", "#year-input"])
+      assert.equal(await page.getAttribute(field, "maxlength"), "32");
+    // Set from a script, past the field's own bound.
+    await page.evaluate(() => {
+      document.querySelector("#bride").value = "1".repeat(1_400_000);
+    });
+    await page.click("#calculate");
+    assert.match(await page.textContent("#bride-error"), /это не дата/);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("moves as fast as one can click end on the right year", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.evaluate(async () => {
+      for (let i = 0; i < 200; ++i) {
+        document.getElementById("next-year").click();
+        await new Promise((done) => setTimeout(done, 0));
+      }
+    });
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2227 год");
+    await context.close();
+  });
+});
+
 describe("the year", () => {
   test("moves by a year within 1..9999", async () => {
     const { context, page } = await openPage(browser);
@@ -207,6 +253,26 @@ describe("the year", () => {
       const events = calendarEvents(fromPage);
       assert.ok(events.length > 0, name);
       assert.deepEqual(events, calendarEvents(fromProgram), name);
+    }
+    await context.close();
+  });
+
+  test("the calendar file is the program's, byte for byte, over the whole range of years", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const unstamped = (text) => text.replace(/^DTSTAMP:.*\r\n/gm, "");
+    for (const year of ["1", "999", "1000", "3000", "3001", "9999"]) {
+      await showYear(page, year);
+      const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
+      const fromPage = join(work, `page-${year}.ics`);
+      await download.saveAs(fromPage);
+      const fromProgram = join(work, `program-${year}.ics`);
+      runProgram("--bride", "19.09.1981", "--groom", "16.01.1982", "--year", year, "--ics", fromProgram);
+      const text = readFileSync(fromPage, "utf8");
+      assert.equal(unstamped(text), unstamped(readFileSync(fromProgram, "utf8")), year);
+      assert.match(text, new RegExp(`^DTSTART;VALUE=DATE:${year.padStart(4, "0")}0703\r$`, "m"), year);
+      assert.match(text, /^DTSTAMP:\d{8}T\d{6}Z\r$/m, year);
     }
     await context.close();
   });
@@ -252,12 +318,17 @@ describe("everyone", () => {
   }
 
   test("no horizontal scrolling at 360 px; the months stack there and stand four in a row at 1280 px", async () => {
-    for (const [width, columns] of [[360, 1], [1280, 4]]) {
+    for (const [width, columns] of [
+      [360, 1],
+      [1280, 4],
+    ]) {
       const { context, page } = await openPage(browser, { width });
       await page.goto(`${server.origin}/`);
       await calculate(page, "05.03.1990", "28.03.1988");
       assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth), `${width}`);
-      const lefts = await page.$$eval(".month", (months) => months.slice(0, 4).map((m) => m.getBoundingClientRect().left));
+      const lefts = await page.$$eval(".month", (months) =>
+        months.slice(0, 4).map((m) => m.getBoundingClientRect().left),
+      );
       assert.equal(new Set(lefts).size, columns, `${width}: ${lefts}`);
       await context.close();
     }
@@ -283,6 +354,50 @@ describe("offline and private", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
     await context.close();
+  });
+
+  test("after the site is updated, a reload runs the new page with the new code, offline too", async () => {
+    // A host that lets browsers keep files for an hour, as many do.
+    const copy = mkdtempSync(join(tmpdir(), "ladovir-site-"));
+    cpSync(site, copy, { recursive: true });
+    const host = await serveSite(copy, { "Cache-Control": "max-age=3600" });
+    const { context, page } = await openPage(browser);
+    await page.goto(`${host.origin}/`);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+
+    // The same site built again from sources with a changed text and a changed script.
+    const sources = mkdtempSync(join(tmpdir(), "ladovir-sources-"));
+    cpSync(join(top, "web/site"), join(sources, "site"), { recursive: true });
+    cpSync(join(top, "web/src"), join(sources, "src"), { recursive: true });
+    const index = join(sources, "site/index.html");
+    writeFileSync(
+      index,
+      readFileSync(index, "utf8").replace("<h1>{{page.title}}</h1>", "<h1>{{page.title}}, новый</h1>"),
+    );
+    const main = join(sources, "src/main.js");
+    writeFileSync(main, `${readFileSync(main, "utf8")}\ndocument.documentElement.dataset.build = "new";\n`);
+    run("node", join(top, "web/build-site.mjs"), join(top, "build/web/core/ladovir-core.js"), copy, sources);
+    const build = readFileSync(join(copy, "sw.js"), "utf8").match(/^const BUILD = "(\w+)";/)[1];
+
+    const shown = async () => ({
+      heading: await page.textContent("h1"),
+      build: await page.getAttribute("html", "data-build"),
+    });
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await shown(), { heading: "Ладовир, новый", build: "new" });
+    await page.waitForFunction(async (name) => (await caches.keys()).join() === name, `ladovir-${build}`);
+
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await shown(), { heading: "Ладовир, новый", build: "new" });
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    await context.close();
+    host.stop();
   });
 
   test("every request stays on the site's origin", async () => {

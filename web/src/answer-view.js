@@ -1,7 +1,8 @@
 import { element, lines } from "./dom.js";
 
-// The heading, the lines with their two dates each, and how the numbers came about.
-export function renderAnswer(region, answer) {
+// The heading, the lines with their two dates each, and how the numbers came about, in
+// `region`. A date past the last year is only said to fall there.
+export function renderAnswer(region, answer, texts) {
   const list = element(
     "ul",
     { className: "lines" },
@@ -10,19 +11,23 @@ export function renderAnswer(region, answer) {
         "li",
         {},
         element("p", { className: "line-text" }, line.text),
-        element("ul", { className: "line-dates" }, line.dates.map((day) => element("li", {}, day.churchText))),
+        element("ul", { className: "line-dates" }, [
+          ...line.dates.map((day) => element("li", {}, day.churchText)),
+          ...(line.beyond ?? []).map((text) => element("li", {}, text)),
+        ]),
       ),
     ),
   );
   const working = element(
     "details",
     { className: "working" },
-    element("summary", {}, "Как получены числа"),
+    element("summary", {}, texts.page.working),
     element("p", {}, lines(answer.working, "\n")),
   );
   region.replaceChildren(element("h2", { id: "answer-heading" }, answer.heading), list, working);
 }
 
-export function renderIntro(region, texts) {
-  region.replaceChildren(element("p", { id: "intro", className: "intro" }, lines(texts.intro, "\r")));
+// In the answer's place, that the core failed.
+export function renderFailure(region, message) {
+  region.replaceChildren(element("p", { className: "error-message", role: "alert" }, message));
 }

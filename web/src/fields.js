@@ -2,12 +2,13 @@ import { element } from "./dom.js";
 
 // A field's error beside it, tied to it for screen readers, after the GOV.UK pattern: the
 // message says what is wrong, the field is marked invalid, and nothing is said by colour alone.
-export function showError(input, message) {
-  const error = document.getElementById(`${input.id}-error`);
-  const hint = `${input.id}-hint`;
+// Everything it touches lies within the field's own element.
+export function showError(input, message, prefix) {
   const field = input.closest(".field");
+  const error = field.querySelector(".error-message");
+  const hint = field.querySelector(".hint").id;
   if (message) {
-    error.replaceChildren(element("span", { className: "visually-hidden" }, "Ошибка: "), message);
+    error.replaceChildren(element("span", { className: "visually-hidden" }, prefix), message);
     error.hidden = false;
     input.setAttribute("aria-invalid", "true");
     input.setAttribute("aria-describedby", `${hint} ${error.id}`);
@@ -23,11 +24,11 @@ export function showError(input, message) {
 
 // Shows the errors of an answer beside their fields and moves to the first; true when there
 // were none.
-export function showErrors(errors, inputs) {
+export function showErrors(errors, inputs, prefix) {
   let first = null;
   for (const [name, input] of Object.entries(inputs)) {
     const message = errors?.[name];
-    showError(input, message);
+    showError(input, message, prefix);
     if (message && !first) first = input;
   }
   first?.focus();

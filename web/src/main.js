@@ -1,77 +1,111 @@
-import { renderAnswer, renderIntro } from "./answer-view.js";
-import { calendarText, download } from "./calendar-file.js";
+import { renderAnswer, renderFailure } from "./answer-view.js";
+import { download } from "./calendar-file.js";
 import { loadCore } from "./core.js";
 import { showError, showErrors } from "./fields.js";
-import { FIRST_YEAR, LAST_YEAR, renderLegend, renderYear } from "./year-view.js";
+import { renderLegend, renderYear } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
+const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 async function start() {
   const core = await loadCore();
-  const texts = core.texts();
+  const { texts } = core;
   const fields = { bride: byId("bride"), groom: byId("groom") };
   const yearInput = byId("year-input");
   const region = byId("answer");
+  const yearSection = byId("year");
   let couple = null;
   let shownYear = null;
 
-  byId("help-link").href = texts.links.help;
-  byId("site-link").href = texts.links.site;
-  byId("mail-link").href = texts.links.mail;
-  renderIntro(region, texts);
-  renderLegend(texts);
+  renderLegend(yearSection, texts);
 
-  // The couple's years worked out so far: the one shown and those either side of it, which
-  // are worked out while the page is idle, so that moving to one only redraws it.
+  // A press whose answer the core could not give says so where the answer goes.
+  const guarded = (work) => (event) => {
+    event.preventDefault();
+    try {
+      work();
+    } catch {
+      renderFailure(region, texts.page.coreFailed);
+    }
+  };
+
+  // The couple's years worked out so far: the one shown and those either side of it, which are
+  // worked out while the page is idle, so that moving to one only redraws it. Nothing further
+  // is kept, however fast the moves come.
   let years = new Map();
-  const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+  const near = (year) =>
+    [year - 1, year, year + 1].filter((y) => y >= texts.years.first && y <= texts.years.last).map(String);
   function yearAnswer(yearText) {
     if (!years.has(yearText)) years.set(yearText, core.answer(couple.bride, couple.groom, yearText));
     return years.get(yearText);
   }
   function prepareNeighbours(year) {
-    const near = [year - 1, year, year + 1].filter((y) => y >= FIRST_YEAR && y <= LAST_YEAR).map(String);
-    years = new Map([...years].filter(([key]) => near.includes(key)));
+    const keep = near(year);
+    for (const key of years.keys()) if (!keep.includes(key)) years.delete(key);
     const forCouple = couple;
-    for (const key of near) idle(() => forCouple === couple && yearAnswer(key));
+    for (const key of keep) {
+      idle(() => {
+        if (forCouple !== couple || !near(shownYear.year).includes(key)) return;
+        try {
+          yearAnswer(key);
+        } catch {
+          // Said when the year is asked for.
+        }
+      });
+    }
   }
 
   // A year of the couple of the last answer; a wrong year keeps what is shown.
   function showYear(yearText) {
     const answer = yearAnswer(yearText);
-    if (!showErrors(answer.errors, { year: yearInput })) return;
+    if (!showErrors(answer.errors, { year: yearInput }, texts.page.error)) return;
     shownYear = answer;
     yearInput.value = String(answer.year);
-    renderYear(answer, texts);
-    byId("year").hidden = false;
+    renderYear(yearSection, answer, texts);
     prepareNeighbours(answer.year);
   }
 
-  byId("couple").addEventListener("submit", (event) => {
-    event.preventDefault();
-    const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
-    const answer = core.answer(typed.bride, typed.groom);
-    if (!showErrors(answer.errors, fields)) return;
-    couple = typed;
-    years = new Map();
-    showError(yearInput, null);
-    renderAnswer(region, answer);
-    showYear(String(answer.firstYear));
-  });
-  byId("year-form").addEventListener("submit", (event) => {
-    event.preventDefault();
-    showYear(yearInput.value.trim());
-  });
-  byId("previous-year").addEventListener("click", () => showYear(String(shownYear.year - 1)));
-  byId("next-year").addEventListener("click", () => showYear(String(shownYear.year + 1)));
-  byId("download").addEventListener("click", () =>
-    download(`ladovir-${shownYear.year}.ics`, calendarText(shownYear, texts)));
+  byId("couple").addEventListener(
+    "submit",
+    guarded(() => {
+      const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
+      const answer = core.answer(typed.bride, typed.groom);
+      if (!showErrors(answer.errors, fields, texts.page.error)) return;
+      couple = typed;
+      years = new Map();
+      showError(yearInput, null, texts.page.error);
+      renderAnswer(region, answer, texts);
+      showYear(String(answer.firstYear));
+    }),
+  );
+  byId("year-form").addEventListener(
+    "submit",
+    guarded(() => showYear(yearInput.value.trim())),
+  );
+  byId("previous-year").addEventListener(
+    "click",
+    guarded(() => showYear(String(shownYear.year - 1))),
+  );
+  byId("next-year").addEventListener(
+    "click",
+    guarded(() => showYear(String(shownYear.year + 1))),
+  );
+  byId("download").addEventListener(
+    "click",
+    guarded(() => {
+      const year = String(shownYear.year);
+      download(`ladovir-${year}.ics`, core.calendar(couple.bride, couple.groom, year));
+    }),
+  );
   byId("print").addEventListener("click", () => window.print());
   byId("calculate").disabled = false;
   document.documentElement.dataset.ready = "true";
 }
 
-start();
+// Without the core nothing can be answered: the page says so rather than staying silent.
+start().catch(() => {
+  byId("core-failed").hidden = false;
+});
 if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
   navigator.serviceWorker.register("sw.js");
 }

@@ -1,0 +1,121 @@
+// Builds the site into a folder from the core built into WebAssembly: the page's words and the
+// style sheet's colours come from the core's texts, the modules are bundled into one classic
+// script, and the service worker is told the build's content hash and its files.
+// Usage: node web/build-site.mjs CORE.js SITE_FOLDER [SOURCES]
+// SOURCES holds site/ and src/ (web/ by default), so that a test can build changed ones.
+import { createHash } from "node:crypto";
+import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import { dirname, join, relative, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { build } from "esbuild";
+
+const web = dirname(fileURLToPath(import.meta.url));
+const top = resolve(web, "..");
+const [corePath, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
+
+async function coreTexts() {
+  const createLadovirCore = createRequire(import.meta.url)(corePath);
+  const core = await createLadovirCore();
+  return JSON.parse(core.cwrap("ladovir_texts", "string", [])());
+}
+
+function escapeHtml(text) {
+  return String(text).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+}
+
+// {{page.bride.label}} and the like, each a text of the core's or a file's name, escaped for
+// HTML; {{intro}} is the introduction's lines.
+function fillPage(template, texts) {
+  const intro = texts.intro
+    .split("\r")
+    .map((line) => `<span class="line">${escapeHtml(line)}</span>`)
+    .join("");
+  return template.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
+    if (key === "intro") return intro;
+    const value = key.split(".").reduce((object, name) => object?.[name], texts);
+    if (value === undefined) throw new Error(`index.html names no text of the core: ${key}`);
+    return escapeHtml(value);
+  });
+}
+
+function paletteCss(palette) {
+  const block = (colours) =>
+    Object.entries(colours)
+      .map(([name, colour]) => `  --${name}: ${colour};`)
+      .join("\n");
+  return [
+    `:root {\n${block(palette.light)}\n}`,
+    `@media (prefers-color-scheme: dark) {\n:root {\n${block(palette.dark)}\n}\n}`,
+    `@media print {\n:root {\n${block(palette.print)}\n}\n}`,
+  ].join("\n");
+}
+
+async function filesUnder(folder) {
+  const entries = await readdir(folder, { recursive: true, withFileTypes: true });
+  return entries
+    .filter((entry) => entry.isFile())
+    .map((entry) => relative(folder, join(entry.parentPath ?? entry.path, entry.name)))
+    .sort();
+}
+
+// The worker's first lines name the build by the hash of every other file of the site, and
+// list those files, so that a site that changes in any byte gets a new worker with a cache of
+// its own.
+async function stampWorker(site, worker) {
+  const files = (await filesUnder(site)).filter((file) => file !== "sw.js");
+  const hash = createHash("sha256");
+  for (const file of files) hash.update(`${file}\0`).update(await readFile(join(site, file)));
+  const head = `const BUILD = ${JSON.stringify(hash.digest("hex").slice(0, 16))};\nconst SITE = ${JSON.stringify(["./", ...files])};\n`;
+  await writeFile(join(site, "sw.js"), head + (await readFile(worker, "utf8")));
+}
+
+// The script and the style sheet are named by their content, so that a browser that keeps an
+// old copy of either in any cache never runs it with a new page.
+async function writeNamedByContent(name, extension, content) {
+  const file = `${name}.${createHash("sha256").update(content).digest("hex").slice(0, 12)}.${extension}`;
+  await writeFile(join(out, file), content);
+  return file;
+}
+
+const texts = await coreTexts();
+await rm(out, { recursive: true, force: true });
+await mkdir(join(out, "icons"), { recursive: true });
+
+// One classic script, so that the page also works opened from disk. The core's own branch for
+// Node asks for fs and path, which a browser never reaches.
+const bundle = await build({
+  entryPoints: [join(sources, "src/main.js")],
+  bundle: true,
+  format: "iife",
+  minify: true,
+  target: "es2020",
+  alias: { "ladovir-core": corePath },
+  external: ["fs", "path"],
+  logLevel: "warning",
+  write: false,
+});
+const style = await readFile(join(sources, "site/style.css"), "utf8");
+const files = {
+  script: await writeNamedByContent("ladovir", "js", bundle.outputFiles[0].contents),
+  style: await writeNamedByContent("style", "css", `${paletteCss(texts.palette)}\n${style}`),
+};
+
+const template = await readFile(join(sources, "site/index.html"), "utf8");
+await writeFile(join(out, "index.html"), fillPage(template, { ...texts, files }));
+const manifest = JSON.parse(await readFile(join(sources, "site/manifest.webmanifest"), "utf8"));
+Object.assign(manifest, {
+  name: texts.page.title,
+  short_name: texts.page.title,
+  description: texts.page.description,
+  background_color: texts.palette.light.paper,
+  theme_color: texts.palette.light.mark,
+});
+await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
+
+await copyFile(join(top, "assets/rings.jpg"), join(out, "rings.jpg"));
+for (const icon of ["ladovir.svg", "ladovir-64.png", "ladovir-128.png", "ladovir-256.png"]) {
+  await copyFile(join(top, "assets", icon), join(out, "icons", icon));
+}
+
+await stampWorker(out, join(sources, "site/sw.js"));
