@@ -4,6 +4,7 @@
 #include "ChurchCalendar.h"
 #include "Input.h"
 #include "Links.h"
+#include "MoonTexts.h"
 #include "Palette.h"
 #include "PublicHolidays.h"
 #include "Report.h"

@@ -1,5 +1,5 @@
 #include "CalcState.h"
-#include "Moon.h"
+#include "MoonTexts.h"
 #include "YearPlan.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <ctime>
 
 namespace ladovir {
 
@@ -60,20 +59,6 @@ std::int32_t TwoDigitSum(std::int32_t value, std::int32_t &tens, std::int32_t &u
 }
 
 } // namespace
-
-std::chrono::year_month_day LocalToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {std::chrono::year {local.tm_year + 1900},
-            std::chrono::month {static_cast<unsigned>(local.tm_mon + 1)},
-            std::chrono::day {static_cast<unsigned>(local.tm_mday)}};
-}
 
 std::int32_t ReduceDigits(std::int32_t x)
 {

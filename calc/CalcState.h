@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Moon.h"
+#include "LocalDays.h"
 
 #include <array>
 #include <chrono>
@@ -31,13 +31,6 @@ constexpr bool InRange(std::chrono::year_month_day date)
 {
     return date.year() >= kFirstYear && date.year() <= kLastYear;
 }
-
-// Where today's date, and with it the wedding year, comes from. Tests replace it to pin
-// February's length and the dates that lie ahead.
-using DateSource = std::function<std::chrono::year_month_day()>;
-
-// The computer's local date, read anew on every call.
-std::chrono::year_month_day LocalToday();
 
 // Sum of the two decimal digits of x (0..99).
 std::int32_t ReduceDigits(std::int32_t x);

@@ -1,7 +1,7 @@
 #include "Report.h"
 
 #include "ChurchCalendar.h"
-#include "Moon.h"
+#include "MoonTexts.h"
 #include "PublicHolidays.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "YearPlan.h"
 
 #include "ChurchCalendar.h"
+#include "MoonTexts.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 

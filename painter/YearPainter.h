@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MoonTexts.h"
 #include "Palette.h"
 #include "YearPlan.h"
 

@@ -7,7 +7,7 @@
 //                                  the principal phase of the day or -1 and its local minute,
 //                                  waxing (1 or 0), the lit percent, the sign, and at local noon
 //                                  the longitude in degrees and the lit fraction
-#include "Moon.h"
+#include "MoonTexts.h"
 
 #include <cstdio>
 #include <cstdlib>

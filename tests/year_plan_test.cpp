@@ -1,4 +1,5 @@
 #include "Couples.h"
+#include "MoonTexts.h"
 #include "Report.h"
 #include "YearPlan.h"
 

@@ -1,9 +1,7 @@
-#include "Moon.h"
+#include "Ephemeris.h"
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <numbers>
 
 namespace ladovir {
@@ -57,11 +55,17 @@ double DecimalYear(double jd)
     return 2000 + (jd - 2451544.5) / 365.2425;
 }
 
-// Julian ephemeris day of an instant of universal time.
+// The ephemeris is reckoned in dynamical time, the program's instants are universal time; ΔT
+// parts them, and is applied here both ways, side by side.
 double EphemerisDay(sys_seconds when)
 {
     const double jd = JulianDay(when);
     return jd + DeltaT(DecimalYear(jd)) / kSecondsPerDay;
+}
+
+sys_seconds UniversalTime(double jde)
+{
+    return FromJulianDay(jde - DeltaT(DecimalYear(jde)) / kSecondsPerDay);
 }
 
 // One row of a table of periodic terms: multiples of D, M, M′ and F, and the coefficient.
@@ -73,23 +77,70 @@ struct Term
 
 // Meeus, Astronomical Algorithms (2nd ed.), table 47.A: the Moon's longitude, Σl, in
 // millionths of a degree.
+// clang-format off
 constexpr std::array<Term, 60> kLongitudeTerms {{
-    {0, 0, 1, 0, 6288774}, {2, 0, -1, 0, 1274027}, {2, 0, 0, 0, 658314},  {0, 0, 2, 0, 213618},
-    {0, 1, 0, 0, -185116}, {0, 0, 0, 2, -114332},  {2, 0, -2, 0, 58793},  {2, -1, -1, 0, 57066},
-    {2, 0, 1, 0, 53322},   {2, -1, 0, 0, 45758},   {0, 1, -1, 0, -40923}, {1, 0, 0, 0, -34720},
-    {0, 1, 1, 0, -30383},  {2, 0, 0, -2, 15327},   {0, 0, 1, 2, -12528},  {0, 0, 1, -2, 10980},
-    {4, 0, -1, 0, 10675},  {0, 0, 3, 0, 10034},    {4, 0, -2, 0, 8548},   {2, 1, -1, 0, -7888},
-    {2, 1, 0, 0, -6766},   {1, 0, -1, 0, -5163},   {1, 1, 0, 0, 4987},    {2, -1, 1, 0, 4036},
-    {2, 0, 2, 0, 3994},    {4, 0, 0, 0, 3861},     {2, 0, -3, 0, 3665},   {0, 1, -2, 0, -2689},
-    {2, 0, -1, 2, -2602},  {2, -1, -2, 0, 2390},   {1, 0, 1, 0, -2348},   {2, -2, 0, 0, 2236},
-    {0, 1, 2, 0, -2120},   {0, 2, 0, 0, -2069},    {2, -2, -1, 0, 2048},  {2, 0, 1, -2, -1773},
-    {2, 0, 0, 2, -1595},   {4, -1, -1, 0, 1215},   {0, 0, 2, 2, -1110},   {3, 0, -1, 0, -892},
-    {2, 1, 1, 0, -810},    {4, -1, -2, 0, 759},    {0, 2, -1, 0, -713},   {2, 2, -1, 0, -700},
-    {2, 1, -2, 0, 691},    {2, -1, 0, -2, 596},    {4, 0, 1, 0, 549},     {0, 0, 4, 0, 537},
-    {4, -1, 0, 0, 520},    {1, 0, -2, 0, -487},    {2, 1, 0, -2, -399},   {0, 0, 2, -2, -381},
-    {1, 1, 1, 0, 351},     {3, 0, -2, 0, -340},    {4, 0, -3, 0, 330},    {2, -1, 2, 0, 327},
-    {0, 2, 1, 0, -323},    {1, 1, -1, 0, 299},     {2, 0, 3, 0, 294},     {2, 0, -1, -2, 0},
+    {0,  0,  1,  0, 6288774},
+    {2,  0, -1,  0, 1274027},
+    {2,  0,  0,  0,  658314},
+    {0,  0,  2,  0,  213618},
+    {0,  1,  0,  0, -185116},
+    {0,  0,  0,  2, -114332},
+    {2,  0, -2,  0,   58793},
+    {2, -1, -1,  0,   57066},
+    {2,  0,  1,  0,   53322},
+    {2, -1,  0,  0,   45758},
+    {0,  1, -1,  0,  -40923},
+    {1,  0,  0,  0,  -34720},
+    {0,  1,  1,  0,  -30383},
+    {2,  0,  0, -2,   15327},
+    {0,  0,  1,  2,  -12528},
+    {0,  0,  1, -2,   10980},
+    {4,  0, -1,  0,   10675},
+    {0,  0,  3,  0,   10034},
+    {4,  0, -2,  0,    8548},
+    {2,  1, -1,  0,   -7888},
+    {2,  1,  0,  0,   -6766},
+    {1,  0, -1,  0,   -5163},
+    {1,  1,  0,  0,    4987},
+    {2, -1,  1,  0,    4036},
+    {2,  0,  2,  0,    3994},
+    {4,  0,  0,  0,    3861},
+    {2,  0, -3,  0,    3665},
+    {0,  1, -2,  0,   -2689},
+    {2,  0, -1,  2,   -2602},
+    {2, -1, -2,  0,    2390},
+    {1,  0,  1,  0,   -2348},
+    {2, -2,  0,  0,    2236},
+    {0,  1,  2,  0,   -2120},
+    {0,  2,  0,  0,   -2069},
+    {2, -2, -1,  0,    2048},
+    {2,  0,  1, -2,   -1773},
+    {2,  0,  0,  2,   -1595},
+    {4, -1, -1,  0,    1215},
+    {0,  0,  2,  2,   -1110},
+    {3,  0, -1,  0,    -892},
+    {2,  1,  1,  0,    -810},
+    {4, -1, -2,  0,     759},
+    {0,  2, -1,  0,    -713},
+    {2,  2, -1,  0,    -700},
+    {2,  1, -2,  0,     691},
+    {2, -1,  0, -2,     596},
+    {4,  0,  1,  0,     549},
+    {0,  0,  4,  0,     537},
+    {4, -1,  0,  0,     520},
+    {1,  0, -2,  0,    -487},
+    {2,  1,  0, -2,    -399},
+    {0,  0,  2, -2,    -381},
+    {1,  1,  1,  0,     351},
+    {3,  0, -2,  0,    -340},
+    {4,  0, -3,  0,     330},
+    {2, -1,  2,  0,     327},
+    {0,  2,  1,  0,    -323},
+    {1,  1, -1,  0,     299},
+    {2,  0,  3,  0,     294},
+    {2,  0, -1, -2,       0},
 }};
+// clang-format on
 
 // The fundamental arguments of the Moon's orbit at T Julian centuries from J2000 (TT), in
 // degrees: Meeus 47.1 to 47.5, and the eccentricity factor of the Earth's orbit, 47.6.
@@ -154,33 +205,65 @@ struct SyzygyTerm
     signed char EPower, M, Mp, F, Omega;
 };
 
+// clang-format off
 constexpr std::array<SyzygyTerm, 25> kSyzygyTerms {{
-    {-0.40720, -0.40614, 0, 0, 1, 0, 0},   {0.17241, 0.17302, 1, 1, 0, 0, 0},
-    {0.01608, 0.01614, 0, 0, 2, 0, 0},     {0.01039, 0.01043, 0, 0, 0, 2, 0},
-    {0.00739, 0.00734, 1, -1, 1, 0, 0},    {-0.00514, -0.00515, 1, 1, 1, 0, 0},
-    {0.00208, 0.00209, 2, 2, 0, 0, 0},     {-0.00111, -0.00111, 0, 0, 1, -2, 0},
-    {-0.00057, -0.00057, 0, 0, 1, 2, 0},   {0.00056, 0.00056, 1, 1, 2, 0, 0},
-    {-0.00042, -0.00042, 0, 0, 3, 0, 0},   {0.00042, 0.00042, 1, 1, 0, 2, 0},
-    {0.00038, 0.00038, 1, 1, 0, -2, 0},    {-0.00024, -0.00024, 1, -1, 2, 0, 0},
-    {-0.00017, -0.00017, 0, 0, 0, 0, 1},   {-0.00007, -0.00007, 0, 2, 1, 0, 0},
-    {0.00004, 0.00004, 0, 0, 2, -2, 0},    {0.00004, 0.00004, 0, 3, 0, 0, 0},
-    {0.00003, 0.00003, 0, 1, 1, -2, 0},    {0.00003, 0.00003, 0, 0, 2, 2, 0},
-    {-0.00003, -0.00003, 0, 1, 1, 2, 0},   {0.00003, 0.00003, 0, -1, 1, 2, 0},
-    {-0.00002, -0.00002, 0, -1, 1, -2, 0}, {-0.00002, -0.00002, 0, 1, 3, 0, 0},
-    {0.00002, 0.00002, 0, 0, 4, 0, 0},
+    {-0.40720, -0.40614, 0,  0, 1,  0, 0},
+    { 0.17241,  0.17302, 1,  1, 0,  0, 0},
+    { 0.01608,  0.01614, 0,  0, 2,  0, 0},
+    { 0.01039,  0.01043, 0,  0, 0,  2, 0},
+    { 0.00739,  0.00734, 1, -1, 1,  0, 0},
+    {-0.00514, -0.00515, 1,  1, 1,  0, 0},
+    { 0.00208,  0.00209, 2,  2, 0,  0, 0},
+    {-0.00111, -0.00111, 0,  0, 1, -2, 0},
+    {-0.00057, -0.00057, 0,  0, 1,  2, 0},
+    { 0.00056,  0.00056, 1,  1, 2,  0, 0},
+    {-0.00042, -0.00042, 0,  0, 3,  0, 0},
+    { 0.00042,  0.00042, 1,  1, 0,  2, 0},
+    { 0.00038,  0.00038, 1,  1, 0, -2, 0},
+    {-0.00024, -0.00024, 1, -1, 2,  0, 0},
+    {-0.00017, -0.00017, 0,  0, 0,  0, 1},
+    {-0.00007, -0.00007, 0,  2, 1,  0, 0},
+    { 0.00004,  0.00004, 0,  0, 2, -2, 0},
+    { 0.00004,  0.00004, 0,  3, 0,  0, 0},
+    { 0.00003,  0.00003, 0,  1, 1, -2, 0},
+    { 0.00003,  0.00003, 0,  0, 2,  2, 0},
+    {-0.00003, -0.00003, 0,  1, 1,  2, 0},
+    { 0.00003,  0.00003, 0, -1, 1,  2, 0},
+    {-0.00002, -0.00002, 0, -1, 1, -2, 0},
+    {-0.00002, -0.00002, 0,  1, 3,  0, 0},
+    { 0.00002,  0.00002, 0,  0, 4,  0, 0},
 }};
+// clang-format on
 
+// clang-format off
 constexpr std::array<PhaseTerm, 25> kQuarterTerms {{
-    {-0.62801, 0, 0, 1, 0, 0}, {0.17172, 1, 1, 0, 0, 0},    {-0.01183, 1, 1, 1, 0, 0},
-    {0.00862, 0, 0, 2, 0, 0},  {0.00804, 0, 0, 0, 2, 0},    {0.00454, 1, -1, 1, 0, 0},
-    {0.00204, 2, 2, 0, 0, 0},  {-0.00180, 0, 0, 1, -2, 0},  {-0.00070, 0, 0, 1, 2, 0},
-    {-0.00040, 0, 0, 3, 0, 0}, {-0.00034, 1, -1, 2, 0, 0},  {0.00032, 1, 1, 0, 2, 0},
-    {0.00032, 1, 1, 0, -2, 0}, {-0.00028, 2, 2, 1, 0, 0},   {0.00027, 1, 1, 2, 0, 0},
-    {-0.00017, 0, 0, 0, 0, 1}, {-0.00005, 0, -1, 1, -2, 0}, {0.00004, 0, 0, 2, 2, 0},
-    {-0.00004, 0, 1, 1, 2, 0}, {0.00004, 0, -2, 1, 0, 0},   {0.00003, 0, 1, 1, -2, 0},
-    {0.00003, 0, 3, 0, 0, 0},  {0.00002, 0, 0, 2, -2, 0},   {0.00002, 0, -1, 1, 2, 0},
-    {-0.00002, 0, 1, 3, 0, 0},
+    {-0.62801, 0,  0, 1,  0, 0},
+    { 0.17172, 1,  1, 0,  0, 0},
+    {-0.01183, 1,  1, 1,  0, 0},
+    { 0.00862, 0,  0, 2,  0, 0},
+    { 0.00804, 0,  0, 0,  2, 0},
+    { 0.00454, 1, -1, 1,  0, 0},
+    { 0.00204, 2,  2, 0,  0, 0},
+    {-0.00180, 0,  0, 1, -2, 0},
+    {-0.00070, 0,  0, 1,  2, 0},
+    {-0.00040, 0,  0, 3,  0, 0},
+    {-0.00034, 1, -1, 2,  0, 0},
+    { 0.00032, 1,  1, 0,  2, 0},
+    { 0.00032, 1,  1, 0, -2, 0},
+    {-0.00028, 2,  2, 1,  0, 0},
+    { 0.00027, 1,  1, 2,  0, 0},
+    {-0.00017, 0,  0, 0,  0, 1},
+    {-0.00005, 0, -1, 1, -2, 0},
+    { 0.00004, 0,  0, 2,  2, 0},
+    {-0.00004, 0,  1, 1,  2, 0},
+    { 0.00004, 0, -2, 1,  0, 0},
+    { 0.00003, 0,  1, 1, -2, 0},
+    { 0.00003, 0,  3, 0,  0, 0},
+    { 0.00002, 0,  0, 2, -2, 0},
+    { 0.00002, 0, -1, 1,  2, 0},
+    {-0.00002, 0,  1, 3,  0, 0},
 }};
+// clang-format on
 
 // The planetary arguments A1 to A14 of chapter 49 (degrees and degrees per lunation) and their
 // coefficients in days; A1 also has a term in T², added where it is used.
@@ -244,38 +327,8 @@ sys_seconds PhaseOf(double k, PrincipalPhase phase)
         const double argument = a.Base + a.PerLunation * k - (i == 0 ? 0.009173 * t * t : 0);
         correction += a.Coefficient * Sin(argument);
     }
-    const double jde = mean + correction;
-    return FromJulianDay(jde - DeltaT(DecimalYear(jde)) / kSecondsPerDay);
+    return UniversalTime(mean + correction);
 }
-
-constexpr std::array<const char *, 12> kSignNames {
-    "Овен", "Телец",    "Близнецы", "Рак",     "Лев",     "Дева",
-    "Весы", "Скорпион", "Стрелец",  "Козерог", "Водолей", "Рыбы",
-};
-constexpr std::array<const char *, 12> kSignsWhere {
-    "в Овне",  "в Тельце",    "в Близнецах", "в Раке",     "во Льве",   "в Деве",
-    "в Весах", "в Скорпионе", "в Стрельце",  "в Козероге", "в Водолее", "в Рыбах",
-};
-
-// The instants of local times of day, asked for in time order: the offset is the one in force
-// then, looked up once where it stays as it was.
-class LocalClock
-{
-public:
-    explicit LocalClock(const UtcOffset &offset) : Offset(offset) { }
-
-    sys_seconds At(sys_days date, seconds timeOfDay)
-    {
-        const sys_seconds wall = date + timeOfDay;
-        if (const seconds found = Offset(wall - Last); found != Last)
-            Last = Offset(wall - found);
-        return wall - Last;
-    }
-
-private:
-    const UtcOffset &Offset;
-    seconds Last {};
-};
 
 } // namespace
 
@@ -364,95 +417,6 @@ double MoonIllumination(sys_seconds when)
     const double i = 180 - a.D - 6.289 * Sin(a.Mp) + 2.100 * Sin(a.M) - 1.274 * Sin(2 * a.D - a.Mp)
         - 0.658 * Sin(2 * a.D) - 0.214 * Sin(2 * a.Mp) - 0.110 * Sin(a.D);
     return (1 + Cos(i)) / 2;
-}
-
-seconds SystemUtcOffset(sys_seconds when)
-{
-    const std::time_t time = when.time_since_epoch().count();
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &time);
-    std::tm utc {};
-    gmtime_s(&utc, &time);
-    return seconds {static_cast<long long>(std::mktime(&local) - std::mktime(&utc))};
-#else
-    localtime_r(&time, &local);
-    return seconds {local.tm_gmtoff};
-#endif
-}
-
-std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &offset)
-{
-    const sys_days start {first};
-    LocalClock clock(offset);
-    const sys_seconds from = clock.At(start - days {31}, {});
-    const std::vector<PhaseInstant> phases
-        = PrincipalPhases(from, clock.At(start + days {count + 1}, {}));
-    std::vector<MoonDay> moon;
-    moon.reserve(static_cast<std::size_t>(count));
-    std::size_t next = 0; // the first phase not before the day's midnight
-    std::size_t passed = 0; // the phases before the day's noon
-    sys_seconds midnight = clock.At(start, {});
-    for (int i = 0; i < count; ++i) {
-        const sys_days day = start + days {i};
-        const sys_seconds noon = clock.At(day, hours {12});
-        const sys_seconds end = clock.At(day + days {1}, {});
-        MoonDay today;
-        while (next < phases.size() && phases[next].When < midnight)
-            ++next;
-        if (next < phases.size() && phases[next].When < end) {
-            today.Principal = phases[next].Phase;
-            today.Time = floor<minutes>(phases[next].When + offset(phases[next].When) - day);
-        }
-        while (passed < phases.size() && phases[passed].When < noon)
-            ++passed;
-        // Waxing from a new moon until the full.
-        const PrincipalPhase last
-            = passed == 0 ? PrincipalPhase::LastQuarter : phases[passed - 1].Phase;
-        today.Waxing = last == PrincipalPhase::New || last == PrincipalPhase::FirstQuarter;
-        today.Illumination = static_cast<int>(std::lround(MoonIllumination(noon) * 100));
-        today.Sign = static_cast<int>(MoonLongitude(noon) / 30) % 12;
-        moon.push_back(today);
-        midnight = end;
-    }
-    return moon;
-}
-
-MoonDay MoonOn(year_month_day date, const UtcOffset &offset)
-{
-    return MoonDays(date, 1, offset).front();
-}
-
-std::string MoonTimeText(const MoonDay &moon)
-{
-    std::array<char, 8> clock {};
-    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(moon.Time.count() / 60),
-                  static_cast<int>(moon.Time.count() % 60));
-    return clock.data();
-}
-
-std::string MoonPhaseText(const MoonDay &moon, bool withTime)
-{
-    if (!moon.Principal)
-        return moon.Waxing ? "растущая луна" : "убывающая луна";
-    const std::string name = kPhaseNames.at(static_cast<std::size_t>(*moon.Principal));
-    return withTime ? name + " в " + MoonTimeText(moon) : name;
-}
-
-std::string SignName(int sign)
-{
-    return kSignNames.at(static_cast<std::size_t>(sign));
-}
-
-std::string MoonSignText(int sign)
-{
-    return std::string("Луна ") + kSignsWhere.at(static_cast<std::size_t>(sign));
-}
-
-std::string MoonText(const MoonDay &moon)
-{
-    return MoonPhaseText(moon) + ", " + std::to_string(moon.Illumination) + " %, "
-        + MoonSignText(moon.Sign);
 }
 
 } // namespace ladovir

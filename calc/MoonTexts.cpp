@@ -1,0 +1,53 @@
+#include "MoonTexts.h"
+
+#include <array>
+#include <cstdio>
+
+namespace ladovir {
+
+namespace {
+
+constexpr std::array<const char *, 12> kSignNames {
+    "Овен", "Телец",    "Близнецы", "Рак",     "Лев",     "Дева",
+    "Весы", "Скорпион", "Стрелец",  "Козерог", "Водолей", "Рыбы",
+};
+constexpr std::array<const char *, 12> kSignsWhere {
+    "в Овне",  "в Тельце",    "в Близнецах", "в Раке",     "во Льве",   "в Деве",
+    "в Весах", "в Скорпионе", "в Стрельце",  "в Козероге", "в Водолее", "в Рыбах",
+};
+
+} // namespace
+
+std::string MoonTimeText(const MoonDay &moon)
+{
+    std::array<char, 8> clock {};
+    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(moon.Time.count() / 60),
+                  static_cast<int>(moon.Time.count() % 60));
+    return clock.data();
+}
+
+std::string MoonPhaseText(const MoonDay &moon, bool withTime)
+{
+    if (!moon.Principal)
+        return moon.Waxing ? "растущая луна" : "убывающая луна";
+    const std::string name = kPhaseNames.at(static_cast<std::size_t>(*moon.Principal));
+    return withTime ? name + " в " + MoonTimeText(moon) : name;
+}
+
+std::string SignName(int sign)
+{
+    return kSignNames.at(static_cast<std::size_t>(sign));
+}
+
+std::string MoonSignText(int sign)
+{
+    return std::string("Луна ") + kSignsWhere.at(static_cast<std::size_t>(sign));
+}
+
+std::string MoonText(const MoonDay &moon)
+{
+    return MoonPhaseText(moon) + ", " + std::to_string(moon.Illumination) + " %, "
+        + MoonSignText(moon.Sign);
+}
+
+} // namespace ladovir
