@@ -16,12 +16,6 @@ namespace {
 
 using namespace std::chrono;
 
-// Month names in the genitive, as a day of the month takes them: "3 июля".
-constexpr std::array<std::string_view, 12> kMonthsOfDays {
-    "января", "февраля", "марта",    "апреля",  "мая",    "июня",
-    "июля",   "августа", "сентября", "октября", "ноября", "декабря",
-};
-
 // Indexed by weekday::c_encoding(), which starts on Sunday.
 constexpr std::array<std::string_view, 7> kWeekdays {
     "воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота",
@@ -118,7 +112,7 @@ std::string DayOfMonthText(year_month_day date)
 {
     const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
     return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
-        + std::string(kMonthsOfDays.at(monthIndex));
+        + std::string(kMonthWords.at(monthIndex).OfDay);
 }
 
 // A date as `write` gives it, or, past the program's last year, only that it falls there.

@@ -13,17 +13,12 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::array<const char *, 12> kMonthHeads {
-    "Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-    "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
-};
-
 PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable,
                   const std::vector<MoonDay> &moon)
 {
     PlanMonth plan;
     const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
-    plan.Name = kMonthHeads.at(index);
+    plan.Name = kMonthWords.at(index).Heading;
     plan.FullName = plan.Name + " " + std::to_string(static_cast<int>(yearMonth.year()));
     plan.LeadingBlanks = weekday {sys_days {yearMonth / 1}}.iso_encoding() - 1;
     const unsigned length = static_cast<unsigned>((yearMonth / last).day());
