@@ -203,6 +203,20 @@ describe("what a hostile user types", () => {
     await context.close();
   });
 
+  test("a core that cannot start is said, not a silent page", async () => {
+    const { context, page } = await openPage(browser);
+    await context.addInitScript(() => {
+      WebAssembly.Module = function () {
+        throw new Error("no WebAssembly here");
+      };
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("#core-failed", { state: "visible" });
+    assert.match(await page.textContent("#core-failed"), /Не удалось получить ответ/);
+    assert.equal(await page.isDisabled("#calculate"), true);
+    await context.close();
+  });
+
   test("moves as fast as one can click end on the right year", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
