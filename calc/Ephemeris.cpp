@@ -1,5 +1,6 @@
 #include "Ephemeris.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -14,6 +15,7 @@ constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kUnixEpochJd = 2440587.5;
 constexpr double kJ2000 = 2451545.0;
 constexpr double kSecondsPerDay = 86400;
+constexpr double kEarthRadius = 6378.14; // km, as Meeus takes it for the Moon's parallax
 
 double Sin(double degrees)
 {
@@ -75,70 +77,96 @@ struct Term
     double Coefficient;
 };
 
+// A row of table 47.A, which gives the longitude's sine terms and the distance's cosine terms
+// of one argument side by side.
+struct LongitudeTerm
+{
+    signed char D, M, Mp, F;
+    double Longitude, Distance;
+};
+
 // Meeus, Astronomical Algorithms (2nd ed.), table 47.A: the Moon's longitude, Σl, in
-// millionths of a degree.
-// clang-format off
-constexpr std::array<Term, 60> kLongitudeTerms {{
-    {0,  0,  1,  0, 6288774},
-    {2,  0, -1,  0, 1274027},
-    {2,  0,  0,  0,  658314},
-    {0,  0,  2,  0,  213618},
-    {0,  1,  0,  0, -185116},
-    {0,  0,  0,  2, -114332},
-    {2,  0, -2,  0,   58793},
-    {2, -1, -1,  0,   57066},
-    {2,  0,  1,  0,   53322},
-    {2, -1,  0,  0,   45758},
-    {0,  1, -1,  0,  -40923},
-    {1,  0,  0,  0,  -34720},
-    {0,  1,  1,  0,  -30383},
-    {2,  0,  0, -2,   15327},
-    {0,  0,  1,  2,  -12528},
-    {0,  0,  1, -2,   10980},
-    {4,  0, -1,  0,   10675},
-    {0,  0,  3,  0,   10034},
-    {4,  0, -2,  0,    8548},
-    {2,  1, -1,  0,   -7888},
-    {2,  1,  0,  0,   -6766},
-    {1,  0, -1,  0,   -5163},
-    {1,  1,  0,  0,    4987},
-    {2, -1,  1,  0,    4036},
-    {2,  0,  2,  0,    3994},
-    {4,  0,  0,  0,    3861},
-    {2,  0, -3,  0,    3665},
-    {0,  1, -2,  0,   -2689},
-    {2,  0, -1,  2,   -2602},
-    {2, -1, -2,  0,    2390},
-    {1,  0,  1,  0,   -2348},
-    {2, -2,  0,  0,    2236},
-    {0,  1,  2,  0,   -2120},
-    {0,  2,  0,  0,   -2069},
-    {2, -2, -1,  0,    2048},
-    {2,  0,  1, -2,   -1773},
-    {2,  0,  0,  2,   -1595},
-    {4, -1, -1,  0,    1215},
-    {0,  0,  2,  2,   -1110},
-    {3,  0, -1,  0,    -892},
-    {2,  1,  1,  0,    -810},
-    {4, -1, -2,  0,     759},
-    {0,  2, -1,  0,    -713},
-    {2,  2, -1,  0,    -700},
-    {2,  1, -2,  0,     691},
-    {2, -1,  0, -2,     596},
-    {4,  0,  1,  0,     549},
-    {0,  0,  4,  0,     537},
-    {4, -1,  0,  0,     520},
-    {1,  0, -2,  0,    -487},
-    {2,  1,  0, -2,    -399},
-    {0,  0,  2, -2,    -381},
-    {1,  1,  1,  0,     351},
-    {3,  0, -2,  0,    -340},
-    {4,  0, -3,  0,     330},
-    {2, -1,  2,  0,     327},
-    {0,  2,  1,  0,    -323},
-    {1,  1, -1,  0,     299},
-    {2,  0,  3,  0,     294},
-    {2,  0, -1, -2,       0},
+// millionths of a degree, and its distance, Σr, in metres.
+constexpr std::array<LongitudeTerm, 60> kLongitudeTerms {{
+    {0, 0, 1, 0, 6288774, -20905355},
+    {2, 0, -1, 0, 1274027, -3699111},
+    {2, 0, 0, 0, 658314, -2955968},
+    {0, 0, 2, 0, 213618, -569925},
+    {0, 1, 0, 0, -185116, 48888},
+    {0, 0, 0, 2, -114332, -3149},
+    {2, 0, -2, 0, 58793, 246158},
+    {2, -1, -1, 0, 57066, -152138},
+    {2, 0, 1, 0, 53322, -170733},
+    {2, -1, 0, 0, 45758, -204586},
+    {0, 1, -1, 0, -40923, -129620},
+    {1, 0, 0, 0, -34720, 108743},
+    {0, 1, 1, 0, -30383, 104755},
+    {2, 0, 0, -2, 15327, 10321},
+    {0, 0, 1, 2, -12528, 0},
+    {0, 0, 1, -2, 10980, 79661},
+    {4, 0, -1, 0, 10675, -34782},
+    {0, 0, 3, 0, 10034, -23210},
+    {4, 0, -2, 0, 8548, -21636},
+    {2, 1, -1, 0, -7888, 24208},
+    {2, 1, 0, 0, -6766, 30824},
+    {1, 0, -1, 0, -5163, -8379},
+    {1, 1, 0, 0, 4987, -16675},
+    {2, -1, 1, 0, 4036, -12831},
+    {2, 0, 2, 0, 3994, -10445},
+    {4, 0, 0, 0, 3861, -11650},
+    {2, 0, -3, 0, 3665, 14403},
+    {0, 1, -2, 0, -2689, -7003},
+    {2, 0, -1, 2, -2602, 0},
+    {2, -1, -2, 0, 2390, 10056},
+    {1, 0, 1, 0, -2348, 6322},
+    {2, -2, 0, 0, 2236, -9884},
+    {0, 1, 2, 0, -2120, 5751},
+    {0, 2, 0, 0, -2069, 0},
+    {2, -2, -1, 0, 2048, -4950},
+    {2, 0, 1, -2, -1773, 4130},
+    {2, 0, 0, 2, -1595, 0},
+    {4, -1, -1, 0, 1215, -3958},
+    {0, 0, 2, 2, -1110, 0},
+    {3, 0, -1, 0, -892, 3258},
+    {2, 1, 1, 0, -810, 2616},
+    {4, -1, -2, 0, 759, -1897},
+    {0, 2, -1, 0, -713, -2117},
+    {2, 2, -1, 0, -700, 2354},
+    {2, 1, -2, 0, 691, 0},
+    {2, -1, 0, -2, 596, 0},
+    {4, 0, 1, 0, 549, -1423},
+    {0, 0, 4, 0, 537, -1117},
+    {4, -1, 0, 0, 520, -1571},
+    {1, 0, -2, 0, -487, -1739},
+    {2, 1, 0, -2, -399, 0},
+    {0, 0, 2, -2, -381, -4421},
+    {1, 1, 1, 0, 351, 0},
+    {3, 0, -2, 0, -340, 0},
+    {4, 0, -3, 0, 330, 0},
+    {2, -1, 2, 0, 327, 0},
+    {0, 2, 1, 0, -323, 1165},
+    {1, 1, -1, 0, 299, 0},
+    {2, 0, 3, 0, 294, 0},
+    {2, 0, -1, -2, 0, 8752},
+}};
+
+// Table 47.B: the Moon's latitude, Σb, in millionths of a degree.
+constexpr std::array<Term, 60> kLatitudeTerms {{
+    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
+    {2, 0, -1, 1, 55413},  {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
+    {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},   {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
+    {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
+    {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
+    {0, 0, 0, 3, -1749},   {0, 1, -1, 1, -1565},  {1, 0, 0, 1, -1491},   {0, 1, 1, 1, -1475},
+    {0, 1, 1, -1, -1410},  {0, 1, 0, -1, -1344},  {1, 0, 0, -1, -1335},  {0, 0, 3, 1, 1107},
+    {4, 0, 0, -1, 1021},   {4, 0, -1, 1, 833},    {0, 0, 1, -3, 777},    {4, 0, -2, 1, 671},
+    {2, 0, 0, -3, 607},    {2, 0, 2, -1, 596},    {2, -1, 1, -1, 491},   {2, 0, -2, 1, -451},
+    {0, 0, 3, -1, 439},    {2, 0, 2, 1, 422},     {2, 0, -3, -1, 421},   {2, 1, -1, 1, -366},
+    {2, 1, 0, 1, -351},    {4, 0, 0, 1, 331},     {2, -1, 1, 1, 315},    {2, -2, 0, -1, 302},
+    {0, 0, 1, 3, -283},    {2, 1, 1, -1, -229},   {1, 1, 0, -1, 223},    {1, 1, 0, 1, 223},
+    {0, 1, -2, -1, -220},  {2, 1, -1, -1, -220},  {1, 0, 1, 1, -185},    {2, -1, -2, -1, 181},
+    {0, 1, 2, 1, -177},    {4, 0, -2, -1, 176},   {4, -1, -1, -1, 166},  {1, 0, 1, -1, -164},
+    {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
 }};
 // clang-format on
 
@@ -161,28 +189,50 @@ Arguments MoonArguments(double t)
     };
 }
 
-// Σ of a table's terms: each multiple of M is weighed by E once for each step of the Earth's
-// eccentricity it carries.
-template<std::size_t N> double SumOfTerms(const std::array<Term, N> &terms, const Arguments &a)
+// Σ of a column of a table's terms, each the coefficient times `wave` (Sin or Cos) of its
+// argument: each multiple of M is weighed by E once for each step of the Earth's eccentricity
+// it carries.
+template<typename Row, std::size_t N>
+double SumOfTerms(const std::array<Row, N> &terms, double Row::*coefficient, double (*wave)(double),
+                  const Arguments &a)
 {
     double sum = 0;
-    for (const Term &term : terms) {
+    for (const Row &term : terms) {
         const double argument = term.D * a.D + term.M * a.M + term.Mp * a.Mp + term.F * a.F;
         const double weight = term.M == 0 ? 1 : (term.M == 1 || term.M == -1) ? a.E : a.E * a.E;
-        sum += term.Coefficient * weight * Sin(argument);
+        sum += term.*coefficient * weight * wave(argument);
     }
     return sum;
 }
 
-// The nutation in longitude in degrees, to half a second of arc (Meeus, chapter 22).
-double NutationInLongitude(double t)
+// The nutation in longitude and in obliquity in degrees, to half a second and a tenth of a
+// second of arc, and the true obliquity of the ecliptic (Meeus, chapter 22).
+struct Nutation
+{
+    double Longitude, Obliquity;
+};
+
+Nutation NutationAt(double t)
 {
     const double omega = 125.04452 - 1934.136261 * t;
     const double sun = 280.4665 + 36000.7698 * t;
     const double moon = 218.3165 + 481267.8813 * t;
-    return (-17.20 * Sin(omega) - 1.32 * Sin(2 * sun) - 0.23 * Sin(2 * moon)
-            + 0.21 * Sin(2 * omega))
-        / 3600;
+    const double longitude
+        = -17.20 * Sin(omega) - 1.32 * Sin(2 * sun) - 0.23 * Sin(2 * moon) + 0.21 * Sin(2 * omega);
+    const double obliquity
+        = 9.20 * Cos(omega) + 0.57 * Cos(2 * sun) + 0.10 * Cos(2 * moon) - 0.09 * Cos(2 * omega);
+    const double mean
+        = 23.0 + 26.0 / 60 + Polynomial<4>({21.448, -46.8150, -0.00059, 0.001813}, t) / 3600;
+    return {longitude / 3600, mean + obliquity / 3600};
+}
+
+// Mean sidereal time at Greenwich in degrees, not reduced, at a Julian day of universal time
+// (Meeus 12.4).
+double MeanSiderealTime(double jd)
+{
+    const double t = (jd - kJ2000) / 36525;
+    return 280.46061837 + 360.98564736629 * (jd - kJ2000) + 0.000387933 * t * t
+        - t * t * t / 38710000;
 }
 
 double CenturiesOf(sys_seconds when)
@@ -399,15 +449,168 @@ std::vector<PhaseInstant> PrincipalPhases(sys_seconds from, sys_seconds to)
     }
 }
 
-double MoonLongitude(sys_seconds when)
+MoonPosition MoonPositionAt(sys_seconds when)
 {
     const double t = CenturiesOf(when);
     const Arguments a = MoonArguments(t);
     const double a1 = 119.75 + 131.849 * t;
     const double a2 = 53.09 + 479264.290 * t;
-    const double sum
-        = SumOfTerms(kLongitudeTerms, a) + 3958 * Sin(a1) + 1962 * Sin(a.Lp - a.F) + 318 * Sin(a2);
-    return Normalized(a.Lp + sum / 1e6 + NutationInLongitude(t));
+    const double a3 = 313.45 + 481266.484 * t;
+    const double sumL = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Longitude, Sin, a)
+        + 3958 * Sin(a1) + 1962 * Sin(a.Lp - a.F) + 318 * Sin(a2);
+    const double sumB = SumOfTerms(kLatitudeTerms, &Term::Coefficient, Sin, a) - 2235 * Sin(a.Lp)
+        + 382 * Sin(a3) + 175 * Sin(a1 - a.F) + 175 * Sin(a1 + a.F) + 127 * Sin(a.Lp - a.Mp)
+        - 115 * Sin(a.Lp + a.Mp);
+    const double sumR = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Distance, Cos, a);
+    const Nutation nutation = NutationAt(t);
+
+    MoonPosition position {};
+    position.Longitude = Normalized(a.Lp + sumL / 1e6 + nutation.Longitude);
+    position.Latitude = sumB / 1e6;
+    position.Distance = 385000.56 + sumR / 1000;
+    // Meeus 13.3 and 13.4.
+    const double e = nutation.Obliquity;
+    const double lambda = position.Longitude;
+    const double beta = position.Latitude;
+    position.RightAscension = Normalized(
+        std::atan2(Sin(lambda) * Cos(e) - std::tan(beta * kDegree) * Sin(e), Cos(lambda))
+        / kDegree);
+    position.Declination
+        = std::asin(Sin(beta) * Cos(e) + Cos(beta) * Sin(e) * Sin(lambda)) / kDegree;
+    position.Parallax = std::asin(kEarthRadius / position.Distance) / kDegree;
+    return position;
+}
+
+double MoonLongitude(sys_seconds when)
+{
+    return MoonPositionAt(when).Longitude;
+}
+
+double GreenwichSiderealTime(sys_seconds when)
+{
+    const Nutation nutation = NutationAt(CenturiesOf(when));
+    return Normalized(MeanSiderealTime(JulianDay(when))
+                      + nutation.Longitude * Cos(nutation.Obliquity));
+}
+
+namespace {
+
+// The Moon's place sampled once a day and interpolated between: through four daily places a
+// cubic follows it to a few ten-thousandths of a degree, which is a second of a rise's time.
+class MoonTrack
+{
+public:
+    MoonTrack(sys_seconds from, sys_seconds to) : First(from - days {1})
+    {
+        double lastRightAscension = 0;
+        for (sys_seconds when = First; when <= to + days {2}; when += days {1}) {
+            const MoonPosition position = MoonPositionAt(when);
+            const Nutation nutation = NutationAt(CenturiesOf(when));
+            Sample sample {position.RightAscension, position.Declination, position.Parallax,
+                           nutation.Longitude * Cos(nutation.Obliquity)};
+            // Unwound, so that it grows without a jump at 360°.
+            if (!Samples.empty())
+                sample.RightAscension = lastRightAscension
+                    + std::remainder(sample.RightAscension - lastRightAscension, 360.0);
+            lastRightAscension = sample.RightAscension;
+            Samples.push_back(sample);
+        }
+    }
+
+    // The Moon's altitude above the rising and setting altitude h0 at `when`, in degrees.
+    double AboveHorizon(GeoPoint place, sys_seconds when) const
+    {
+        const double x = static_cast<double>((when - First).count()) / kSecondsPerDay;
+        const auto k = static_cast<std::size_t>(
+            std::clamp(std::floor(x), 1.0, static_cast<double>(Samples.size() - 3)));
+        const double u = x - static_cast<double>(k);
+        // Lagrange's weights of the samples k - 1 to k + 2.
+        const std::array<double, 4> w {-u * (u - 1) * (u - 2) / 6, (u + 1) * (u - 1) * (u - 2) / 2,
+                                       -(u + 1) * u * (u - 2) / 2, (u + 1) * u * (u - 1) / 6};
+        const auto at = [&](double Sample::*field) {
+            return w[0] * Samples[k - 1].*field + w[1] * Samples[k].*field
+                + w[2] * Samples[k + 1].*field + w[3] * Samples[k + 2].*field;
+        };
+        const double jd = JulianDay(when);
+        const double t = (jd - kJ2000) / 36525;
+        const double sidereal = 280.46061837 + 360.98564736629 * (jd - kJ2000) + 0.000387933 * t * t
+            + at(&Sample::Equinoxes);
+        const double hourAngle = sidereal + place.Longitude - at(&Sample::RightAscension);
+        const double declination = at(&Sample::Declination);
+        const double altitude = std::asin(Sin(place.Latitude) * Sin(declination)
+                                          + Cos(place.Latitude) * Cos(declination) * Cos(hourAngle))
+            / kDegree;
+        return altitude - (0.7275 * at(&Sample::Parallax) - 34.0 / 60);
+    }
+
+private:
+    struct Sample
+    {
+        double RightAscension, Declination, Parallax, Equinoxes;
+    };
+    sys_seconds First;
+    std::vector<Sample> Samples;
+};
+
+// The Moon's altitude changes by less than this in degrees an hour: the Earth turns 15° an
+// hour, and the Moon's own motion and parallax add a fraction of a degree.
+constexpr double kFastestClimb = 16;
+
+// The instant within (before, after] at which `above` passes zero, to a second, by the
+// Illinois form of the rule of false position.
+template<typename Function>
+sys_seconds Crossing(const Function &above, sys_seconds before, double fBefore, sys_seconds after,
+                     double fAfter)
+{
+    int side = 0;
+    while (after - before > seconds {1}) {
+        const double share = fBefore / (fBefore - fAfter);
+        auto middle = before
+            + seconds {std::llround(static_cast<double>((after - before).count()) * share)};
+        middle = std::clamp(middle, before + seconds {1}, after - seconds {1});
+        const double f = above(middle);
+        if ((f > 0) == (fAfter > 0)) {
+            after = middle;
+            fAfter = f;
+            if (side == -1)
+                fBefore /= 2;
+            side = -1;
+        } else {
+            before = middle;
+            fBefore = f;
+            if (side == 1)
+                fAfter /= 2;
+            side = 1;
+        }
+    }
+    return after;
+}
+
+} // namespace
+
+MoonHorizon MoonRisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to)
+{
+    const MoonTrack track(from, to);
+    const auto above = [&](sys_seconds when) { return track.AboveHorizon(place, when); };
+    MoonHorizon horizon;
+    sys_seconds when = from;
+    double f = above(when);
+    horizon.UpAtStart = f > 0;
+    while (when < to) {
+        // As far as the altitude cannot reach the horizon, but at least five minutes.
+        const auto step
+            = seconds {std::max<long long>(300, std::llround(std::abs(f) / kFastestClimb * 3600))};
+        const sys_seconds next = std::min(when + step, to);
+        const double fNext = above(next);
+        if ((f > 0) != (fNext > 0)) {
+            const sys_seconds crossing = Crossing(above, when, f, next, fNext);
+            if (crossing < to)
+                horizon.Crossings.push_back({crossing, fNext > 0});
+        }
+        when = next;
+        f = fNext;
+    }
+    return horizon;
 }
 
 // The phase angle by Meeus 48.4, then 48.1.

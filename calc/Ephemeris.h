@@ -25,9 +25,49 @@ double DeltaT(double decimalYear);
 std::vector<PhaseInstant> PrincipalPhases(std::chrono::sys_seconds from,
                                           std::chrono::sys_seconds to);
 
-// The Moon's apparent geocentric ecliptic longitude of date in degrees, 0 to 360, and the
-// illuminated fraction of its disc, 0 to 1, at an instant of universal time.
+// Where the Moon stands, seen from the Earth's centre, in degrees: its apparent ecliptic
+// longitude (0 to 360) and latitude of date, and the right ascension (0 to 360) and
+// declination they make; its distance in kilometres and its horizontal parallax.
+struct MoonPosition
+{
+    double Longitude;
+    double Latitude;
+    double RightAscension;
+    double Declination;
+    double Distance;
+    double Parallax;
+};
+MoonPosition MoonPositionAt(std::chrono::sys_seconds when);
+
+// The Moon's apparent longitude alone, and the illuminated fraction of its disc, 0 to 1.
 double MoonLongitude(std::chrono::sys_seconds when);
 double MoonIllumination(std::chrono::sys_seconds when);
+
+// Apparent sidereal time at Greenwich in degrees, 0 to 360 (Meeus 12.4 and chapter 22).
+double GreenwichSiderealTime(std::chrono::sys_seconds when);
+
+// A place on the Earth in degrees: latitude north and longitude east positive.
+struct GeoPoint
+{
+    double Latitude = 0;
+    double Longitude = 0;
+};
+
+// The Moon's rising and setting as almanacs give them: the instant its upper limb reaches the
+// horizon, with the standard refraction of 34′ and its parallax, at a geocentric altitude of
+// h0 = 0.7275π − 0°34′ (Meeus, chapter 15). Whether the Moon is up at `from`, and each rise
+// and set in [from, to), in time order.
+struct HorizonCrossing
+{
+    std::chrono::sys_seconds When;
+    bool Rising;
+};
+struct MoonHorizon
+{
+    bool UpAtStart = false;
+    std::vector<HorizonCrossing> Crossings;
+};
+MoonHorizon MoonRisesAndSets(GeoPoint place, std::chrono::sys_seconds from,
+                             std::chrono::sys_seconds to);
 
 } // namespace ladovir

@@ -45,12 +45,27 @@ INSTANTIATE_TEST_SUITE_P(Meeus10, DeltaTExample,
                                          DeltaTCase {"Table10A_1990", 1990.0, 56.86, 1}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-// 47.a: 1992 April 12 at 0h TD, the apparent longitude λ + Δψ = 133°.162655 + 0°.004610. The
-// nutation is taken to half a second of arc, so the longitude to a thousandth of a degree.
-TEST(MoonExample, Meeus47aLongitude)
+// 47.a: 1992 April 12 at 0h TD: the apparent longitude λ + Δψ = 133°.162655 + 0°.004610, the
+// latitude β = −3°.229126, the distance Δ = 368409.7 km, the parallax π = 0°.991990, and
+// α = 134°.688470, δ = 13°.768368. The nutation is taken to half a second of arc, so the
+// longitude and what follows from it to a thousandth of a degree.
+TEST(MoonExample, Meeus47aPosition)
 {
     const sys_seconds dynamical {sys_days {1992y / April / 12}};
-    EXPECT_NEAR(ladovir::MoonLongitude(FromDynamical(dynamical, 1992.28)), 133.167265, 0.001);
+    const ladovir::MoonPosition moon = ladovir::MoonPositionAt(FromDynamical(dynamical, 1992.28));
+    EXPECT_NEAR(moon.Longitude, 133.167265, 0.001);
+    EXPECT_NEAR(moon.Latitude, -3.229126, 0.00001);
+    EXPECT_NEAR(moon.Distance, 368409.7, 0.5);
+    EXPECT_NEAR(moon.Parallax, 0.991990, 0.00001);
+    EXPECT_NEAR(moon.RightAscension, 134.688470, 0.001);
+    EXPECT_NEAR(moon.Declination, 13.768368, 0.001);
+}
+
+// 12.a: 1987 April 10 at 0h UT, the apparent sidereal time at Greenwich 13h10m46.1351s.
+TEST(MoonExample, Meeus12aSiderealTime)
+{
+    const double hours = ladovir::GreenwichSiderealTime(sys_days {1987y / April / 10}) / 15;
+    EXPECT_NEAR(hours, 13 + 10 / 60.0 + 46.1351 / 3600, 0.05 / 3600);
 }
 
 // 49.a: the new moon of 1977 February, k = -283: JDE 2443192.65118, 1977 February 18 at

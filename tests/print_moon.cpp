@@ -7,6 +7,10 @@
 //                                  the principal phase of the day or -1 and its local minute,
 //                                  waxing (1 or 0), the lit percent, the sign, and at local noon
 //                                  the longitude in degrees and the lit fraction
+//   print_moon horizon LAT LON FROM TO
+//                                  at a place (degrees north and east), between two instants in
+//                                  Unix seconds: whether the Moon is up at FROM (1 or 0), then
+//                                  each rise (R) and set (S) and its instant, a line each
 #include "MoonTexts.h"
 
 #include <cstdio>
@@ -17,6 +21,17 @@ using namespace std::chrono;
 
 int main(int argc, char **argv)
 {
+    if (argc == 6 && std::strcmp(argv[1], "horizon") == 0) {
+        const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
+        const sys_seconds from {seconds {std::atoll(argv[4])}};
+        const sys_seconds to {seconds {std::atoll(argv[5])}};
+        const ladovir::MoonHorizon horizon = ladovir::MoonRisesAndSets(place, from, to);
+        std::printf("%d\n", horizon.UpAtStart ? 1 : 0);
+        for (const ladovir::HorizonCrossing &crossing : horizon.Crossings)
+            std::printf("%c %lld\n", crossing.Rising ? 'R' : 'S',
+                        static_cast<long long>(crossing.When.time_since_epoch().count()));
+        return 0;
+    }
     if (argc != 4)
         return 2;
     if (std::strcmp(argv[1], "phases") == 0) {

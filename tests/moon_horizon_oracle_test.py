@@ -1,0 +1,136 @@
+"""The Moon's rising and setting as the core reckons them, against Debian's python3-ephem with
+the almanac's convention (no refraction of its own, the horizon at -0:34, the upper limb):
+every rise and set of 1950, 2027 and 2100 at six places, from the Baltic to Kamchatka, beyond
+the Arctic Circle and south of the equator, each within a minute, none missing and none extra.
+Usage: moon_horizon_oracle_test.py PRINT_MOON"""
+import datetime
+import math
+import signal
+import subprocess
+import sys
+import unittest
+
+import ephem
+
+PRINT_MOON = sys.argv.pop(1)
+UTC = datetime.timezone.utc
+YEARS = [1950, 2027, 2100]
+PLACES = {
+    "Moscow": (55.7558, 37.6173),
+    "Kaliningrad": (54.7104, 20.4522),
+    "Novosibirsk": (55.0084, 82.9357),
+    "Petropavlovsk-Kamchatsky": (53.0452, 158.6483),
+    "Murmansk": (68.9667, 33.0833),
+    "Buenos Aires": (-34.6037, -58.3816),
+}
+
+
+def seconds(date):
+    return int(round(ephem.Date(date).datetime().replace(tzinfo=UTC).timestamp()))
+
+
+class Stuck(Exception):
+    pass
+
+
+def stuck(*_):
+    raise Stuck()
+
+
+def sampled_events(observer, moon, start, end):
+    """Rises and sets found from ephem's own altitude of the upper limb, a minute apart and then
+    to the second: for the rare pass where ephem's search does not come back."""
+    horizon = -math.radians(34 / 60)
+
+    def up(date):
+        observer.date = date
+        moon.compute(observer)
+        return moon.alt + moon.radius > horizon
+
+    events = []
+    before, was_up = start, up(start)
+    while before < end:
+        after = ephem.Date(before + ephem.minute)
+        if up(after) != was_up:
+            low, high = before, after
+            while high - low > ephem.second / 2:
+                middle = ephem.Date((low + high) / 2)
+                low, high = (middle, high) if up(middle) == was_up else (low, middle)
+            events.append(("S" if was_up else "R", seconds(high)))
+            was_up = not was_up
+        before = after
+    return events
+
+
+def ephem_events(latitude, longitude, start, end):
+    observer = ephem.Observer()
+    observer.lat, observer.lon = str(latitude), str(longitude)
+    observer.pressure = 0
+    observer.horizon = "-0:34"
+    observer.elevation = 0
+    moon = ephem.Moon()
+    events = []
+    when = ephem.Date(start)
+    end = ephem.Date(end)
+    signal.signal(signal.SIGALRM, stuck)
+
+    def next_event(find):
+        # Far north, ephem finds none while the Moon stays up, or down, through its next pass.
+        try:
+            return find(moon, start=when)
+        except ephem.CircumpolarError:
+            return None
+
+    while when < end:
+        signal.alarm(3)
+        try:
+            rise = next_event(observer.next_rising)
+            set_ = next_event(observer.next_setting)
+        except Stuck:
+            # Its search does not come back from the Moon grazing the horizon (Murmansk, 11 July
+            # 2027): that day is read from the altitudes it gives instead.
+            day = ephem.Date(min(when + 1, end))
+            events += sampled_events(observer, moon, when, day)
+            when = day
+            continue
+        finally:
+            signal.alarm(0)
+        if rise is None and set_ is None:
+            when = ephem.Date(when + ephem.hour)
+            continue
+        first = min(event for event in (rise, set_) if event is not None)
+        if first >= end:
+            break
+        events.append(("R" if first == rise else "S", seconds(first)))
+        when = ephem.Date(first + ephem.minute)
+    return events
+
+
+def core_events(latitude, longitude, start, end):
+    result = subprocess.run([PRINT_MOON, "horizon", str(latitude), str(longitude),
+                             str(int(start.timestamp())), str(int(end.timestamp()))],
+                            capture_output=True, text=True, check=True)
+    lines = result.stdout.split("\n")
+    return [(kind, int(when)) for kind, when in (line.split() for line in lines[1:] if line)]
+
+
+class RisesAndSets(unittest.TestCase):
+    def test_every_rise_and_set_within_a_minute(self):
+        worst = (0, "")
+        for name, (latitude, longitude) in PLACES.items():
+            for year in YEARS:
+                with self.subTest(name, year=year):
+                    start = datetime.datetime(year, 1, 1, tzinfo=UTC)
+                    end = datetime.datetime(year + 1, 1, 1, tzinfo=UTC)
+                    oracle = ephem_events(latitude, longitude, start, end)
+                    core = core_events(latitude, longitude, start, end)
+                    self.assertEqual([kind for kind, _ in core], [kind for kind, _ in oracle])
+                    for (kind, when), (_, expected) in zip(core, oracle):
+                        off = abs(when - expected)
+                        worst = max(worst, (off, f"{name} {year}"))
+                        self.assertLessEqual(off, 60, f"{kind} at {expected}")
+        print(f"\nthe largest difference from ephem: {worst[0]} s ({worst[1]})", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
