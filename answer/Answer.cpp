@@ -45,9 +45,25 @@ Json MoonJson(const MoonDay &moon)
         time = MoonTimeText(moon);
         symbol = kPhaseSymbols.at(static_cast<std::size_t>(*moon.Principal));
     }
-    return {{"phase", MoonPhaseText(moon, false)}, {"time", std::move(time)},
-            {"symbol", std::move(symbol)},         {"illumination", moon.Illumination},
-            {"sign", SignName(moon.Sign)},         {"text", MoonText(moon)}};
+    const auto clock = [](const std::optional<std::chrono::minutes> &time) {
+        return time ? Json(ClockText(*time)) : Json(nullptr);
+    };
+    Json lunarDays = Json::array({{{"number", moon.LunarDay}, {"from", nullptr}}});
+    for (const LunarDayStart &begun : moon.LunarDaysBegun)
+        lunarDays.push_back({{"number", begun.Number}, {"from", ClockText(begun.Time)}});
+    Json allDay = nullptr;
+    if (!moon.Rise && !moon.Set)
+        allDay = moon.UpAllDay ? "up" : "down";
+    return {{"phase", MoonPhaseText(moon, false)},
+            {"time", std::move(time)},
+            {"symbol", std::move(symbol)},
+            {"illumination", moon.Illumination},
+            {"sign", SignName(moon.Sign)},
+            {"rise", clock(moon.Rise)},
+            {"set", clock(moon.Set)},
+            {"allDay", std::move(allDay)},
+            {"lunarDays", std::move(lunarDays)},
+            {"text", MoonText(moon)}};
 }
 
 Json DayJson(const PlanDay &day)
@@ -74,7 +90,8 @@ Json LinesJson(const CalcState &state)
         Json dates = Json::array();
         for (const year_month_day date : line.Dates)
             if (InRange(date))
-                dates.push_back(DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset))));
+                dates.push_back(
+                    DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset, state.Place.Where))));
         Json entry = {{"text", line.Text}, {"dates", std::move(dates)}};
         if (const std::vector<std::string> beyond = BeyondTexts(line); !beyond.empty())
             entry["beyond"] = beyond;
@@ -218,6 +235,12 @@ std::string AnswerJson(const CalcState &state)
         {"working", WorkingText(state)},
         {"lines", LinesJson(state)},
         {"firstYear", static_cast<int>(FirstPlanYear(state))},
+        {"place",
+         {{"name", state.Place.Name},
+          {"latitude", state.Place.Where.Latitude},
+          {"longitude", state.Place.Where.Longitude},
+          {"zone", state.Place.Zone},
+          {"text", LocalTimeText(state.Place)}}},
     };
     if (state.ChosenYear)
         AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));
@@ -229,7 +252,7 @@ namespace {
 // The state calculated for what was typed, or what is wrong with it: a message per field.
 std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_view groom,
                                             std::optional<std::string_view> year, DateSource today,
-                                            UtcOffset offset)
+                                            UtcOffset offset, Place place)
 {
     const DateReading brideDate = ReadDate(bride);
     const DateReading groomDate = ReadDate(groom);
@@ -247,6 +270,7 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
     CalcState state;
     state.Today = std::move(today);
     state.Offset = std::move(offset);
+    state.Place = std::move(place);
     state.ChosenYear = chosen;
     state.Calculate(*brideDate.Date, *groomDate.Date);
     return state;
@@ -255,9 +279,11 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
 } // namespace
 
 std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today, UtcOffset offset)
+                           std::optional<std::string_view> year, DateSource today, UtcOffset offset,
+                           Place place)
 {
-    const auto read = StateForInput(bride, groom, year, std::move(today), std::move(offset));
+    const auto read
+        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
     if (const auto *state = std::get_if<CalcState>(&read))
         return AnswerJson(*state);
     return std::get<Json>(read).dump();
@@ -265,9 +291,10 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
 
 std::string CalendarForInput(std::string_view bride, std::string_view groom,
                              std::optional<std::string_view> year, DateSource today,
-                             UtcOffset offset, std::chrono::sys_seconds stamp)
+                             UtcOffset offset, Place place, std::chrono::sys_seconds stamp)
 {
-    const auto read = StateForInput(bride, groom, year, std::move(today), std::move(offset));
+    const auto read
+        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
     if (const auto *state = std::get_if<CalcState>(&read))
         return CalendarText(*state, stamp);
     return {};

@@ -14,18 +14,18 @@ namespace ladovir {
 std::string AnswerJson(const CalcState &state);
 
 // The answer for two dates of birth and a year as a person types them, or without a year:
-// AnswerJson's object for today's date from `today`, or, when anything is wrong, an object
-// with "errors" that holds a message in Russian for each field that is: "bride", "groom",
-// "year".
+// AnswerJson's object for today's date from `today` and the Moon at `place`, or, when anything is
+// wrong, an object with "errors" that holds a message in Russian for each field that is: "bride",
+// "groom", "year".
 std::string AnswerForInput(std::string_view bride, std::string_view groom,
                            std::optional<std::string_view> year, DateSource today = LocalToday,
-                           UtcOffset offset = SystemUtcOffset);
+                           UtcOffset offset = SystemUtcOffset, Place place = DefaultPlace());
 
 // The calendar file (CalendarText) for what AnswerForInput reads, made at `stamp`; nothing when
 // anything typed is wrong.
 std::string CalendarForInput(std::string_view bride, std::string_view groom,
                              std::optional<std::string_view> year, DateSource today,
-                             UtcOffset offset, std::chrono::sys_seconds stamp);
+                             UtcOffset offset, Place place, std::chrono::sys_seconds stamp);
 
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes, the page's own words, the

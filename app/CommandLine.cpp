@@ -4,6 +4,8 @@
 #include "CalcState.h"
 #include "ChurchCalendar.h"
 #include "Input.h"
+#include "MoonTexts.h"
+#include "Places.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -74,7 +76,8 @@ public:
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
                            "Без параметров открывает окно программы.\n\n%1\n%2")
                 .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
-        Parser.addOptions({Help, Version, Bride, Groom, Year, Dates, Church, Moon, Json, Ics, Pdf});
+        Parser.addOptions(
+            {Help, Version, Bride, Groom, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -87,7 +90,8 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help, &Version, &Bride, &Groom, &Year, &Dates, &Church, &Moon, &Json, &Ics, &Pdf};
+            &Help,   &Version, &Bride, &Groom, &Year, &Dates,
+            &Church, &Moon,    &Place, &Json,  &Ics,  &Pdf};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
@@ -107,6 +111,7 @@ private:
     std::optional<std::chrono::year_month_day> BirthDate(const QCommandLineOption &option,
                                                          QStringView whose) const;
     bool ReadChosenYear(CalcState &state) const;
+    bool ReadPlace(CalcState &state) const;
     int SaveFiles(const CalcState &state) const;
     int Fail(const QString &message) const;
 
@@ -139,6 +144,12 @@ private:
         QStringLiteral("moon"),
         QStringLiteral("Указать у каждой даты Луну в местном часовом поясе: фазу, какая часть "
                        "диска освещена и знак зодиака (включает --dates).")};
+    const QCommandLineOption Place {
+        QStringLiteral("place"),
+        QStringLiteral("Место свадьбы для восхода и захода Луны и лунного дня: широта и долгота в "
+                       "градусах, например 55.7558,37.6176, время — системного часового пояса "
+                       "(без него — главный город этого пояса)."),
+        QStringLiteral("ШИРОТА,ДОЛГОТА")};
     const QCommandLineOption Json {
         QStringLiteral("json"),
         QStringLiteral("Вывести ответ одним объектом JSON: числа, строки и их даты, с --year — "
@@ -274,6 +285,24 @@ int Arguments::SaveFiles(const CalcState &state) const
     return 0;
 }
 
+// The place asked for, or the system's when none is, or false after saying what is wrong.
+bool Arguments::ReadPlace(CalcState &state) const
+{
+    std::optional<PlaceAndClock> place = SystemPlace();
+    if (Parser.isSet(Place)) {
+        place = PlaceAt(Parser.value(Place));
+        if (!place) {
+            Fail(QStringLiteral("--place «%1»: нужны широта от -90 до 90 и долгота от -180 до 180 "
+                                "в градусах, через запятую, например 55.7558,37.6176.")
+                     .arg(Parser.value(Place)));
+            return false;
+        }
+    }
+    state.Place = place->Place;
+    state.Offset = place->Offset;
+    return true;
+}
+
 int Arguments::Answer() const
 {
     if (!Parsed) {
@@ -285,7 +314,7 @@ int Arguments::Answer() const
                 QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
         }
         // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Ics, &Pdf})
+        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Place, &Ics, &Pdf})
             if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
                 return Fail(QStringLiteral("после «%1» нужно значение: %2.")
                                 .arg(Given.constLast(), option->valueName()));
@@ -309,7 +338,7 @@ int Arguments::Answer() const
         return kBadArguments;
 
     CalcState state;
-    if (!ReadChosenYear(state))
+    if (!ReadChosenYear(state) || !ReadPlace(state))
         return kBadArguments;
     state.Calculate(*bride, *groom);
     if (const int saved = SaveFiles(state); saved != 0)
@@ -322,8 +351,7 @@ int Arguments::Answer() const
     const bool moon = Parser.isSet(Moon);
     const DateWriter write = [church, moon, &state](std::chrono::year_month_day date) {
         if (moon)
-            return church ? ChurchMoonDateText(date, state.Offset)
-                          : MoonDateText(date, state.Offset);
+            return church ? ChurchMoonDateText(date, state) : MoonDateText(date, state);
         return church ? ChurchDateText(date) : DateText(date);
     };
     for (const FavourableLine &line : FavourableLines(state)) {
@@ -333,6 +361,8 @@ int Arguments::Answer() const
     }
     if (church)
         Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
+    if (moon)
+        Print(stdout, QString::fromStdString(LocalTimeText(state.Place) + ".\n"));
     return 0;
 }
 

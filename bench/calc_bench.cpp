@@ -118,7 +118,8 @@ BENCHMARK(BM_PlanYearWithTheMoon)->Unit(benchmark::kMicrosecond);
 void BM_MoonOfAYear(benchmark::State &bench)
 {
     for (auto _ : bench)
-        benchmark::DoNotOptimize(ladovir::MoonDays(2028y / 1 / 1, 366, ladovir::SystemUtcOffset));
+        benchmark::DoNotOptimize(ladovir::MoonDays(2028y / 1 / 1, 366, ladovir::SystemUtcOffset,
+                                                   ladovir::DefaultPlace().Where));
 }
 BENCHMARK(BM_MoonOfAYear)->Unit(benchmark::kMicrosecond);
 

@@ -125,6 +125,8 @@ struct CalcState : DateWorking
     DateSource Today = LocalToday;
     // The clock's other half: local time's offset from universal time, for the Moon's hours.
     UtcOffset Offset = SystemUtcOffset;
+    // Where the couple marries, for the Moon's rising and setting; its times are local.
+    ladovir::Place Place = DefaultPlace();
     // The year the couple plans for. Without one the lines are this year's, and their days
     // are taken at their next occurrence.
     std::optional<std::chrono::year> ChosenYear;

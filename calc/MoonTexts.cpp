@@ -18,12 +18,17 @@ constexpr std::array<const char *, 12> kSignsWhere {
 
 } // namespace
 
-std::string MoonTimeText(const MoonDay &moon)
+std::string ClockText(std::chrono::minutes time)
 {
     std::array<char, 8> clock {};
-    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(moon.Time.count() / 60),
-                  static_cast<int>(moon.Time.count() % 60));
+    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(time.count() / 60),
+                  static_cast<int>(time.count() % 60));
     return clock.data();
+}
+
+std::string MoonTimeText(const MoonDay &moon)
+{
+    return ClockText(moon.Time);
 }
 
 std::string MoonPhaseText(const MoonDay &moon, bool withTime)
@@ -44,10 +49,32 @@ std::string MoonSignText(int sign)
     return std::string("Луна ") + kSignsWhere.at(static_cast<std::size_t>(sign));
 }
 
+std::string MoonHorizonText(const MoonDay &moon)
+{
+    if (!moon.Rise && !moon.Set)
+        return moon.UpAllDay ? "Луна весь день над горизонтом" : "Луна весь день под горизонтом";
+    return (moon.Rise ? "восход " + ClockText(*moon.Rise) : std::string("восхода Луны нет")) + ", "
+        + (moon.Set ? "заход " + ClockText(*moon.Set) : std::string("захода Луны нет"));
+}
+
+std::string LunarDayText(const MoonDay &moon)
+{
+    const auto ordinal = [](int number) { return std::to_string(number) + "-й"; };
+    std::string text = ordinal(moon.LunarDay) + " лунный день";
+    for (const LunarDayStart &begun : moon.LunarDaysBegun)
+        text += ", с " + ClockText(begun.Time) + " — " + ordinal(begun.Number);
+    return text;
+}
+
 std::string MoonText(const MoonDay &moon)
 {
     return MoonPhaseText(moon) + ", " + std::to_string(moon.Illumination) + " %, "
-        + MoonSignText(moon.Sign);
+        + MoonSignText(moon.Sign) + ", " + MoonHorizonText(moon) + ", " + LunarDayText(moon);
+}
+
+std::string LocalTimeText(const Place &place)
+{
+    return place.Name + ", время местное";
 }
 
 } // namespace ladovir

@@ -21,7 +21,17 @@ std::string MoonTimeText(const MoonDay &moon);
 // "Овен" ... "Рыбы", and "Луна в Овне" ... "Луна в Рыбах".
 std::string SignName(int sign);
 std::string MoonSignText(int sign);
-// "убывающая луна, 33 %, Луна в Тельце".
+// "14:22".
+std::string ClockText(std::chrono::minutes time);
+// "восход 14:22, заход 01:10", "восхода Луны нет, заход 01:10", ..., and without either "Луна
+// весь день над горизонтом" or "под горизонтом".
+std::string MoonHorizonText(const MoonDay &moon);
+// "9-й лунный день", and each that begins during the day: "9-й лунный день, с 14:22 — 10-й".
+std::string LunarDayText(const MoonDay &moon);
+// "убывающая луна, 33 %, Луна в Тельце, восход 14:22, заход 01:10, 9-й лунный день, с 14:22 —
+// 10-й".
 std::string MoonText(const MoonDay &moon);
+// Where the times are told, said once beside them: "Москва, время местное".
+std::string LocalTimeText(const Place &place);
 
 } // namespace ladovir

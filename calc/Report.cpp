@@ -150,14 +150,14 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
-std::string MoonDateText(year_month_day date, const UtcOffset &offset)
+std::string MoonDateText(year_month_day date, const CalcState &state)
 {
-    return DateText(date) + ", " + MoonText(MoonOn(date, offset));
+    return DateText(date) + ", " + MoonText(MoonOn(date, state.Offset, state.Place.Where));
 }
 
-std::string ChurchMoonDateText(year_month_day date, const UtcOffset &offset)
+std::string ChurchMoonDateText(year_month_day date, const CalcState &state)
 {
-    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, offset));
+    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, state.Offset, state.Place.Where));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -228,8 +228,9 @@ std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
     for (const year_month_day date : FavourableDates(state))
         // What the day is, the Church's word on it included, then whose day it is.
         events.push_back({EventUid(couple, date), date, "Благоприятный день для свадьбы",
-                          ChurchDateText(date) + ", " + MoonText(MoonOn(date, state.Offset)) + ". "
-                              + aboutCouple});
+                          ChurchDateText(date) + ", "
+                              + MoonText(MoonOn(date, state.Offset, state.Place.Where)) + " ("
+                              + LocalTimeText(state.Place) + "). " + aboutCouple});
     return events;
 }
 

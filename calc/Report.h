@@ -42,10 +42,10 @@ std::string_view BeautifulDate(std::chrono::year_month_day date);
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
 
-// DateText and ChurchDateText followed by the Moon of that day at `offset` from universal
-// time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце".
-std::string MoonDateText(std::chrono::year_month_day date, const UtcOffset &offset);
-std::string ChurchMoonDateText(std::chrono::year_month_day date, const UtcOffset &offset);
+// DateText and ChurchDateText followed by the Moon of that day at the state's place and in its
+// local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце, восход 14:22, ...".
+std::string MoonDateText(std::chrono::year_month_day date, const CalcState &state);
+std::string ChurchMoonDateText(std::chrono::year_month_day date, const CalcState &state);
 
 using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 

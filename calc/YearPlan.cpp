@@ -82,7 +82,7 @@ YearPlan PlanYear(const CalcState &state, year planned)
     const year_month_day newYear = planned / January / 1;
     const int length = static_cast<int>(
         (sys_days {(planned + years {1}) / January / 1} - sys_days {newYear}).count());
-    const std::vector<MoonDay> moon = MoonDays(newYear, length, state.Offset);
+    const std::vector<MoonDay> moon = MoonDays(newYear, length, state.Offset, state.Place.Where);
     for (unsigned m = 1; m <= 12; ++m)
         plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon);
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";

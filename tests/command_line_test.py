@@ -30,13 +30,17 @@ FAKETIME = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
 DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
 SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
 PARISH_NOTE = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.\n"
+# Where no other place is chosen, the Moon rises and sets in the principal city of the zone,
+# named as tzdata names it.
+PLACE_NOTE = "Moscow, время местное.\n"
 
 
-def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, stdout=None):
+def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, stdout=None,
+        zone="Europe/Moscow"):
     environment = {k: v for k, v in os.environ.items()
                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
     # The Moon is told in local time: Moscow keeps one offset all year.
-    environment["TZ"] = "Europe/Moscow"
+    environment["TZ"] = zone
     command = [program, *arguments]
     if user is None and today is not None:
         environment.update(LD_PRELOAD=FAKETIME, FAKETIME=today, FAKETIME_DONT_FAKE_MONOTONIC="1")
@@ -97,16 +101,21 @@ class Answers(unittest.TestCase):
          "январь - 3 и 28: 3 января 2028 г., понедельник, Новогодние каникулы, венчание не "
          "совершается (Рождественский пост); 28 января 2028 г., пятница, венчание "
          "совершается\n" + PARISH_NOTE),
-        # Moscow's Moon, as ephem has it: 3 July 2027 0.9 % lit in Cancer, 28 July 32.5 % in
-        # Taurus; 3 July 2028 88 % in Sagittarius and waxing; the first quarter of 28 July 2028
-        # at 17:40 UT, 46 % lit, in Scorpio.
+        # Moscow's Moon, as ephem has it: 3 July 2027 0.9 % lit in Cancer, rising at 23:08 UT
+        # on the 2nd and setting at 18:16 UT, 28 July 32.5 % in Taurus; 3 July 2028 88 % in
+        # Sagittarius and waxing; the first quarter of 28 July 2028 at 17:40 UT, 46 % lit, in
+        # Scorpio.
         ("the Moon", [*DEFAULT, "--moon"],
-         "июль - 3 и 28: 3 июля 2027 г., суббота, убывающая луна, 1 %, Луна в Раке; 28 июля 2027 "
-         "г., среда, убывающая луна, 33 %, Луна в Тельце\n"),
+         "июль - 3 и 28: 3 июля 2027 г., суббота, убывающая луна, 1 %, Луна в Раке, восход 02:08, "
+         "заход 21:16, 28-й лунный день, с 02:08 — 29-й; 28 июля 2027 г., среда, убывающая луна, "
+         "33 %, Луна в Тельце, восход 23:04, заход 16:34, 24-й лунный день, с 23:04 — 25-й\n"
+         + PLACE_NOTE),
         ("the Moon after the Church's word", [*DEFAULT, "--church", "--moon", "--year", "2028"],
          "июль - 3 и 28: 3 июля 2028 г., понедельник, венчание не совершается (Петров пост), "
-         "растущая луна, 88 %, Луна в Стрельце; 28 июля 2028 г., пятница, венчание совершается, "
-         "первая четверть в 20:40, 46 %, Луна в Скорпионе\n" + PARISH_NOTE),
+         "растущая луна, 88 %, Луна в Стрельце, восход 18:45, заход 00:30, 11-й лунный день, с "
+         "18:45 — 12-й; 28 июля 2028 г., пятница, венчание совершается, первая четверть в 20:40, "
+         "46 %, Луна в Скорпионе, восход 13:44, заход 22:12, 6-й лунный день, с 13:44 — 7-й\n"
+         + PARISH_NOTE + PLACE_NOTE),
         ("version", ["--version"], "Ладовир 1.0.0\n"),
         ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
          "июль - 3 и 28\n"),
@@ -122,7 +131,7 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--year <ГГГГ>", "--church", "--moon", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
+                     "--year <ГГГГ>", "--church", "--moon", "--place <ШИРОТА,ДОЛГОТА>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
@@ -151,7 +160,7 @@ class JsonAnswer(unittest.TestCase):
 
     def text(self, arguments, option):
         lines = run([*arguments, option]).stdout.splitlines()
-        return [line for line in lines if line + "\n" != PARISH_NOTE]
+        return [line for line in lines if line + "\n" not in (PARISH_NOTE, PLACE_NOTE)]
 
     def test_lines_and_dates_as_the_text_answers(self):
         for name, couple in self.COUPLES:
@@ -231,6 +240,87 @@ class JsonAnswer(unittest.TestCase):
                 result = run([*arguments, "--json"])
                 self.assertEqual((result.returncode, result.stdout), (2, ""))
                 self.assertIn("ladovir --help", result.stderr)
+
+
+def zone_table():
+    """tzdata's zone1970.tab read here: each zone's coordinates in decimal degrees."""
+    def degrees(text, width):
+        sign = -1 if text[0] == "-" else 1
+        digits = text[1:]
+        value = int(digits[:width]) + int(digits[width:width + 2]) / 60
+        if len(digits) > width + 2:
+            value += int(digits[width + 2:]) / 3600
+        return sign * value
+
+    table = {}
+    with open("/usr/share/zoneinfo/zone1970.tab", encoding="utf-8") as file:
+        for line in file:
+            if line.startswith("#"):
+                continue
+            columns = line.rstrip("\n").split("\t")
+            split = max(columns[1].rfind("+"), columns[1].rfind("-"))
+            table[columns[2]] = (degrees(columns[1][:split], 2), degrees(columns[1][split:], 3))
+    return table
+
+
+class Places(unittest.TestCase):
+    """Where the Moon rises and sets: the principal city of the zone in use, or a place given."""
+
+    def answer(self, arguments, zone):
+        result = run([*DEFAULT, *arguments, "--json"], zone=zone)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_the_principal_city_of_the_zone(self):
+        table = zone_table()
+        for zone, name in [("Europe/Moscow", "Moscow"), ("Europe/Kaliningrad", "Kaliningrad"),
+                           ("Asia/Novosibirsk", "Novosibirsk"), ("Asia/Kamchatka", "Kamchatka"),
+                           ("America/Argentina/Buenos_Aires", "Buenos Aires")]:
+            with self.subTest(zone):
+                place = self.answer([], zone)["place"]
+                self.assertEqual((place["name"], place["zone"]), (name, zone))
+                latitude, longitude = table[zone]
+                self.assertAlmostEqual(place["latitude"], latitude, places=6)
+                self.assertAlmostEqual(place["longitude"], longitude, places=6)
+                self.assertEqual(run([*DEFAULT, "--moon"], zone=zone).stdout.splitlines()[-1],
+                                 f"{name}, время местное.")
+
+    def test_a_zone_without_a_city_takes_moscow_in_moscows_time(self):
+        in_utc = self.answer(["--year", "2027"], "UTC")
+        in_moscow = self.answer(["--year", "2027"], "Europe/Moscow")
+        self.assertEqual(in_utc["place"]["name"], "Москва")
+        moons = lambda answer: [day["moon"] for month in answer["calendar"] for day in month["days"]]
+        self.assertEqual(moons(in_utc), moons(in_moscow))
+
+    def test_a_place_given_keeps_its_instants_in_any_zone(self):
+        # The same rises, told in Moscow's time and three hours later in Novosibirsk's.
+        def rises(zone, shift):
+            answer = self.answer(["--place", "55.7558,37.6176", "--year", "2027"], zone)
+            self.assertEqual(answer["place"]["zone"], zone)
+            found = set()
+            for month in answer["calendar"]:
+                for day in month["days"]:
+                    if day["moon"]["rise"]:
+                        local = datetime.datetime.fromisoformat(f"{day['date']}T{day['moon']['rise']}")
+                        found.add(local - datetime.timedelta(hours=shift))
+            return found
+        moscow, novosibirsk = rises("Europe/Moscow", 3), rises("Asia/Novosibirsk", 7)
+        # Each to the minute, so that one and the same instant may fall a minute apart.
+        near = lambda when, others: any(abs(when - other) <= datetime.timedelta(minutes=1)
+                                        for other in others)
+        unmatched = [when for when in moscow if not near(when, novosibirsk)]
+        unmatched += [when for when in novosibirsk if not near(when, moscow)]
+        self.assertGreater(len(moscow), 300)
+        # Only where one zone's year has begun or ended and the other's has not.
+        for when in unmatched:
+            self.assertIn((when.month, when.day), [(12, 31), (1, 1)], when)
+
+    def test_bad_places(self):
+        for value in ("abc", "91,0", "0,181", "55.7558", "55.7558,37.6176,0", ""):
+            with self.subTest(value):
+                result = run([*DEFAULT, "--moon", "--place", value])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn(f"--place «{value}»: нужны широта", result.stderr)
 
 
 class WindowOptions(unittest.TestCase):
@@ -533,7 +623,9 @@ class CalendarReadBack(unittest.TestCase):
             self.assertRegex(str(event["DESCRIPTION"]),
                              r"^\d+ [а-я]+ 202[78] г\., [а-я]+(, [^,]+)?, венчание (не )?совершается"
                              r"( \(.+\))?, ([а-я ]+ луна|[а-я ]+ в \d\d:\d\d), \d+ %, "
-                             r"Луна во? [А-Я][а-я]+\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
+                             r"Луна во? [А-Я][а-я]+, (восход \d\d:\d\d|восхода Луны нет), "
+                             r"(заход \d\d:\d\d|захода Луны нет), \d+-й лунный день(, с \d\d:\d\d — \d+-й)* "
+                             r"\(Moscow, время местное\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
                              r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
 
@@ -542,9 +634,11 @@ class CalendarReadBack(unittest.TestCase):
                   for event in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")}
         self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
             "3 июля 2027 г., суббота, венчание не совершается (Петров пост), убывающая луна, 1 %, "
-            "Луна в Раке. Число пары: 3."))
+            "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й (Moscow, "
+            "время местное). Число пары: 3."))
         self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
-            "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце. "
+            "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце, "
+            "восход 23:04, заход 16:34, 24-й лунный день, с 23:04 — 25-й (Moscow, время местное). "
             "Число пары: 3."))
         self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
             "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "

@@ -11,7 +11,7 @@ touch "$work/files/свадьба.ics" "$work/files/ladovir-2027.pdf" "$work/fil
 
 # The long options that --help lists, in its order.
 help_options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
-    | grep -oE '^ +(-[a-z], )?--[a-z]+' | grep -oE -- '--[a-z]+' | sort | tr '\n' ' ')
+    | grep -oE '^  (-[a-z], )?--[a-z]+' | grep -oE -- '--[a-z]+' | sort | tr '\n' ' ')
 
 XDG_DATA_DIRS=$work/share HELP_OPTIONS=$help_options bash --norc --noprofile -c '
 set -u

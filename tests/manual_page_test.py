@@ -32,7 +32,7 @@ class ManualPage(unittest.TestCase):
         self.assertEqual(self.rendered.stderr, "")
 
     def test_describes_every_option_of_help(self):
-        options = re.findall(r"^ +(?:(-\w), )?(--[\w-]+)", self.help, re.M)
+        options = re.findall(r"^  (?:(-\w), )?(--[\w-]+)", self.help, re.M)
         self.assertGreater(len(options), 5)
         described = self.section("ПАРАМЕТРЫ")
         for short, long in options:

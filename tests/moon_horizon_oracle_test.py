@@ -5,6 +5,7 @@ the Arctic Circle and south of the equator, each within a minute, none missing a
 Usage: moon_horizon_oracle_test.py PRINT_MOON"""
 import datetime
 import math
+import os
 import signal
 import subprocess
 import sys
@@ -114,6 +115,34 @@ def core_events(latitude, longitude, start, end):
     return [(kind, int(when)) for kind, when in (line.split() for line in lines[1:] if line)]
 
 
+def ephem_new_moons(start, end):
+    moons = []
+    when = ephem.Date(start)
+    while (when := ephem.next_new_moon(when)) < ephem.Date(end):
+        moons.append(seconds(when))
+    return moons
+
+
+def counted_lunar_days(new_moons, rises, first_day, count):
+    """Each day's lunar day at its start (UTC) and those that begin during it, counted from the
+    oracle's new moons and rises: a new moon begins the 1st, each moonrise the next."""
+    marks = sorted([(when, True) for when in new_moons] + [(when, False) for when in rises])
+    days, number, index = [], 0, 0
+    for offset in range(count):
+        start = int(datetime.datetime.combine(first_day + datetime.timedelta(offset),
+                                              datetime.time(), UTC).timestamp())
+        while index < len(marks) and marks[index][0] < start:
+            number = 1 if marks[index][1] else (number + 1 if number else 0)
+            index += 1
+        at_start, begun = number, []
+        while index < len(marks) and marks[index][0] < start + 86400:
+            number = 1 if marks[index][1] else (number + 1 if number else 0)
+            begun.append((number, (marks[index][0] - start) // 60))
+            index += 1
+        days.append((start, at_start, begun))
+    return days
+
+
 class RisesAndSets(unittest.TestCase):
     def test_every_rise_and_set_within_a_minute(self):
         worst = (0, "")
@@ -130,6 +159,34 @@ class RisesAndSets(unittest.TestCase):
                         worst = max(worst, (off, f"{name} {year}"))
                         self.assertLessEqual(off, 60, f"{kind} at {expected}")
         print(f"\nthe largest difference from ephem: {worst[0]} s ({worst[1]})", file=sys.stderr)
+
+    def test_lunar_days_as_counted_from_ephems_new_moons_and_rises(self):
+        for name, (latitude, longitude) in PLACES.items():
+            for year in YEARS:
+                with self.subTest(name, year=year):
+                    first = datetime.date(year, 1, 1)
+                    count = (datetime.date(year + 1, 1, 1) - first).days
+                    since = datetime.datetime(year - 1, 12, 1, tzinfo=UTC)
+                    end = datetime.datetime(year + 1, 1, 2, tzinfo=UTC)
+                    rises = [when for kind, when in ephem_events(latitude, longitude, since, end)
+                             if kind == "R"]
+                    moons = ephem_new_moons(since, end)
+                    oracle = counted_lunar_days(moons, rises, first, count)
+                    result = subprocess.run(
+                        [PRINT_MOON, "lunar", str(latitude), str(longitude), str(first), str(count)],
+                        capture_output=True, text=True, check=True, env={**os.environ, "TZ": "UTC"})
+                    marks = rises + moons
+                    for line, (start, number, begun) in zip(result.stdout.splitlines(), oracle):
+                        # A mark within a minute of midnight may fall either side of it.
+                        if any(abs(when - boundary) <= 60 for when in marks
+                               for boundary in (start, start + 86400)):
+                            continue
+                        date, core_number, *core_begun = line.split()
+                        self.assertEqual(int(core_number), number, date)
+                        got = [tuple(int(part) for part in item.split("@")) for item in core_begun]
+                        self.assertEqual([n for n, _ in got], [n for n, _ in begun], date)
+                        for (_, minute), (_, expected) in zip(got, begun):
+                            self.assertLessEqual(abs(minute - expected), 1, date)
 
 
 if __name__ == "__main__":

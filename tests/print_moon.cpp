@@ -11,6 +11,10 @@
 //                                  at a place (degrees north and east), between two instants in
 //                                  Unix seconds: whether the Moon is up at FROM (1 or 0), then
 //                                  each rise (R) and set (S) and its instant, a line each
+//   print_moon lunar LAT LON YYYY-MM-DD N
+//                                  N local days (TZ) at a place: the date, the lunar day in
+//                                  force at its start, and each that begins during it as
+//                                  NUMBER@MINUTE
 #include "MoonTexts.h"
 
 #include <cstdio>
@@ -32,6 +36,28 @@ int main(int argc, char **argv)
                         static_cast<long long>(crossing.When.time_since_epoch().count()));
         return 0;
     }
+    if (argc == 6 && std::strcmp(argv[1], "lunar") == 0) {
+        const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
+        int y = 0;
+        unsigned m = 0;
+        unsigned d = 0;
+        if (std::sscanf(argv[4], "%d-%u-%u", &y, &m, &d) != 3)
+            return 2;
+        const sys_days first {year {y} / month {m} / day {d}};
+        const int count = std::atoi(argv[5]);
+        const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset, place);
+        for (int i = 0; i < count; ++i) {
+            const year_month_day date {first + days {i}};
+            const ladovir::MoonDay &day = moon.at(static_cast<std::size_t>(i));
+            std::printf("%04d-%02u-%02u %d", static_cast<int>(date.year()),
+                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                        day.LunarDay);
+            for (const ladovir::LunarDayStart &begun : day.LunarDaysBegun)
+                std::printf(" %d@%d", begun.Number, static_cast<int>(begun.Time.count()));
+            std::printf("\n");
+        }
+        return 0;
+    }
     if (argc != 4)
         return 2;
     if (std::strcmp(argv[1], "phases") == 0) {
@@ -50,7 +76,8 @@ int main(int argc, char **argv)
             return 2;
         const sys_days first {year {y} / month {m} / day {d}};
         const int count = std::atoi(argv[3]);
-        const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset);
+        const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset,
+                                            ladovir::DefaultPlace().Where);
         for (int i = 0; i < count; ++i) {
             const year_month_day date {first + days {i}};
             const ladovir::MoonDay &day = moon.at(static_cast<std::size_t>(i));

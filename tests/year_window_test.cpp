@@ -34,8 +34,13 @@ const QString kJulyThird
     = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
 const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
 // The Moon at Moscow's noon, as ephem has it.
-const QString kJulyThirdMoon = QStringLiteral(", убывающая луна, 1 %, Луна в Раке");
-const QString kJulyTwentyEighthMoon = QStringLiteral(", убывающая луна, 33 %, Луна в Тельце");
+// In Moscow, the place where none other is chosen.
+const QString kJulyThirdMoon = QStringLiteral(
+    ", убывающая луна, 1 %, Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — "
+    "29-й");
+const QString kJulyTwentyEighthMoon = QStringLiteral(
+    ", убывающая луна, 33 %, Луна в Тельце, восход 23:04, заход 16:34, 24-й лунный день, с 23:04 "
+    "— 25-й");
 
 QStringList Names(QAccessibleInterface *parent, QAccessible::Role role)
 {
@@ -317,11 +322,13 @@ void YearWindowTest::hoverTellsTheDay_data()
     QTest::newRow("any other day")
         << 27
         << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды), "
-                          "убывающая луна, 43 %, Луна в Тельце");
+                          "убывающая луна, 43 %, Луна в Тельце, восход 22:38, заход 15:06, 23-й "
+                          "лунный день, с 22:38 — 24-й");
     QTest::newRow("a principal phase")
         << 4
         << QStringLiteral("4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), "
-                          "новолуние в 06:01, 0 %, Луна в Раке");
+                          "новолуние в 06:01, 0 %, Луна в Раке, восход 03:29, заход 21:51, 29-й "
+                          "лунный день, с 03:29 — 30-й, с 06:01 — 1-й");
 }
 
 void YearWindowTest::hoverTellsTheDay()

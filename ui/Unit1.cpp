@@ -7,6 +7,7 @@
 #include "Dates.h"
 #include "Links.h"
 #include "PictureSize.h"
+#include "Places.h"
 #include "Report.h"
 #include "SaveDialog.h"
 #include "Texts.h"
@@ -146,6 +147,9 @@ TForm1::TForm1(QWidget *parent, DateSource today)
     : QWidget(parent), Calc(std::make_unique<CalcState>())
 {
     Calc->Today = std::move(today);
+    const PlaceAndClock place = SystemPlace();
+    Calc->Place = place.Place;
+    Calc->Offset = place.Offset;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kProgramName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

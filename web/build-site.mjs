@@ -70,6 +70,20 @@ async function stampWorker(site, worker) {
   await writeFile(join(site, "sw.js"), head + (await readFile(worker, "utf8")));
 }
 
+// tzdata's zone1970.tab for the page, which finds the principal city of the browser's zone
+// in it: its coordinates and zones only, the columns kept where the core reads them.
+async function zoneTable() {
+  const table = await readFile("/usr/share/zoneinfo/zone1970.tab", "utf8");
+  return table
+    .split("\n")
+    .filter((line) => line && !line.startsWith("#"))
+    .map((line) => {
+      const [, coordinates, zone] = line.split("\t");
+      return `\t${coordinates}\t${zone}`;
+    })
+    .join("\n");
+}
+
 // The script and the style sheet are named by their content, so that a browser that keeps an
 // old copy of either in any cache never runs it with a new page.
 async function writeNamedByContent(name, extension, content) {
@@ -91,6 +105,7 @@ const bundle = await build({
   minify: true,
   target: "es2020",
   alias: { "ladovir-core": corePath },
+  define: { __ZONE_TABLE__: JSON.stringify(await zoneTable()) },
   external: ["fs", "path"],
   logLevel: "warning",
   write: false,

@@ -84,13 +84,13 @@ const faketime = readdirSync("/usr/lib")
   .map((folder) => join("/usr/lib", folder, "faketime/libfaketime.so.1"))
   .find((file) => existsSync(file));
 
-// The program, on the same day in the same time zone as the page.
-export function runProgram(...arguments_) {
+// The program, on the same day as the page and in its time zone or another.
+export function runProgramIn(zone, ...arguments_) {
   return execFileSync(program, arguments_, {
     encoding: "utf8",
     env: {
       ...process.env,
-      TZ: timeZone,
+      TZ: zone,
       LD_PRELOAD: faketime,
       FAKETIME: `@${today.replace("T", " ")}`,
       FAKETIME_DONT_FAKE_MONOTONIC: "1",
@@ -99,9 +99,13 @@ export function runProgram(...arguments_) {
   });
 }
 
+export function runProgram(...arguments_) {
+  return runProgramIn(timeZone, ...arguments_);
+}
+
 // The program's own answer for the same couple.
-export function programAnswer(arguments_) {
-  return JSON.parse(runProgram(...arguments_, "--json"));
+export function programAnswer(arguments_, zone = timeZone) {
+  return JSON.parse(runProgramIn(zone, ...arguments_, "--json"));
 }
 
 // Events of an iCalendar file as Debian's python3-icalendar reads them, less their stamps.

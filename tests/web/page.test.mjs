@@ -184,6 +184,20 @@ describe("the answer", () => {
   });
 });
 
+describe("the place", () => {
+  test("the Moon rises and sets where the program says, in the browser's zone", async () => {
+    for (const zone of ["Asia/Novosibirsk", "Asia/Kamchatka", "UTC"]) {
+      const { context, page } = await openPage(browser, { timezoneId: zone });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "05.03.1990", "28.03.1988");
+      await showYear(page, "2027");
+      const json = programAnswer(["--bride", "05.03.1990", "--groom", "28.03.1988", "--year", "2027"], zone);
+      assert.deepEqual(await shownYear(page), expectedYear(json), zone);
+      await context.close();
+    }
+  });
+});
+
 describe("what a hostile user types", () => {
   test("a paste of any length is a wrong date, and the page answers after it", async () => {
     const { context, page, problems } = await openPage(browser);

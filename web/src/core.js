@@ -1,4 +1,6 @@
+/* global __ZONE_TABLE__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
+// __ZONE_TABLE__ is tzdata's zone1970.tab, put in by the build.
 import createLadovirCore from "ladovir-core";
 
 // The core is given no more of a field than it reads: a paste of any length stays a wrong
@@ -7,8 +9,11 @@ function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
 
+// Each core is told the browser's time zone, whose principal city is the place of the Moon.
 async function instantiate() {
   const core = await createLadovirCore();
+  const setZone = core.cwrap("ladovir_set_zone", null, ["string", "string"]);
+  setZone(__ZONE_TABLE__, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
   return {
     answer: core.cwrap("ladovir_answer", "string", ["string", "string", "string"]),
     calendar: core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"]),

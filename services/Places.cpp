@@ -1,0 +1,59 @@
+#include "Places.h"
+
+#include "Zones.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QTimeZone>
+
+#include <cmath>
+
+namespace ladovir {
+
+UtcOffset ZoneOffset(const QByteArray &zone)
+{
+    const QTimeZone timeZone = zone.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zone);
+    return [timeZone](std::chrono::sys_seconds when) {
+        const auto at = QDateTime::fromSecsSinceEpoch(when.time_since_epoch().count(), Qt::UTC);
+        return std::chrono::seconds {timeZone.offsetFromUtc(at)};
+    };
+}
+
+std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table)
+{
+    QFile file(table);
+    if (zone.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return PrincipalCityIn(file.readAll().toStdString(), zone.toStdString());
+}
+
+PlaceAndClock SystemPlace()
+{
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (const std::optional<Place> city = PrincipalCity(zone))
+        return {*city, ZoneOffset({})};
+    const Place moscow = DefaultPlace();
+    return {moscow, ZoneOffset(QByteArray::fromStdString(moscow.Zone))};
+}
+
+std::optional<PlaceAndClock> PlaceAt(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    bool latitudeOk = false;
+    bool longitudeOk = false;
+    const double latitude = parts.value(0).trimmed().toDouble(&latitudeOk);
+    const double longitude = parts.value(1).trimmed().toDouble(&longitudeOk);
+    if (parts.size() != 2 || !latitudeOk || !longitudeOk || std::abs(latitude) > 90
+        || std::abs(longitude) > 180)
+        return std::nullopt;
+    const QString name = QStringLiteral("%1° %2, %3° %4")
+                             .arg(std::abs(latitude), 0, 'f', 4)
+                             .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")
+                             .arg(std::abs(longitude), 0, 'f', 4)
+                             .arg(longitude < 0 ? u"з. д." : u"в. д.");
+    return PlaceAndClock {
+        {name.toStdString(), {latitude, longitude}, QTimeZone::systemTimeZoneId().toStdString()},
+        ZoneOffset({})};
+}
+
+} // namespace ladovir

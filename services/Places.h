@@ -1,0 +1,37 @@
+#pragma once
+
+#include "LocalDays.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace ladovir {
+
+// A place together with the clock of its time zone.
+struct PlaceAndClock
+{
+    ladovir::Place Place;
+    UtcOffset Offset;
+};
+
+// The local time of a time zone by tzdata's name, for the Moon's hours; the system's own when
+// the name is empty.
+UtcOffset ZoneOffset(const QByteArray &zone);
+
+// The principal city of a time zone in tzdata's zone1970.tab (PrincipalCityIn), or nothing
+// when the table cannot be read or does not list the zone.
+std::optional<Place> PrincipalCity(const QByteArray &zone,
+                                   const QString &table
+                                   = QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
+
+// Where the couple marries when nobody says: the principal city of the system's time zone, in
+// its local time; where the zone has none (UTC, say), Moscow in Moscow's time.
+PlaceAndClock SystemPlace();
+
+// A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the
+// system's time zone; nothing when the text is not that.
+std::optional<PlaceAndClock> PlaceAt(const QString &text);
+
+} // namespace ladovir
