@@ -124,3 +124,26 @@ void BM_MoonOfAYear(benchmark::State &bench)
 BENCHMARK(BM_MoonOfAYear)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// A year of the Moon's rises and sets at one place; BM_MoonOfAYear gives the lunar days they
+// begin, with the rest of each day's Moon.
+void BM_RisesAndSetsOfAYear(benchmark::State &bench)
+{
+    const std::chrono::sys_seconds from {std::chrono::sys_days {2028y / 1 / 1}};
+    const std::chrono::sys_seconds to {std::chrono::sys_days {2029y / 1 / 1}};
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(
+            ladovir::MoonRisesAndSets(ladovir::DefaultPlace().Where, from, to));
+}
+BENCHMARK(BM_RisesAndSetsOfAYear)->Unit(benchmark::kMicrosecond);
+
+// The Moon's place alone, as the rises and sets take it once a day.
+void BM_MoonPosition(benchmark::State &bench)
+{
+    std::chrono::sys_seconds when {std::chrono::sys_days {2028y / 1 / 1}};
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(ladovir::MoonPositionAt(when));
+        when += std::chrono::hours {1};
+    }
+}
+BENCHMARK(BM_MoonPosition);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <numbers>
 
 namespace ladovir {
@@ -189,18 +190,57 @@ Arguments MoonArguments(double t)
     };
 }
 
-// Σ of a column of a table's terms, each the coefficient times `wave` (Sin or Cos) of its
+// e^(ik·x) for the multiples k = −4 … 4 of each argument that the tables use: a term's sine
+// and cosine are then the parts of a product, without a sine of its own for each of the
+// tables' 180 terms.
+class Harmonics
+{
+public:
+    explicit Harmonics(const Arguments &a) : D(Of(a.D)), M(Of(a.M)), Mp(Of(a.Mp)), F(Of(a.F)) { }
+
+    // e^(i(dD + mM + m′M′ + fF)).
+    template<typename Row> std::complex<double> Of(const Row &term) const
+    {
+        return At(D, term.D) * At(M, term.M) * At(Mp, term.Mp) * At(F, term.F);
+    }
+
+private:
+    static constexpr int kMost = 4;
+    using Powers = std::array<std::complex<double>, 2 * kMost + 1>;
+
+    static Powers Of(double degrees)
+    {
+        Powers powers {};
+        powers.at(kMost) = 1;
+        const std::complex<double> step = std::polar(1.0, degrees * kDegree);
+        for (int k = 1; k <= kMost; ++k) {
+            powers.at(kMost + k) = powers.at(kMost + k - 1) * step;
+            powers.at(kMost - k) = std::conj(powers.at(kMost + k));
+        }
+        return powers;
+    }
+    static const std::complex<double> &At(const Powers &powers, int k)
+    {
+        return powers.at(static_cast<std::size_t>(kMost + k));
+    }
+
+    Powers D, M, Mp, F;
+};
+
+// Σ of a column of a table's terms, each the coefficient times the sine (or the cosine) of its
 // argument: each multiple of M is weighed by E once for each step of the Earth's eccentricity
 // it carries.
+enum class Wave { Sine, Cosine };
+
 template<typename Row, std::size_t N>
-double SumOfTerms(const std::array<Row, N> &terms, double Row::*coefficient, double (*wave)(double),
-                  const Arguments &a)
+double SumOfTerms(const std::array<Row, N> &terms, double Row::*coefficient, Wave wave,
+                  const Harmonics &harmonics, double e)
 {
     double sum = 0;
     for (const Row &term : terms) {
-        const double argument = term.D * a.D + term.M * a.M + term.Mp * a.Mp + term.F * a.F;
-        const double weight = term.M == 0 ? 1 : (term.M == 1 || term.M == -1) ? a.E : a.E * a.E;
-        sum += term.*coefficient * weight * wave(argument);
+        const std::complex<double> z = harmonics.Of(term);
+        const double weight = term.M == 0 ? 1 : (term.M == 1 || term.M == -1) ? e : e * e;
+        sum += term.*coefficient * weight * (wave == Wave::Sine ? z.imag() : z.real());
     }
     return sum;
 }
@@ -456,12 +496,15 @@ MoonPosition MoonPositionAt(sys_seconds when)
     const double a1 = 119.75 + 131.849 * t;
     const double a2 = 53.09 + 479264.290 * t;
     const double a3 = 313.45 + 481266.484 * t;
-    const double sumL = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Longitude, Sin, a)
+    const Harmonics harmonics(a);
+    const double sumL
+        = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Longitude, Wave::Sine, harmonics, a.E)
         + 3958 * Sin(a1) + 1962 * Sin(a.Lp - a.F) + 318 * Sin(a2);
-    const double sumB = SumOfTerms(kLatitudeTerms, &Term::Coefficient, Sin, a) - 2235 * Sin(a.Lp)
-        + 382 * Sin(a3) + 175 * Sin(a1 - a.F) + 175 * Sin(a1 + a.F) + 127 * Sin(a.Lp - a.Mp)
-        - 115 * Sin(a.Lp + a.Mp);
-    const double sumR = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Distance, Cos, a);
+    const double sumB = SumOfTerms(kLatitudeTerms, &Term::Coefficient, Wave::Sine, harmonics, a.E)
+        - 2235 * Sin(a.Lp) + 382 * Sin(a3) + 175 * Sin(a1 - a.F) + 175 * Sin(a1 + a.F)
+        + 127 * Sin(a.Lp - a.Mp) - 115 * Sin(a.Lp + a.Mp);
+    const double sumR
+        = SumOfTerms(kLongitudeTerms, &LongitudeTerm::Distance, Wave::Cosine, harmonics, a.E);
     const Nutation nutation = NutationAt(t);
 
     MoonPosition position {};
@@ -517,8 +560,10 @@ public:
         }
     }
 
-    // The Moon's altitude above the rising and setting altitude h0 at `when`, in degrees.
-    double AboveHorizon(GeoPoint place, sys_seconds when) const
+    // How far the Moon stands above the altitude h0 of its rising and setting at `when`, as
+    // the difference of their sines: of the sign of h − h0, and cheaper to bound.
+    double AboveHorizon(const GeoPoint &place, double sinLatitude, double cosLatitude,
+                        sys_seconds when) const
     {
         const double x = static_cast<double>((when - First).count()) / kSecondsPerDay;
         const auto k = static_cast<std::size_t>(
@@ -535,12 +580,12 @@ public:
         const double t = (jd - kJ2000) / 36525;
         const double sidereal = 280.46061837 + 360.98564736629 * (jd - kJ2000) + 0.000387933 * t * t
             + at(&Sample::Equinoxes);
-        const double hourAngle = sidereal + place.Longitude - at(&Sample::RightAscension);
+        const double hourAngle
+            = std::remainder(sidereal + place.Longitude - at(&Sample::RightAscension), 360.0);
         const double declination = at(&Sample::Declination);
-        const double altitude = std::asin(Sin(place.Latitude) * Sin(declination)
-                                          + Cos(place.Latitude) * Cos(declination) * Cos(hourAngle))
-            / kDegree;
-        return altitude - (0.7275 * at(&Sample::Parallax) - 34.0 / 60);
+        const double sinAltitude
+            = sinLatitude * Sin(declination) + cosLatitude * Cos(declination) * Cos(hourAngle);
+        return sinAltitude - Sin(0.7275 * at(&Sample::Parallax) - 34.0 / 60);
     }
 
 private:
@@ -552,9 +597,13 @@ private:
     std::vector<Sample> Samples;
 };
 
-// The Moon's altitude changes by less than this in degrees an hour: the Earth turns 15° an
-// hour, and the Moon's own motion and parallax add a fraction of a degree.
-constexpr double kFastestClimb = 16;
+// The sine of the Moon's altitude changes by less than the cosine of the latitude times this
+// an hour: the Earth turns 15° an hour, and the Moon's own motion and parallax add a fraction
+// of a degree (in radians, 16°).
+constexpr double kFastestClimb = 16 * kDegree;
+// The shortest step of the search, in seconds: the Moon that grazes the horizon for less than
+// this is not seen to rise and set.
+constexpr long long kShortestStep = 600;
 
 // The instant within (before, after] at which `above` passes zero, to a second, by the
 // Illinois form of the rule of false position.
@@ -591,15 +640,20 @@ sys_seconds Crossing(const Function &above, sys_seconds before, double fBefore, 
 MoonHorizon MoonRisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to)
 {
     const MoonTrack track(from, to);
-    const auto above = [&](sys_seconds when) { return track.AboveHorizon(place, when); };
+    const double sinLatitude = Sin(place.Latitude);
+    const double cosLatitude = Cos(place.Latitude);
+    const auto above = [&](sys_seconds when) {
+        return track.AboveHorizon(place, sinLatitude, cosLatitude, when);
+    };
+    const double fastest = kFastestClimb * std::max(cosLatitude, 0.05);
     MoonHorizon horizon;
     sys_seconds when = from;
     double f = above(when);
     horizon.UpAtStart = f > 0;
     while (when < to) {
-        // As far as the altitude cannot reach the horizon, but at least five minutes.
-        const auto step
-            = seconds {std::max<long long>(300, std::llround(std::abs(f) / kFastestClimb * 3600))};
+        // As far as the altitude cannot reach the horizon, but at least kShortestStep.
+        const auto step = seconds {
+            std::max<long long>(kShortestStep, std::llround(std::abs(f) / fastest * 3600))};
         const sys_seconds next = std::min(when + step, to);
         const double fNext = above(next);
         if ((f > 0) != (fNext > 0)) {

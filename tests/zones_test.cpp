@@ -1,0 +1,79 @@
+// The principal city of a time zone, read from a few lines in the form of tzdata's
+// zone1970.tab; and the lunar calendars' worked case of a lunar day.
+#include "MoonTexts.h"
+#include "Zones.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::string_view kTable
+    = "# tz zone descriptions\n"
+      "#codes\tcoordinates\tTZ\tcomments\n"
+      "RU\t+554521+0373704\tEurope/Moscow\tMSK+00 - Moscow area\n"
+      "RU\t+5443+02030\tEurope/Kaliningrad\tMSK-01 - Kaliningrad\n"
+      "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires\n"
+      "XX\t+55-037\tBroken/Coordinates\n"
+      "\t+5301+15839\tAsia/Kamchatka";
+
+struct ZoneCase
+{
+    const char *Name;
+    const char *Zone;
+    std::optional<double> Latitude;
+    double Longitude;
+    const char *City;
+};
+
+class PrincipalCity : public testing::TestWithParam<ZoneCase>
+{
+};
+
+TEST_P(PrincipalCity, FromTheTable)
+{
+    const ZoneCase &c = GetParam();
+    const std::optional<ladovir::Place> place = ladovir::PrincipalCityIn(kTable, c.Zone);
+    ASSERT_EQ(place.has_value(), c.Latitude.has_value());
+    if (!place)
+        return;
+    EXPECT_NEAR(place->Where.Latitude, *c.Latitude, 1e-9);
+    EXPECT_NEAR(place->Where.Longitude, c.Longitude, 1e-9);
+    EXPECT_EQ(place->Name, c.City);
+    EXPECT_EQ(place->Zone, c.Zone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, PrincipalCity,
+    testing::Values(ZoneCase {"DegreesMinutesSeconds", "Europe/Moscow",
+                              55 + 45 / 60.0 + 21 / 3600.0, 37 + 37 / 60.0 + 4 / 3600.0, "Moscow"},
+                    ZoneCase {"DegreesMinutes", "Europe/Kaliningrad", 54 + 43 / 60.0,
+                              20 + 30 / 60.0, "Kaliningrad"},
+                    ZoneCase {"SouthAndWestAndUnderscores", "America/Argentina/Buenos_Aires",
+                              -(34 + 36 / 60.0), -(58 + 27 / 60.0), "Buenos Aires"},
+                    ZoneCase {"LastLineWithoutNewline", "Asia/Kamchatka", 53 + 1 / 60.0,
+                              158 + 39 / 60.0, "Kamchatka"},
+                    ZoneCase {"NotListed", "Etc/UTC", std::nullopt, 0, ""},
+                    ZoneCase {"OnlyPartOfAName", "Moscow", std::nullopt, 0, ""},
+                    ZoneCase {"BrokenCoordinates", "Broken/Coordinates", std::nullopt, 0, ""}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// The lunar calendars' worked case: in Moscow on 15 January 2024 the 5th lunar day begins at
+// 10:55, with the Moon's rise.
+TEST(LunarDay, MoscowOnTheFifteenthOfJanuary2024)
+{
+    const auto moscowTime = [](sys_seconds) { return seconds {hours {3}}; };
+    const ladovir::MoonDay day
+        = ladovir::MoonOn(2024y / January / 15, moscowTime, ladovir::DefaultPlace().Where);
+    EXPECT_EQ(day.LunarDay, 4);
+    ASSERT_EQ(day.LunarDaysBegun.size(), 1U);
+    EXPECT_EQ(day.LunarDaysBegun[0].Number, 5);
+    EXPECT_EQ(ladovir::ClockText(day.LunarDaysBegun[0].Time), "10:55");
+    EXPECT_EQ(day.Rise, day.LunarDaysBegun[0].Time);
+}
+
+} // namespace
