@@ -1,6 +1,7 @@
 #include "YearPainter.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -70,10 +71,29 @@ qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearC
 // The mark of a principal phase in the top right corner of a day's cell, drawn rather than
 // typed so that every face and every page shows it alike: a disc for the new moon, a circle
 // for the full, the left half dark for the first quarter (◐), the right for the last (◑).
+// The ink of `number` drawn centred in `cell` in the painter's font.
+QRectF DigitsRect(QPainter &painter, const QRectF &cell, const QString &number)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QRectF line = painter.boundingRect(cell, Qt::AlignCenter, number);
+    return metrics.tightBoundingRect(number).translated(line.left(), line.top() + metrics.ascent());
+}
+
+// A phase's mark in the top right corner of a cell, and the pen it is drawn with.
+qreal PhaseSide(const QRectF &cell)
+{
+    return cell.height() * 0.25;
+}
+
+qreal PhasePen(const QRectF &cell)
+{
+    return std::max(1.5, PhaseSide(cell) * 0.18);
+}
+
 void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, const QColor &colour)
 {
-    const qreal side = cell.height() * 0.32;
-    const qreal pen = std::max(1.5, side * 0.18);
+    const qreal side = PhaseSide(cell);
+    const qreal pen = PhasePen(cell);
     const QRectF disc(cell.right() - side - pen, cell.top() + pen, side, side);
     painter.setPen(QPen(colour, pen));
     painter.setBrush(phase == PrincipalPhase::New ? QBrush(colour) : QBrush(Qt::NoBrush));
@@ -111,8 +131,17 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
         bold.setBold(true);
         painter.setFont(bold);
     }
+    // The digits move down as far as they must to stand a pen's width clear of a phase's mark,
+    // and no further than the cell allows.
+    QRectF text = cell;
+    if (look.Phase) {
+        const QRectF digits = DigitsRect(painter, cell, number);
+        const qreal pen = PhasePen(cell);
+        const qreal clear = cell.top() + 2 * pen + PhaseSide(cell) - digits.top();
+        text.translate(0, std::clamp(clear, 0.0, cell.bottom() - pen - digits.bottom()));
+    }
     painter.setPen(look.Red ? colours.Red : colours.Text);
-    painter.drawText(cell, Qt::AlignCenter, number);
+    painter.drawText(text, Qt::AlignCenter, number);
     if (look.Phase)
         PaintPhase(painter, cell, *look.Phase, colours.Text);
     painter.restore();

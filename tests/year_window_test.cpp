@@ -2,6 +2,7 @@
 #include "Colours.h"
 #include "MonthView.h"
 #include "Unit1.h"
+#include "YearPainter.h"
 #include "YearWindow.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -126,6 +128,8 @@ private slots:
     void drawnForTheScreensDensity();
     void marksThePrincipalPhases_data();
     void marksThePrincipalPhases();
+    void phaseMarksStandClearOfTheDigits_data();
+    void phaseMarksStandClearOfTheDigits();
     void everyTextIsReadable_data();
     void everyTextIsReadable();
     void savesTheYearAsPdf();
@@ -559,6 +563,72 @@ void YearWindowTest::marksThePrincipalPhases()
         = Names(QAccessible::queryAccessibleInterface(window), QAccessible::StaticText);
     for (const char *name : {"новолуние", "первая четверть", "полнолуние", "последняя четверть"})
         QVERIFY2(legend.contains(QString::fromUtf8(name)), name);
+}
+
+void YearWindowTest::phaseMarksStandClearOfTheDigits_data()
+{
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<qreal>("cell");
+    QTest::addColumn<qreal>("fontShare"); // the digits' pixel size for each of the cell's
+    // The window's cells at 9 pt on screens of 96 dpi, at 100 % and 200 %, in every face of its
+    // font test; and the page's, whose cell is two of its digits' size, in its own face.
+    for (const char *face : {"DejaVu Sans", "Liberation Sans", "Nimbus Sans", "Noto Sans"}) {
+        const QFont font(QString::fromUtf8(face));
+        for (const qreal density : {1.0, 2.0}) {
+            QFont sized = font;
+            sized.setPointSizeF(defaultFont.pointSizeF());
+            const qreal cell = qRound(QFontInfo(sized).pixelSize() * 1.85) * density;
+            QTest::addRow("%s, %d %%", face, qRound(density * 100))
+                << QString::fromUtf8(face) << cell << 1 / 1.85;
+        }
+    }
+    QTest::newRow("the page") << QStringLiteral("Liberation Sans") << 60.0 << 0.5;
+}
+
+// Every day of a month with each phase, drawn with red digits and the mark in the text's
+// colour: no pixel of the mark lies next to a pixel of the digits.
+void YearWindowTest::phaseMarksStandClearOfTheDigits()
+{
+    QFETCH(QString, face);
+    QFETCH(qreal, cell);
+    QFETCH(qreal, fontShare);
+    const auto side = static_cast<int>(std::ceil(cell));
+    const ladovir::YearColours colours = ladovir::YearColoursOf(ladovir::kPaperPalette);
+    for (int day = 1; day <= 31; ++day) {
+        for (const auto phase :
+             {ladovir::PrincipalPhase::New, ladovir::PrincipalPhase::FirstQuarter,
+              ladovir::PrincipalPhase::Full, ladovir::PrincipalPhase::LastQuarter}) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(face);
+            font.setPixelSize(qRound(cell * fontShare));
+            painter.setFont(font);
+            ladovir::PaintDay(painter, QRectF(0, 0, cell, cell), QString::number(day),
+                              {false, false, true, phase}, colours);
+            painter.end();
+            const auto digit = [&](int x, int y) {
+                const QColor c = image.pixelColor(x, y);
+                return c.red() - c.green() > 60;
+            };
+            for (int y = 0; y < side; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 160 || c.red() - c.green() > 30)
+                        continue; // not the mark's ink
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (x + dx >= 0 && y + dy >= 0 && x + dx < side && y + dy < side)
+                                QVERIFY2(!digit(x + dx, y + dy),
+                                         qPrintable(QStringLiteral("day %1, phase %2, at %3, %4")
+                                                        .arg(day)
+                                                        .arg(static_cast<int>(phase))
+                                                        .arg(x)
+                                                        .arg(y)));
+                }
+            }
+        }
+    }
 }
 
 void YearWindowTest::everyTextIsReadable_data()
