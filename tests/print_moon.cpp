@@ -20,8 +20,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 using namespace std::chrono;
+
+namespace {
+
+// "2027-07-03".
+std::optional<sys_days> DayOf(const char *text)
+{
+    int y = 0;
+    unsigned m = 0;
+    unsigned d = 0;
+    if (std::sscanf(text, "%d-%u-%u", &y, &m, &d) != 3)
+        return std::nullopt;
+    return sys_days {year {y} / month {m} / day {d}};
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -38,16 +54,13 @@ int main(int argc, char **argv)
     }
     if (argc == 6 && std::strcmp(argv[1], "lunar") == 0) {
         const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
-        int y = 0;
-        unsigned m = 0;
-        unsigned d = 0;
-        if (std::sscanf(argv[4], "%d-%u-%u", &y, &m, &d) != 3)
+        const std::optional<sys_days> first = DayOf(argv[4]);
+        if (!first)
             return 2;
-        const sys_days first {year {y} / month {m} / day {d}};
         const int count = std::atoi(argv[5]);
-        const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset, place);
+        const auto moon = ladovir::MoonDays(*first, count, ladovir::SystemUtcOffset, place);
         for (int i = 0; i < count; ++i) {
-            const year_month_day date {first + days {i}};
+            const year_month_day date {*first + days {i}};
             const ladovir::MoonDay &day = moon.at(static_cast<std::size_t>(i));
             std::printf("%04d-%02u-%02u %d", static_cast<int>(date.year()),
                         static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
@@ -69,12 +82,10 @@ int main(int argc, char **argv)
         return 0;
     }
     if (std::strcmp(argv[1], "days") == 0) {
-        int y = 0;
-        unsigned m = 0;
-        unsigned d = 0;
-        if (std::sscanf(argv[2], "%d-%u-%u", &y, &m, &d) != 3)
+        const std::optional<sys_days> day = DayOf(argv[2]);
+        if (!day)
             return 2;
-        const sys_days first {year {y} / month {m} / day {d}};
+        const sys_days first = *day;
         const int count = std::atoi(argv[3]);
         const auto moon = ladovir::MoonDays(first, count, ladovir::SystemUtcOffset,
                                             ladovir::DefaultPlace().Where);
