@@ -221,7 +221,8 @@ private:
     }
     static const std::complex<double> &At(const Powers &powers, int k)
     {
-        return powers.at(static_cast<std::size_t>(kMost + k));
+        const int index = kMost + k;
+        return powers.at(static_cast<std::size_t>(index));
     }
 
     Powers D, M, Mp, F;

@@ -10,9 +10,9 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -82,9 +82,9 @@ int WriteThrough(const QByteArray &path, const QByteArray &data)
 // the new one is: a symbolic link keeps pointing where it did, at the new file.
 int Replace(const QByteArray &path, const QByteArray &data)
 {
-    char resolved[PATH_MAX];
-    const QByteArray target
-        = ::realpath(path.constData(), resolved) != nullptr ? QByteArray(resolved) : path;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(path.constData(), nullptr), &std::free);
+    const QByteArray target = resolved ? QByteArray(resolved.get()) : path;
     struct stat old
     {
     };
