@@ -240,7 +240,8 @@ std::string AnswerJson(const CalcState &state)
           {"latitude", state.Place.Where.Latitude},
           {"longitude", state.Place.Where.Longitude},
           {"zone", state.Place.Zone},
-          {"text", LocalTimeText(state.Place)}}},
+          {"text", LocalTimeText(state.Place)},
+          {"note", MoonTimesNote(state.Place)}}},
     };
     if (state.ChosenYear)
         AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));

@@ -77,4 +77,9 @@ std::string LocalTimeText(const Place &place)
     return place.Name + ", время местное";
 }
 
+std::string MoonTimesNote(const Place &place)
+{
+    return "Восход и заход Луны и лунные дни: " + LocalTimeText(place) + ".";
+}
+
 } // namespace ladovir

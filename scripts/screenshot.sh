@@ -34,7 +34,7 @@ echo "wrote docs/screenshot.png and docs/tooltip.png"
 # The year window, opened from the keyboard, with the pointer away from its days.
 xdotool mousemove 0 0 key --window "$window" ctrl+k
 year=$(timeout 20 xdotool search --sync --onlyvisible --name '^Календарь на [0-9]+ год — Ладовир$' \
-    | head -n1)
-sleep 0.5
+    | tail -n1)
+sleep 1
 import -frame -window "$year" docs/year.png
 echo "wrote docs/year.png"

@@ -128,6 +128,7 @@ private slots:
     void drawnForTheScreensDensity();
     void marksThePrincipalPhases_data();
     void marksThePrincipalPhases();
+    void saysWhereTheMoonsTimesAre();
     void phaseMarksStandClearOfTheDigits_data();
     void phaseMarksStandClearOfTheDigits();
     void everyTextIsReadable_data();
@@ -563,6 +564,18 @@ void YearWindowTest::marksThePrincipalPhases()
         = Names(QAccessible::queryAccessibleInterface(window), QAccessible::StaticText);
     for (const char *name : {"новолуние", "первая четверть", "полнолуние", "последняя четверть"})
         QVERIFY2(legend.contains(QString::fromUtf8(name)), name);
+}
+
+// The hover gives the Moon's times: the window says once whose, the principal city of the
+// zone the tests run in.
+void YearWindowTest::saysWhereTheMoonsTimesAre()
+{
+    YearWindow *window = open();
+    QStringList notes;
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        notes << label->text();
+    QVERIFY(
+        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Moscow, время местное.")));
 }
 
 void YearWindowTest::phaseMarksStandClearOfTheDigits_data()

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "MonthView.h"
+#include "MoonTexts.h"
 #include "SaveDialog.h"
 #include "Texts.h"
 #include "YearPainter.h"
@@ -147,9 +148,11 @@ QWidget *YearWindow::CreateLegend()
         Legend.push_back(new LegendItem(entry, legend));
         layout->addWidget(Legend.back());
     }
-    auto *note = new QLabel(QString::fromUtf8(kNotShownNote), legend);
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    for (const std::string &text : {std::string(kNotShownNote), MoonTimesNote(State.Place)}) {
+        auto *note = new QLabel(QString::fromStdString(text), legend);
+        note->setWordWrap(true);
+        layout->addWidget(note);
+    }
     return legend;
 }
 

@@ -193,6 +193,7 @@ describe("the place", () => {
       await showYear(page, "2027");
       const json = programAnswer(["--bride", "05.03.1990", "--groom", "28.03.1988", "--year", "2027"], zone);
       assert.deepEqual(await shownYear(page), expectedYear(json), zone);
+      assert.equal(await page.textContent("#place-note"), json.place.note, zone);
       await context.close();
     }
   });

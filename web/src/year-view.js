@@ -75,6 +75,7 @@ export function renderYear(root, answer, texts) {
   root.querySelector(".year-title").textContent = answer.title;
   root.querySelector(".year-couple").textContent = answer.couple;
   root.querySelector(".months").replaceChildren(...answer.calendar.map((month) => monthTable(month, texts.weekdays)));
+  root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
   root.querySelector("#previous-year").disabled = answer.year <= texts.years.first;
