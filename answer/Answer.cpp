@@ -90,8 +90,7 @@ Json LinesJson(const CalcState &state)
         Json dates = Json::array();
         for (const year_month_day date : line.Dates)
             if (InRange(date))
-                dates.push_back(
-                    DayJson(PlanDayOf(date, true, MoonOn(date, state.Offset, state.Place.Where))));
+                dates.push_back(DayJson(PlanDayOf(date, true, MoonAtThePlace(date, state))));
         Json entry = {{"text", line.Text}, {"dates", std::move(dates)}};
         if (const std::vector<std::string> beyond = BeyondTexts(line); !beyond.empty())
             entry["beyond"] = beyond;

@@ -288,15 +288,13 @@ int Arguments::SaveFiles(const CalcState &state) const
 // The place asked for, or the system's when none is, or false after saying what is wrong.
 bool Arguments::ReadPlace(CalcState &state) const
 {
-    std::optional<PlaceAndClock> place = SystemPlace();
-    if (Parser.isSet(Place)) {
-        place = PlaceAt(Parser.value(Place));
-        if (!place) {
-            Fail(QStringLiteral("--place «%1»: нужны широта от -90 до 90 и долгота от -180 до 180 "
-                                "в градусах, через запятую, например 55.7558,37.6176.")
-                     .arg(Parser.value(Place)));
-            return false;
-        }
+    const std::optional<PlaceAndClock> place
+        = Parser.isSet(Place) ? PlaceAt(Parser.value(Place)) : SystemPlace();
+    if (!place) {
+        Fail(QStringLiteral("--place «%1»: нужны широта от -90 до 90 и долгота от -180 до 180 "
+                            "в градусах, через запятую, например 55.7558,37.6176.")
+                 .arg(Parser.value(Place)));
+        return false;
     }
     state.Place = place->Place;
     state.Offset = place->Offset;

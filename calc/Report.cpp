@@ -115,12 +115,15 @@ std::string DayOfMonthText(year_month_day date)
         + std::string(kMonthWords.at(monthIndex).OfDay);
 }
 
-// A date as `write` gives it, or, past the program's last year, only that it falls there.
+// "28 июля — после 9999 г.": a date past the program's last year, said only to fall there.
+std::string BeyondText(year_month_day date)
+{
+    return DayOfMonthText(date) + " — после " + Number(static_cast<int>(kLastYear)) + " г.";
+}
+
 std::string DateOrBeyondText(year_month_day date, const DateWriter &write)
 {
-    if (InRange(date))
-        return write(date);
-    return DayOfMonthText(date) + " — после " + Number(static_cast<int>(kLastYear)) + " г.";
+    return InRange(date) ? write(date) : BeyondText(date);
 }
 
 } // namespace
@@ -150,14 +153,19 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
+MoonDay MoonAtThePlace(year_month_day date, const CalcState &state)
+{
+    return MoonOn(date, state.Offset, state.Place.Where);
+}
+
 std::string MoonDateText(year_month_day date, const CalcState &state)
 {
-    return DateText(date) + ", " + MoonText(MoonOn(date, state.Offset, state.Place.Where));
+    return DateText(date) + ", " + MoonText(MoonAtThePlace(date, state));
 }
 
 std::string ChurchMoonDateText(year_month_day date, const CalcState &state)
 {
-    return ChurchDateText(date) + ", " + MoonText(MoonOn(date, state.Offset, state.Place.Where));
+    return ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -177,7 +185,7 @@ std::vector<std::string> BeyondTexts(const FavourableLine &line)
     std::vector<std::string> texts;
     for (const year_month_day date : line.Dates)
         if (!InRange(date))
-            texts.push_back(DateOrBeyondText(date, DateText));
+            texts.push_back(BeyondText(date));
     return texts;
 }
 
@@ -228,8 +236,7 @@ std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
     for (const year_month_day date : FavourableDates(state))
         // What the day is, the Church's word on it included, then whose day it is.
         events.push_back({EventUid(couple, date), date, "Благоприятный день для свадьбы",
-                          ChurchDateText(date) + ", "
-                              + MoonText(MoonOn(date, state.Offset, state.Place.Where)) + " ("
+                          ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state)) + " ("
                               + LocalTimeText(state.Place) + "). " + aboutCouple});
     return events;
 }

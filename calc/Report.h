@@ -42,6 +42,9 @@ std::string_view BeautifulDate(std::chrono::year_month_day date);
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
 
+// The Moon of a local day at the state's place, in its local time.
+MoonDay MoonAtThePlace(std::chrono::year_month_day date, const CalcState &state);
+
 // DateText and ChurchDateText followed by the Moon of that day at the state's place and in its
 // local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце, восход 14:22, ...".
 std::string MoonDateText(std::chrono::year_month_day date, const CalcState &state);

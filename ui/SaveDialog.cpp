@@ -23,7 +23,7 @@ void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &f
 
 void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName)
 {
-    SaveThroughDialog(parent, QStringLiteral("Сохранить в календарь"), fileName,
+    SaveThroughDialog(parent, QString::fromUtf16(kSaveCalendarCaption), fileName,
                       QStringLiteral("Календарь iCalendar (*.ics)"),
                       [&state] { return CalendarFileMadeNow(state); });
 }

@@ -17,6 +17,9 @@ struct CalcState;
 void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
                        const QString &filter, const std::function<QByteArray()> &contents);
 
+// The dialog's caption; the menus and the buttons that open it add an ellipsis.
+inline constexpr const char16_t *kSaveCalendarCaption = u"Сохранить в календарь";
+
 // The favourable days of `state` as a calendar file, suggested as `fileName`.
 void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName);
 

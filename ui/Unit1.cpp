@@ -147,9 +147,6 @@ TForm1::TForm1(QWidget *parent, DateSource today)
     : QWidget(parent), Calc(std::make_unique<CalcState>())
 {
     Calc->Today = std::move(today);
-    const PlaceAndClock place = SystemPlace();
-    Calc->Place = place.Place;
-    Calc->Offset = place.Offset;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kProgramName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -252,8 +249,8 @@ void TForm1::CreateActions()
     makeAction({}, QKeySequence::HelpContents, &TForm1::Button3Click);
     CopyAction = makeAction(u"Копировать", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                             &TForm1::CopyResults);
-    SaveAction = makeAction(u"Сохранить в календарь…", QKeySequence(Qt::CTRL | Qt::Key_S),
-                            &TForm1::SaveToCalendar);
+    SaveAction = makeAction(QString::fromUtf16(kSaveCalendarCaption) + u'…',
+                            QKeySequence(Qt::CTRL | Qt::Key_S), &TForm1::SaveToCalendar);
     YearAction = makeAction(u"Календарь на год…", QKeySequence(Qt::CTRL | Qt::Key_K),
                             &TForm1::ShowYearWindow);
     // Nothing to copy, save or show before the first calculation.
@@ -368,13 +365,27 @@ void TForm1::CopyResults()
     QGuiApplication::clipboard()->setText(text);
 }
 
+// The Moon's times are those of the place of the wedding, found the first time they are
+// needed rather than at start-up: only the year and the calendar file tell them.
+void TForm1::PlaceTheMoon()
+{
+    if (MoonPlaced)
+        return;
+    const PlaceAndClock place = SystemPlace();
+    Calc->Place = place.Place;
+    Calc->Offset = place.Offset;
+    MoonPlaced = true;
+}
+
 void TForm1::SaveToCalendar()
 {
+    PlaceTheMoon();
     SaveCalendarThroughDialog(this, *Calc, QStringLiteral("ladovir.ics"));
 }
 
 void TForm1::ShowYearWindow()
 {
+    PlaceTheMoon();
     if (Year == nullptr)
         Year = new YearWindow(*Calc, this);
     Year->show();

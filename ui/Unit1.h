@@ -37,6 +37,7 @@ public:
 
     // Beyond the window's own buttons: the results as text, and their dates for a calendar.
     void CopyResults();
+    void PlaceTheMoon();
     void SaveToCalendar();
     void ShowYearWindow();
 
@@ -77,6 +78,7 @@ private:
     YearWindow *Year = nullptr;
 
     std::unique_ptr<CalcState> Calc;
+    bool MoonPlaced = false;
     bool Activated = false;
     qreal PictureRatio = 0;
 };

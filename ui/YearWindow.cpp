@@ -183,7 +183,7 @@ QWidget *YearWindow::CreateButtons()
     auto *row = new QWidget(this);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    SaveCalendarButton = new QPushButton(QStringLiteral("Сохранить в календарь…"), row);
+    SaveCalendarButton = new QPushButton(QString::fromUtf16(kSaveCalendarCaption) + u'…', row);
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"), row);
     CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
     layout->addStretch();
@@ -219,8 +219,8 @@ void YearWindow::ShowYear(std::chrono::year year)
 {
     Shown = PlanYear(State, year);
     const QString yearText = QString::number(static_cast<int>(year));
-    setWindowTitle(
-        QStringLiteral("Календарь на %1 год — %2").arg(yearText, QString::fromUtf8(kProgramName)));
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromStdString(Shown.Title),
+                                                 QString::fromUtf8(kProgramName)));
     YearLabel->setText(yearText);
     YearLabel->setAccessibleName(QString::fromStdString(Shown.Title));
     PreviousButton->setEnabled(year > kFirstYear);
