@@ -112,6 +112,7 @@ private:
                                                          QStringView whose) const;
     bool ReadChosenYear(CalcState &state) const;
     bool ReadPlace(CalcState &state) const;
+    std::optional<PlaceAndClock> ChosenCity(const QString &text) const;
     int SaveFiles(const CalcState &state) const;
     int Fail(const QString &message) const;
 
@@ -146,10 +147,12 @@ private:
                        "диска освещена и знак зодиака (включает --dates).")};
     const QCommandLineOption Place {
         QStringLiteral("place"),
-        QStringLiteral("Место свадьбы для восхода и захода Луны и лунного дня: широта и долгота в "
-                       "градусах, например 55.7558,37.6176, время — системного часового пояса "
-                       "(без него — главный город этого пояса)."),
-        QStringLiteral("ШИРОТА,ДОЛГОТА")};
+        QStringLiteral("Место свадьбы для восхода и захода Луны и лунного дня: город по названию, "
+                       "например Новосибирск (при одинаковых названиях — с областью через "
+                       "запятую), время — его часового пояса; или широта и долгота в градусах, "
+                       "например 55.7558,37.6176, время — системного часового пояса. Без этого "
+                       "параметра — главный город системного часового пояса."),
+        QStringLiteral("МЕСТО")};
     const QCommandLineOption Json {
         QStringLiteral("json"),
         QStringLiteral("Вывести ответ одним объектом JSON: числа, строки и их даты, с --year — "
@@ -288,17 +291,50 @@ int Arguments::SaveFiles(const CalcState &state) const
 // The place asked for, or the system's when none is, or false after saying what is wrong.
 bool Arguments::ReadPlace(CalcState &state) const
 {
-    const std::optional<PlaceAndClock> place
-        = Parser.isSet(Place) ? PlaceAt(Parser.value(Place)) : SystemPlace();
-    if (!place) {
+    const QString text = Parser.value(Place);
+    const bool coordinates = text.isEmpty()
+        || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+    std::optional<PlaceAndClock> place;
+    if (!Parser.isSet(Place))
+        place = SystemPlace();
+    else if (!coordinates)
+        place = ChosenCity(text);
+    else if (place = PlaceAt(text); !place)
         Fail(QStringLiteral("--place «%1»: нужны широта от -90 до 90 и долгота от -180 до 180 "
                             "в градусах, через запятую, например 55.7558,37.6176.")
-                 .arg(Parser.value(Place)));
+                 .arg(text));
+    if (!place)
         return false;
-    }
     state.Place = place->Place;
     state.Offset = place->Offset;
     return true;
+}
+
+// A city of the list by its name, or nothing after saying what the name finds instead.
+std::optional<PlaceAndClock> Arguments::ChosenCity(const QString &text) const
+{
+    const CitySearch search = FindCity(CityTable(), text.toStdString());
+    QStringList labels;
+    for (const City &city : search.Cities)
+        labels += QString::fromStdString(CityLabel(city));
+    switch (search.Result) {
+    case CitySearch::Outcome::Found:
+        return PlaceOf(search.Cities.front());
+    case CitySearch::Outcome::SeveralOfThatName:
+        Fail(QStringLiteral("--place «%1»: городов с этим названием в списке несколько: %2. "
+                            "Укажите и область через запятую, например «%3».")
+                 .arg(text, labels.join(u"; "),
+                      QString::fromStdString(search.Cities.front().Place.Name + ", "
+                                             + search.Cities.front().Region)));
+        break;
+    case CitySearch::Outcome::Unknown:
+        Fail(QStringLiteral("--place «%1»: такого города в списке нет%2.")
+                 .arg(text,
+                      labels.isEmpty() ? QString()
+                                       : QStringLiteral("; похожие: %1").arg(labels.join(u"; "))));
+        break;
+    }
+    return std::nullopt;
 }
 
 int Arguments::Answer() const

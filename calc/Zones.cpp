@@ -1,5 +1,7 @@
 #include "Zones.h"
 
+#include "TextTable.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -29,41 +31,52 @@ std::optional<double> Degrees(std::string_view text, std::size_t degreeDigits)
     return text.front() == '-' ? -value : value;
 }
 
-// The tab-separated column `index` of a line.
-std::string_view Column(std::string_view line, std::size_t index)
+// The principal city's name from the names' table, or from the zone's last part.
+std::string CityName(std::string_view names, std::string_view zone)
 {
-    for (std::size_t i = 0; i < index; ++i) {
-        const std::size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            return {};
-        line.remove_prefix(tab + 1);
+    std::string name;
+    ForEachLine(names, [&](std::string_view line) {
+        if (Column(line, 0) == zone)
+            name = Column(line, 1);
+        return name.empty();
+    });
+    if (name.empty()) {
+        name = zone.substr(zone.rfind('/') + 1);
+        std::replace(name.begin(), name.end(), '_', ' ');
     }
-    return line.substr(0, line.find('\t'));
+    return name;
 }
 
 } // namespace
 
-std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone)
+std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone,
+                                     std::string_view names)
 {
-    while (!table.empty()) {
-        const std::size_t end = std::min(table.find('\n'), table.size());
-        const std::string_view line = table.substr(0, end);
-        table.remove_prefix(std::min(end + 1, table.size()));
-        if (line.empty() || line.front() == '#' || Column(line, 2) != zone)
-            continue;
+    std::optional<Place> city;
+    ForEachLine(table, [&](std::string_view line) {
+        if (Column(line, 2) != zone)
+            return true;
         const std::string_view coordinates = Column(line, 1);
         const std::size_t split = coordinates.find_last_of("+-");
         if (split == 0 || split == std::string_view::npos)
-            return std::nullopt;
+            return false;
         const auto latitude = Degrees(coordinates.substr(0, split), 2);
         const auto longitude = Degrees(coordinates.substr(split), 3);
-        if (!latitude || !longitude)
-            return std::nullopt;
-        std::string city(zone.substr(zone.rfind('/') + 1));
-        std::replace(city.begin(), city.end(), '_', ' ');
-        return Place {city, {*latitude, *longitude}, std::string(zone)};
-    }
-    return std::nullopt;
+        if (latitude && longitude)
+            city = Place {CityName(names, zone), {*latitude, *longitude}, std::string(zone)};
+        return false;
+    });
+    return city;
+}
+
+std::vector<std::string_view> ZonesIn(std::string_view table)
+{
+    std::vector<std::string_view> zones;
+    ForEachLine(table, [&](std::string_view line) {
+        zones.push_back(Column(line, 2));
+        return true;
+    });
+    return zones;
 }
 
 } // namespace ladovir

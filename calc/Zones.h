@@ -4,12 +4,18 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ladovir {
 
 // The principal city of a time zone in the text of tzdata's zone1970.tab: its coordinates,
-// and its name as the zone's last part gives it ("Europe/Moscow": "Moscow"); nothing when the
-// table does not list the zone.
-std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone);
+// and its name as `names` gives it (a zone and a name a line, a tab between: the Russian
+// names of the city list) or else as the zone's last part ("Europe/Moscow": "Moscow");
+// nothing when the table does not list the zone.
+std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone,
+                                     std::string_view names = {});
+
+// The zones that zone1970.tab lists, in its order.
+std::vector<std::string_view> ZonesIn(std::string_view table);
 
 } // namespace ladovir

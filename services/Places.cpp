@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QResource>
 #include <QTimeZone>
 
 #include <cmath>
@@ -24,7 +25,10 @@ std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table)
     QFile file(table);
     if (zone.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return PrincipalCityIn(file.readAll().toStdString(), zone.toStdString());
+    const QResource names(QStringLiteral(":/cities/zone-names.tsv"));
+    return PrincipalCityIn(
+        file.readAll().toStdString(), zone.toStdString(),
+        {reinterpret_cast<const char *>(names.data()), static_cast<std::size_t>(names.size())});
 }
 
 PlaceAndClock SystemPlace()
@@ -54,6 +58,18 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
     return PlaceAndClock {
         {name.toStdString(), {latitude, longitude}, QTimeZone::systemTimeZoneId().toStdString()},
         ZoneOffset({})};
+}
+
+std::string_view CityTable()
+{
+    static const QByteArray table
+        = QResource(QStringLiteral(":/cities/cities.tsv")).uncompressedData();
+    return {table.constData(), static_cast<std::size_t>(table.size())};
+}
+
+PlaceAndClock PlaceOf(const City &city)
+{
+    return {city.Place, ZoneOffset(QByteArray::fromStdString(city.Place.Zone))};
 }
 
 } // namespace ladovir

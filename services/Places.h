@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cities.h"
 #include "LocalDays.h"
 
 #include <QByteArray>
@@ -20,8 +21,9 @@ struct PlaceAndClock
 // the name is empty.
 UtcOffset ZoneOffset(const QByteArray &zone);
 
-// The principal city of a time zone in tzdata's zone1970.tab (PrincipalCityIn), or nothing
-// when the table cannot be read or does not list the zone.
+// The principal city of a time zone in tzdata's zone1970.tab (PrincipalCityIn), named in
+// Russian where the city list has it, or nothing when the table cannot be read or does not
+// list the zone.
 std::optional<Place> PrincipalCity(const QByteArray &zone,
                                    const QString &table
                                    = QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
@@ -33,5 +35,11 @@ PlaceAndClock SystemPlace();
 // A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the
 // system's time zone; nothing when the text is not that.
 std::optional<PlaceAndClock> PlaceAt(const QString &text);
+
+// The list of cities (the format of Cities.h), read the first time it is asked for.
+std::string_view CityTable();
+
+// A city of the list, in its own local time.
+PlaceAndClock PlaceOf(const City &city);
 
 } // namespace ladovir

@@ -30,9 +30,8 @@ FAKETIME = glob.glob("/usr/lib/*/faketime/libfaketime.so.1")[0]
 DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
 SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
 PARISH_NOTE = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.\n"
-# Where no other place is chosen, the Moon rises and sets in the principal city of the zone,
-# named as tzdata names it.
-PLACE_NOTE = "Moscow, время местное.\n"
+# Where no other place is chosen, the Moon rises and sets in the principal city of the zone.
+PLACE_NOTE = "Москва, время местное.\n"
 
 
 def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, stdout=None,
@@ -131,7 +130,7 @@ class Answers(unittest.TestCase):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
-                     "--year <ГГГГ>", "--church", "--moon", "--place <ШИРОТА,ДОЛГОТА>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
+                     "--year <ГГГГ>", "--church", "--moon", "--place <МЕСТО>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
@@ -273,9 +272,14 @@ class Places(unittest.TestCase):
 
     def test_the_principal_city_of_the_zone(self):
         table = zone_table()
-        for zone, name in [("Europe/Moscow", "Moscow"), ("Europe/Kaliningrad", "Kaliningrad"),
-                           ("Asia/Novosibirsk", "Novosibirsk"), ("Asia/Kamchatka", "Kamchatka"),
-                           ("America/Argentina/Buenos_Aires", "Buenos Aires")]:
+        # Named in Russian from the city list, or as tzdata names it where the list has no
+        # city of that name near the zone's principal city.
+        for zone, name in [("Europe/Moscow", "Москва"), ("Europe/Kaliningrad", "Калининград"),
+                           ("Asia/Novosibirsk", "Новосибирск"),
+                           ("Asia/Kamchatka", "Петропавловск-Камчатский"),
+                           ("America/Argentina/Buenos_Aires", "Буэнос-Айрес"),
+                           ("Europe/Kyiv", "Киев"), ("Asia/Anadyr", "Anadyr"),
+                           ("America/North_Dakota/New_Salem", "New Salem")]:
             with self.subTest(zone):
                 place = self.answer([], zone)["place"]
                 self.assertEqual((place["name"], place["zone"]), (name, zone))
@@ -316,7 +320,7 @@ class Places(unittest.TestCase):
             self.assertIn((when.month, when.day), [(12, 31), (1, 1)], when)
 
     def test_bad_places(self):
-        for value in ("abc", "91,0", "0,181", "55.7558", "55.7558,37.6176,0", ""):
+        for value in ("91,0", "0,181", "55.7558", "55.7558,37.6176,0", "55,7 Москва", ""):
             with self.subTest(value):
                 result = run([*DEFAULT, "--moon", "--place", value])
                 self.assertEqual((result.returncode, result.stdout), (2, ""))
@@ -625,7 +629,7 @@ class CalendarReadBack(unittest.TestCase):
                              r"( \(.+\))?, ([а-я ]+ луна|[а-я ]+ в \d\d:\d\d), \d+ %, "
                              r"Луна во? [А-Я][а-я]+, (восход \d\d:\d\d|восхода Луны нет), "
                              r"(заход \d\d:\d\d|захода Луны нет), \d+-й лунный день(, с \d\d:\d\d — \d+-й)* "
-                             r"\(Moscow, время местное\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
+                             r"\(Москва, время местное\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
                              r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
 
@@ -634,11 +638,11 @@ class CalendarReadBack(unittest.TestCase):
                   for event in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")}
         self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
             "3 июля 2027 г., суббота, венчание не совершается (Петров пост), убывающая луна, 1 %, "
-            "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й (Moscow, "
+            "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й (Москва, "
             "время местное). Число пары: 3."))
         self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
             "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце, "
-            "восход 23:04, заход 16:34, 24-й лунный день, с 23:04 — 25-й (Moscow, время местное). "
+            "восход 23:04, заход 16:34, 24-й лунный день, с 23:04 — 25-й (Москва, время местное). "
             "Число пары: 3."))
         self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
             "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "

@@ -575,7 +575,7 @@ void YearWindowTest::saysWhereTheMoonsTimesAre()
     for (const QLabel *label : window->findChildren<QLabel *>())
         notes << label->text();
     QVERIFY(
-        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Moscow, время местное.")));
+        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное.")));
 }
 
 void YearWindowTest::phaseMarksStandClearOfTheDigits_data()

@@ -77,3 +77,23 @@ TEST(LunarDay, MoscowOnTheFifteenthOfJanuary2024)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PrincipalCity, NamedAsTheNamesTableNamesIt)
+{
+    constexpr std::string_view names = "Europe/Moscow\tМосква\nAsia/Kamchatka\tПетропавловск\n";
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "Europe/Moscow", names)->Name, "Москва");
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "Asia/Kamchatka", names)->Name, "Петропавловск");
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "Europe/Kaliningrad", names)->Name, "Kaliningrad");
+}
+
+TEST(ZonesIn, EveryZoneInOrder)
+{
+    EXPECT_EQ(ladovir::ZonesIn(kTable),
+              (std::vector<std::string_view> {"Europe/Moscow", "Europe/Kaliningrad",
+                                              "America/Argentina/Buenos_Aires",
+                                              "Broken/Coordinates", "Asia/Kamchatka"}));
+}
+
+} // namespace

@@ -1,0 +1,212 @@
+#include "Cities.h"
+
+#include "TextTable.h"
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+namespace ladovir {
+
+namespace {
+
+// One line of the table, its columns in order.
+struct Row
+{
+    std::string_view Name;
+    std::string_view Region;
+    std::string_view Country;
+    std::string_view Zone;
+    std::string_view Latitude;
+    std::string_view Longitude;
+};
+
+// Calls `visit` with each row of the table, in order, until it returns false.
+template<typename Visit> void ForEachRow(std::string_view table, Visit visit)
+{
+    ForEachLine(table, [&](std::string_view line) {
+        return visit(Row {Column(line, 0), Column(line, 1), Column(line, 2), Column(line, 3),
+                          Column(line, 4), Column(line, 5)});
+    });
+}
+
+// Decimal degrees as the table writes them, whatever the C library's locale.
+double DegreesOf(std::string_view text)
+{
+    std::istringstream in {std::string(text)};
+    in.imbue(std::locale::classic());
+    double value = 0;
+    in >> value;
+    return value;
+}
+
+City CityOf(const Row &row)
+{
+    return {{std::string(row.Name),
+             {DegreesOf(row.Latitude), DegreesOf(row.Longitude)},
+             std::string(row.Zone)},
+            std::string(row.Region),
+            std::string(row.Country)};
+}
+
+// The next code point of UTF-8 text, taken off its front; a byte that begins no sequence
+// stands for itself.
+char32_t TakeCodePoint(std::string_view &text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 1 || length > text.size()) {
+        text.remove_prefix(1);
+        return lead;
+    }
+    char32_t point = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+        point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    text.remove_prefix(length);
+    return point;
+}
+
+// A name as it is compared: in lower case, "е" for "ё", a space for a hyphen, and without
+// the spaces around it.
+std::u32string Folded(std::string_view text)
+{
+    std::u32string folded;
+    while (!text.empty()) {
+        char32_t point = TakeCodePoint(text);
+        if (point >= U'A' && point <= U'Z')
+            point += U'a' - U'A';
+        else if (point >= U'А' && point <= U'Я')
+            point += U'а' - U'А';
+        else if (point >= U'Ѐ' && point <= U'Џ')
+            point += U'ѐ' - U'Ѐ';
+        if (point == U'ё')
+            point = U'е';
+        if (point == U'-')
+            point = U' ';
+        folded += point;
+    }
+    const std::size_t first = folded.find_first_not_of(U' ');
+    if (first == std::u32string::npos)
+        return {};
+    return folded.substr(first, folded.find_last_not_of(U' ') - first + 1);
+}
+
+// What is typed: a name, and after commas the starts of its region or country.
+struct Query
+{
+    std::u32string Name;
+    std::vector<std::u32string> Qualifiers;
+
+    explicit Query(std::string_view text)
+    {
+        std::size_t comma = text.find(',');
+        Name = Folded(text.substr(0, comma));
+        while (comma != std::string_view::npos) {
+            text.remove_prefix(comma + 1);
+            comma = text.find(',');
+            if (std::u32string qualifier = Folded(text.substr(0, comma)); !qualifier.empty())
+                Qualifiers.push_back(std::move(qualifier));
+        }
+    }
+
+    [[nodiscard]] bool Qualifies(const Row &row) const
+    {
+        if (Qualifiers.empty())
+            return true;
+        const std::u32string region = Folded(row.Region);
+        const std::u32string country = Folded(row.Country);
+        return std::all_of(Qualifiers.begin(), Qualifiers.end(), [&](const auto &qualifier) {
+            return region.starts_with(qualifier) || country.starts_with(qualifier);
+        });
+    }
+};
+
+// How many letters must change to turn one name into the other, or more than `most` when
+// that is all that matters.
+std::size_t EditDistance(const std::u32string &from, const std::u32string &to, std::size_t most)
+{
+    if ((from.size() > to.size() ? from.size() - to.size() : to.size() - from.size()) > most)
+        return most + 1;
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j)
+        row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The slips forgiven in a name of this many letters.
+std::size_t SlipsForgiven(std::size_t letters)
+{
+    return letters <= 3 ? 0 : letters <= 6 ? 1 : 2;
+}
+
+} // namespace
+
+std::string CityLabel(const City &city)
+{
+    std::string label = city.Place.Name;
+    for (const std::string *part : {&city.Region, &city.Country})
+        if (!part->empty())
+            label += ", " + *part;
+    return label;
+}
+
+CitySearch FindCity(std::string_view table, std::string_view text)
+{
+    const Query query(text);
+    CitySearch search;
+    ForEachRow(table, [&](const Row &row) {
+        if (Folded(row.Name) == query.Name && query.Qualifies(row))
+            search.Cities.push_back(CityOf(row));
+        return true;
+    });
+    if (search.Cities.empty()) {
+        search.Cities = CitySuggestions(table, text, 5);
+        return search;
+    }
+    // Cities that nothing in the list tells apart are one: the most populous is taken.
+    const std::string first = CityLabel(search.Cities.front());
+    const bool alike = std::all_of(search.Cities.begin(), search.Cities.end(),
+                                   [&](const City &city) { return CityLabel(city) == first; });
+    if (alike)
+        search.Cities.resize(1);
+    search.Result = alike ? CitySearch::Outcome::Found : CitySearch::Outcome::SeveralOfThatName;
+    return search;
+}
+
+std::vector<City> CitySuggestions(std::string_view table, std::string_view text, std::size_t count)
+{
+    const Query query(text);
+    std::vector<City> cities;
+    if (query.Name.empty() || count == 0)
+        return cities;
+    const std::size_t most = SlipsForgiven(query.Name.size());
+    std::vector<std::pair<std::size_t, Row>> near;
+    ForEachRow(table, [&](const Row &row) {
+        if (!query.Qualifies(row))
+            return true;
+        const std::u32string name = Folded(row.Name);
+        if (name.starts_with(query.Name))
+            cities.push_back(CityOf(row));
+        else if (const std::size_t slips = EditDistance(name, query.Name, most); slips <= most)
+            near.emplace_back(slips, row);
+        return cities.size() < count;
+    });
+    std::stable_sort(near.begin(), near.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < near.size() && cities.size() < count; ++i)
+        cities.push_back(CityOf(near[i].second));
+    return cities;
+}
+
+} // namespace ladovir

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "LocalDays.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ladovir {
+
+// The list of cities the couple picks the place of the wedding from (GeoNames' cities, with
+// their Russian names where the list has them), as a text of one city a line, the most
+// populous first: name, region, country, tzdata's zone, latitude and longitude in decimal
+// degrees, separated by tabs.
+
+// A city of the list: the place with its zone, and what tells two cities of one name apart.
+struct City
+{
+    ladovir::Place Place;
+    std::string Region;
+    std::string Country;
+};
+
+// "Кировск, Мурманская область, Россия": the name with what tells it from others.
+std::string CityLabel(const City &city);
+
+// What a typed name finds: the one city it names, or several of that name (the most
+// populous first), or none and the closest names instead.
+struct CitySearch
+{
+    enum class Outcome { Found, SeveralOfThatName, Unknown };
+    Outcome Result = Outcome::Unknown;
+    std::vector<City> Cities;
+};
+
+// A city by its name, in any case, with "е" for "ё" and a space for a hyphen; a region or a
+// country, or the start of one, may follow after a comma ("Киров, Кировская").
+CitySearch FindCity(std::string_view table, std::string_view text);
+
+// Up to `count` cities for what has been typed so far: those whose names begin with it, the
+// most populous first, then names a slip or two away from it.
+std::vector<City> CitySuggestions(std::string_view table, std::string_view text, std::size_t count);
+
+} // namespace ladovir

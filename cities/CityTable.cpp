@@ -1,0 +1,158 @@
+// Makes the city tables from Debian's GeoNames list (libgeonames) at build time, so that the
+// program and the page carry them without the library:
+//   ladovir-city-table ZONE1970.TAB FOLDER
+// writes into FOLDER
+//   cities.tsv       every city of the list, the most populous first (the format of Cities.h);
+//   page-cities.tsv  those of them the page offers: every city of Russia;
+//   zone-names.tsv   the Russian name of each zone's principal city in ZONE1970.TAB, where the
+//                    list has that city: a zone and a name a line.
+#include "Cities.h"
+#include "Zones.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <geonames/geonames.h>
+#include <iostream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ListedCity
+{
+    ladovir::City City;
+    std::string CountryCode;
+    unsigned Population = 0;
+};
+
+// The list's names are GNU gettext translations: Russian with a Russian LANGUAGE and any
+// locale but "C".
+void AskForRussianNames()
+{
+    setenv("LANGUAGE", "ru", 1);
+    std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+// A text of the list as one column: no tab or line break inside it.
+std::string ColumnText(const char *text)
+{
+    std::string column = text == nullptr ? "" : text;
+    std::replace_if(
+        column.begin(), column.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; },
+        ' ');
+    return column;
+}
+
+std::vector<ListedCity> ReadTheList()
+{
+    std::vector<ListedCity> cities;
+    const int count = geonames_get_n_cities();
+    for (int i = 0; i < count; ++i) {
+        GeonamesCity *city = geonames_get_city(i);
+        cities.push_back({{{ColumnText(geonames_city_get_name(city)),
+                            {geonames_city_get_latitude(city), geonames_city_get_longitude(city)},
+                            ColumnText(geonames_city_get_timezone(city))},
+                           ColumnText(geonames_city_get_state(city)),
+                           ColumnText(geonames_city_get_country(city))},
+                          ColumnText(geonames_city_get_country_code(city)),
+                          geonames_city_get_population(city)});
+        geonames_city_free(city);
+    }
+    std::stable_sort(cities.begin(), cities.end(), [](const ListedCity &a, const ListedCity &b) {
+        return a.Population > b.Population;
+    });
+    return cities;
+}
+
+// Four decimals of a degree are eleven metres, far finer than a minute of the Moon's times.
+std::string Row(const ladovir::City &city)
+{
+    char degrees[64];
+    std::snprintf(degrees, sizeof degrees, "%.4f\t%.4f", city.Place.Where.Latitude,
+                  city.Place.Where.Longitude);
+    return city.Place.Name + '\t' + city.Region + '\t' + city.Country + '\t' + city.Place.Zone
+        + '\t' + degrees + '\n';
+}
+
+// The great-circle distance in kilometres.
+double Kilometres(ladovir::GeoPoint from, ladovir::GeoPoint to)
+{
+    constexpr double radian = std::numbers::pi / 180;
+    const double a = std::pow(std::sin((to.Latitude - from.Latitude) * radian / 2), 2)
+        + std::cos(from.Latitude * radian) * std::cos(to.Latitude * radian)
+            * std::pow(std::sin((to.Longitude - from.Longitude) * radian / 2), 2);
+    return 2 * 6371 * std::asin(std::sqrt(a));
+}
+
+// The list's city that stands for a zone's principal city: the most populous within 25 km,
+// of the same zone where one is (tzdata renames zones now and then), or none.
+const ListedCity *ListedPrincipalCity(const std::vector<ListedCity> &cities,
+                                      const ladovir::Place &principal)
+{
+    const ListedCity *best = nullptr;
+    for (const ListedCity &city : cities) {
+        if (Kilometres(city.City.Place.Where, principal.Where) > 25)
+            continue;
+        const bool sameZone = city.City.Place.Zone == principal.Zone;
+        if (best == nullptr || (sameZone && best->City.Place.Zone != principal.Zone))
+            best = &city;
+    }
+    return best;
+}
+
+bool Write(const std::string &path, const std::string &text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out)
+        std::cerr << "ladovir-city-table: cannot write " << path << '\n';
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: ladovir-city-table ZONE1970.TAB FOLDER\n";
+        return 2;
+    }
+    std::ifstream tableFile(argv[1], std::ios::binary);
+    std::stringstream zoneTable;
+    zoneTable << tableFile.rdbuf();
+    if (!tableFile) {
+        std::cerr << "ladovir-city-table: cannot read " << argv[1] << '\n';
+        return 1;
+    }
+    AskForRussianNames();
+    const std::vector<ListedCity> cities = ReadTheList();
+    if (cities.empty()) {
+        std::cerr << "ladovir-city-table: the GeoNames list is empty\n";
+        return 1;
+    }
+    std::string all;
+    std::string page;
+    for (const ListedCity &city : cities) {
+        all += Row(city.City);
+        if (city.CountryCode == "RU")
+            page += Row(city.City);
+    }
+    std::string names;
+    const std::string table = zoneTable.str();
+    for (const std::string_view zone : ladovir::ZonesIn(table)) {
+        const ladovir::Place principal = *ladovir::PrincipalCityIn(table, zone);
+        if (const ListedCity *city = ListedPrincipalCity(cities, principal))
+            names += std::string(zone) + '\t' + city->City.Place.Name + '\n';
+    }
+    const std::string folder = argv[2];
+    const bool written = Write(folder + "/cities.tsv", all)
+        && Write(folder + "/page-cities.tsv", page) && Write(folder + "/zone-names.tsv", names);
+    return written ? 0 : 1;
+}

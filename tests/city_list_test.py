@@ -1,0 +1,126 @@
+"""The list of cities against Debian's GeoNames library itself, read here through ctypes: the
+tables the build made from it, and --place by a city's name.
+Usage: city_list_test.py PROGRAM CITY_FOLDER"""
+import ctypes
+import json
+import locale
+import os
+import subprocess
+import sys
+import unittest
+
+PROGRAM = sys.argv.pop(1)
+CITY_FOLDER = sys.argv.pop(1)
+DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
+
+
+def geonames_cities():
+    """Every city of the list, in Russian: (name, region, country, code, zone, lat, lon)."""
+    os.environ["LANGUAGE"] = "ru"
+    locale.setlocale(locale.LC_ALL, "C.UTF-8")
+    library = ctypes.CDLL("libgeonames.so.0")
+    library.geonames_get_city.restype = ctypes.c_void_p
+    library.geonames_get_city.argtypes = [ctypes.c_int]
+    library.geonames_city_free.argtypes = [ctypes.c_void_p]
+    texts = ["name", "state", "country", "country_code", "timezone"]
+    for name in texts + ["latitude", "longitude"]:
+        function = getattr(library, f"geonames_city_get_{name}")
+        function.argtypes = [ctypes.c_void_p]
+        function.restype = ctypes.c_char_p if name in texts else ctypes.c_double
+    cities = []
+    for index in range(library.geonames_get_n_cities()):
+        city = library.geonames_get_city(index)
+        cities.append(tuple(getattr(library, f"geonames_city_get_{name}")(city).decode() for name in texts)
+                      + (library.geonames_city_get_latitude(city), library.geonames_city_get_longitude(city)))
+        library.geonames_city_free(city)
+    return cities
+
+
+CITIES = geonames_cities()
+
+
+def run(arguments, zone="Europe/Moscow"):
+    environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    environment["TZ"] = zone
+    return subprocess.run([PROGRAM, *arguments], text=True, env=environment, capture_output=True,
+                          timeout=30, check=False)
+
+
+def answer(arguments, zone="Europe/Moscow"):
+    result = run([*DEFAULT, "--year", "2027", "--json", *arguments], zone)
+    assert result.returncode == 0, result.stderr
+    return json.loads(result.stdout)
+
+
+def table(name):
+    with open(os.path.join(CITY_FOLDER, name), encoding="utf-8") as file:
+        return [line.rstrip("\n").split("\t") for line in file]
+
+
+class Tables(unittest.TestCase):
+    def test_every_city_of_the_list_and_every_russian_one_on_the_page(self):
+        def rows(cities):
+            return sorted((name, region, country, zone, round(lat, 4), round(lon, 4))
+                          for name, region, country, _, zone, lat, lon in cities)
+        written = lambda rows: sorted((*row[:4], float(row[4]), float(row[5])) for row in rows)
+        self.assertEqual(written(table("cities.tsv")), rows(CITIES))
+        self.assertEqual(written(table("page-cities.tsv")), rows(c for c in CITIES if c[3] == "RU"))
+        self.assertGreater(len(table("page-cities.tsv")), 900)
+
+
+class ChosenByName(unittest.TestCase):
+    def city(self, name, region):
+        [city] = [c for c in CITIES if c[0] == name and c[1] == region]
+        return city
+
+    def test_a_city_brings_its_place_and_its_zone(self):
+        # Asked for in Moscow's time, answered in the city's own; the same rises as the
+        # city's coordinates give in a system set to the city's zone.
+        for typed, name, region in [("Новосибирск", "Новосибирск", "Новосибирская область"),
+                                    ("калининград", "Калининград", "Калининградская область"),
+                                    ("петропавловск камчатский", "Петропавловск-Камчатский",
+                                     "Камчатский край"),
+                                    ("Киров, Калужская", "Киров", "Калужская область"),
+                                    ("Березовский, Свердловская область", "Берёзовский",
+                                     "Свердловская область")]:
+            with self.subTest(typed):
+                _, _, _, _, zone, latitude, longitude = self.city(name, region)
+                chosen = answer(["--place", typed])
+                self.assertEqual(chosen["place"]["name"], name)
+                self.assertEqual(chosen["place"]["zone"], zone)
+                self.assertAlmostEqual(chosen["place"]["latitude"], latitude, places=4)
+                self.assertAlmostEqual(chosen["place"]["longitude"], longitude, places=4)
+                by_coordinates = answer(["--place", f"{chosen['place']['latitude']},"
+                                         f"{chosen['place']['longitude']}"], zone)
+                moons = lambda a: [(d["moon"]["rise"], d["moon"]["set"], d["moon"]["lunarDays"])
+                                   for m in a["calendar"] for d in m["days"]]
+                self.assertEqual(moons(chosen), moons(by_coordinates))
+
+    def test_several_cities_of_one_name_are_listed_with_their_regions(self):
+        for typed, name in [("Киров", "Киров"), ("Березовский", "Берёзовский")]:
+            with self.subTest(typed):
+                result = run([*DEFAULT, "--moon", "--place", typed])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                regions = {c[1] for c in CITIES if c[0] == name}
+                self.assertGreater(len(regions), 1)
+                for region in regions:
+                    self.assertIn(f"{name}, {region}, ", result.stderr)
+
+    def test_an_unknown_name_gives_up_to_five_close_ones(self):
+        for typed, close in [("Новосибирк", "Новосибирск, Новосибирская область, Россия"),
+                             ("Мурманк", "Мурманск, Мурманская область, Россия"),
+                             ("Ааааааааа", None)]:
+            with self.subTest(typed):
+                result = run([*DEFAULT, "--moon", "--place", typed])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn(f"--place «{typed}»: такого города в списке нет", result.stderr)
+                if close is None:
+                    self.assertNotIn("похожие", result.stderr)
+                else:
+                    self.assertIn(close, result.stderr)
+                    listed = result.stderr.split("похожие: ")[1].split("\n")[0]
+                    self.assertLessEqual(listed.count(";"), 4)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
