@@ -40,4 +40,9 @@ inline constexpr const char *kPictureDescription = "Два сплетённых 
 inline constexpr const char *kPreviousYear = "Предыдущий год";
 inline constexpr const char *kNextYear = "Следующий год";
 
+// The place of the wedding, and the credit that GeoNames' licence asks for its city list.
+inline constexpr const char *kPlaceCaption = "Место";
+inline constexpr const char *kCityListCredit
+    = "Города — из списка GeoNames (geonames.org), лицензия CC BY 4.0.";
+
 } // namespace ladovir

@@ -10,7 +10,7 @@ else
     packages=(
         cmake ninja-build g++ pkg-config
         libgtest-dev libbenchmark-dev libxdamage-dev libxtst-dev
-        qt6-base-dev qt6-translations-l10n nlohmann-json3-dev xdg-utils
+        qt6-base-dev qt6-translations-l10n nlohmann-json3-dev libgeonames-dev xdg-utils
         fonts-dejavu-core fonts-liberation fonts-urw-base35 fonts-noto-core
         xvfb xauth xdotool x11-utils openbox wmctrl
         python3 python3-icalendar python3-dateutil python3-ephem faketime tzdata

@@ -5,11 +5,14 @@
 #include "YearPainter.h"
 #include "YearWindow.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +133,9 @@ private slots:
     void marksThePrincipalPhases_data();
     void marksThePrincipalPhases();
     void saysWhereTheMoonsTimesAre();
+    void choosesACityAndRemembersIt();
+    void saysWhatANameFinds_data();
+    void saysWhatANameFinds();
     void phaseMarksStandClearOfTheDigits_data();
     void phaseMarksStandClearOfTheDigits();
     void everyTextIsReadable_data();
@@ -141,6 +148,9 @@ private:
     void calculate(QDate bride, QDate groom);
     static void UseFace(const QString &face, qreal points);
     YearWindow *open();
+    static QLineEdit *PlaceEdit(const YearWindow *window);
+    static QString PlaceNote(const YearWindow *window);
+    static void Type(QWidget *widget, const QString &text);
     QString saveThroughDialog(const QString &button, const QString &name, QString *suggested);
 
     std::unique_ptr<ladovir::TForm1> form;
@@ -158,6 +168,7 @@ void YearWindowTest::init()
 void YearWindowTest::cleanup()
 {
     form.reset();
+    QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir")).clear();
     QApplication::setPalette(QPalette());
     QApplication::setFont(defaultFont);
 }
@@ -184,6 +195,32 @@ YearWindow *YearWindowTest::open()
     if (window != nullptr) [[maybe_unused]]
         const bool exposed = QTest::qWaitForWindowExposed(window);
     return window;
+}
+
+QLineEdit *YearWindowTest::PlaceEdit(const YearWindow *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (edit->accessibleName() == u"Место")
+            return edit;
+    qFatal("no place field");
+}
+
+// Types text of any script, key by key, as QTest::keyClicks does ASCII.
+void YearWindowTest::Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &key);
+        }
+}
+
+QString YearWindowTest::PlaceNote(const YearWindow *window)
+{
+    for (const QLabel *label : window->findChildren<QLabel *>())
+        if (label->text().startsWith(u"Восход и заход Луны"))
+            return label->text();
+    return {};
 }
 
 void YearWindowTest::nothingOfItAtStartUp()
@@ -402,7 +439,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     QVERIFY(QTest::qWaitForWindowActive(window));
     YearButton(window, u"Предыдущий год")->setFocus();
     QStringList visited;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QWidget *focus = QApplication::focusWidget();
         visited << (focus->accessibleName().isEmpty()
                         ? qobject_cast<QAbstractButton *>(focus)->text()
@@ -411,7 +448,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     }
     QCOMPARE(visited,
              (QStringList {QStringLiteral("Предыдущий год"), QStringLiteral("Следующий год"),
-                           QStringLiteral("Благоприятные дни 2027 года:"),
+                           QStringLiteral("Место"), QStringLiteral("Благоприятные дни 2027 года:"),
                            QStringLiteral("Сохранить в календарь…"),
                            QStringLiteral("Сохранить PDF…"), QStringLiteral("Закрыть")}));
 }
@@ -576,6 +613,94 @@ void YearWindowTest::saysWhereTheMoonsTimesAre()
         notes << label->text();
     QVERIFY(
         notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное.")));
+}
+
+// A city chosen from the suggestions moves the Moon's times there, in its own zone, and is
+// the place of the next run too, until the field is cleared.
+void YearWindowTest::choosesACityAndRemembersIt()
+{
+    // Novosibirsk, seven hours ahead of universal time, as ephem has it: the Moon sets at
+    // 17:16 on 28 July 2027 and rises only after midnight.
+    const QString novosibirsk = QStringLiteral("Новосибирск, Новосибирская область, Россия");
+    const auto julyTwentyEighth = [](const YearWindow *window) {
+        return QString::fromStdString(window->Plan().Months.at(6).Days.at(27).Text);
+    };
+    YearWindow *window = open();
+    QLineEdit *edit = PlaceEdit(window);
+    edit->setFocus();
+    Type(edit, QStringLiteral("новосиб"));
+    QAbstractItemView *popup = edit->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->model()->index(0, 0).data().toString(), novosibirsk);
+    popup->setCurrentIndex(popup->model()->index(0, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(edit->text(), novosibirsk);
+    QCOMPARE(PlaceNote(window),
+             QStringLiteral("Восход и заход Луны и лунные дни: Новосибирск, время местное."));
+    QVERIFY2(julyTwentyEighth(window).endsWith(
+                 QStringLiteral("восхода Луны нет, заход 17:16, 24-й лунный день")),
+             qPrintable(julyTwentyEighth(window)));
+
+    init();
+    window = open();
+    QCOMPARE(PlaceEdit(window)->text(), novosibirsk);
+    QVERIFY(julyTwentyEighth(window).endsWith(QStringLiteral("заход 17:16, 24-й лунный день")));
+
+    PlaceEdit(window)->clear();
+    QMetaObject::invokeMethod(PlaceEdit(window), &QLineEdit::editingFinished);
+    QCOMPARE(PlaceNote(window),
+             QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное."));
+    QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthMoon));
+    QVERIFY(!QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
+                 .contains(QStringLiteral("place/city")));
+}
+
+void YearWindowTest::saysWhatANameFinds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("several of one name")
+        << QStringLiteral("Киров")
+        << QStringLiteral("Городов с этим названием несколько: выберите свой из списка.")
+        << QStringList {QStringLiteral("Киров, Кировская область, Россия"),
+                        QStringLiteral("Киров, Калужская область, Россия")};
+    QTest::newRow("a slip") << QStringLiteral("Новосибирк")
+                            << QStringLiteral("Такого города в списке нет. Похожие: Новосибирск, "
+                                              "Новосибирская область, Россия.")
+                            << QStringList {};
+    QTest::newRow("nothing like it")
+        << QStringLiteral("Ааааааааа") << QStringLiteral("Такого города в списке нет.")
+        << QStringList {};
+}
+
+// A name that finds no one city leaves the place as it was and says why, to screen readers too.
+void YearWindowTest::saysWhatANameFinds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QStringList, offered);
+    YearWindow *window = open();
+    QLineEdit *edit = PlaceEdit(window);
+    edit->setFocus();
+    Type(edit, typed);
+    edit->completer()->popup()->hide();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->accessibleDescription(), message);
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
+        return label->text() == message && label->isVisible();
+    }));
+    QCOMPARE(PlaceNote(window),
+             QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное."));
+    if (!offered.isEmpty()) {
+        QAbstractItemView *popup = edit->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        QStringList shown;
+        for (int row = 0; row < popup->model()->rowCount(); ++row)
+            shown << popup->model()->index(row, 0).data().toString();
+        QCOMPARE(shown, offered);
+    }
 }
 
 void YearWindowTest::phaseMarksStandClearOfTheDigits_data()

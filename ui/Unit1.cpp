@@ -7,7 +7,7 @@
 #include "Dates.h"
 #include "Links.h"
 #include "PictureSize.h"
-#include "Places.h"
+#include "PlaceField.h"
 #include "Report.h"
 #include "SaveDialog.h"
 #include "Texts.h"
@@ -371,7 +371,7 @@ void TForm1::PlaceTheMoon()
 {
     if (MoonPlaced)
         return;
-    const PlaceAndClock place = SystemPlace();
+    const PlaceAndClock place = RememberedPlace();
     Calc->Place = place.Place;
     Calc->Offset = place.Offset;
     MoonPlaced = true;

@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "MonthView.h"
 #include "MoonTexts.h"
+#include "PlaceField.h"
 #include "SaveDialog.h"
 #include "Texts.h"
 #include "YearPainter.h"
@@ -72,7 +73,7 @@ QScrollArea *Scrolling(QWidget *content, QWidget *parent, const QString &name)
 } // namespace
 
 // On top, like the main window, so that it opens above it.
-YearWindow::YearWindow(const CalcState &state, QWidget *parent)
+YearWindow::YearWindow(CalcState &state, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state)
 {
     setObjectName(QStringLiteral("YearWindow"));
@@ -90,8 +91,9 @@ YearWindow::YearWindow(const CalcState &state, QWidget *parent)
     layout->addLayout(middle, 1);
     layout->addWidget(CreateButtons());
     CreateActions();
-    const std::array<QWidget *, 6> tabOrder {PreviousButton,     NextButton,    List,
-                                             SaveCalendarButton, SavePdfButton, CloseButton};
+    const std::array<QWidget *, 7> tabOrder {
+        PreviousButton,     NextButton,    Place->focusProxy(), List,
+        SaveCalendarButton, SavePdfButton, CloseButton};
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     Follow();
@@ -121,6 +123,9 @@ QWidget *YearWindow::CreateYearBar()
     layout->addWidget(YearLabel);
     layout->addWidget(NextButton);
     layout->addStretch();
+    Place = new PlaceField(bar);
+    connect(Place, &PlaceField::Chosen, this, &YearWindow::MoveTo);
+    layout->addWidget(Place);
     connect(PreviousButton, &QToolButton::clicked, this, &YearWindow::PreviousYear);
     connect(NextButton, &QToolButton::clicked, this, &YearWindow::NextYear);
     return bar;
@@ -148,11 +153,15 @@ QWidget *YearWindow::CreateLegend()
         Legend.push_back(new LegendItem(entry, legend));
         layout->addWidget(Legend.back());
     }
-    for (const std::string &text : {std::string(kNotShownNote), MoonTimesNote(State.Place)}) {
-        auto *note = new QLabel(QString::fromStdString(text), legend);
+    const auto addNote = [legend, layout](const QString &text) {
+        auto *note = new QLabel(text, legend);
         note->setWordWrap(true);
         layout->addWidget(note);
-    }
+        return note;
+    };
+    addNote(QString::fromUtf8(kNotShownNote));
+    PlaceNote = addNote({});
+    addNote(QString::fromUtf8(kCityListCredit));
     return legend;
 }
 
@@ -230,7 +239,15 @@ void YearWindow::ShowYear(std::chrono::year year)
     for (const std::string &row : Shown.Favourable)
         List->addItem(QString::fromStdString(row));
     List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
+    PlaceNote->setText(QString::fromStdString(MoonTimesNote(State.Place)));
     ApplyColours();
+}
+
+void YearWindow::MoveTo(const PlaceAndClock &place)
+{
+    State.Place = place.Place;
+    State.Offset = place.Offset;
+    ShowYear(Shown.Year);
 }
 
 void YearWindow::ApplyColours()

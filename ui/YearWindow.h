@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Places.h"
 #include "YearPlan.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QToolButton;
 namespace ladovir {
 
 class LegendItem;
+class PlaceField;
 class MonthView;
 
 // The couple's year at a glance: twelve months with their favourable days marked, a legend and
@@ -24,7 +26,8 @@ class YearWindow : public QWidget
     Q_DISABLE_COPY_MOVE(YearWindow)
 
 public:
-    YearWindow(const CalcState &state, QWidget *parent);
+    // The place of the wedding chosen here becomes the state's.
+    YearWindow(CalcState &state, QWidget *parent);
 
     // Shows a new calculation, from the year of its next favourable day.
     void Follow();
@@ -47,15 +50,18 @@ private:
     QWidget *CreateButtons();
     void CreateActions();
     void ApplyColours();
+    void MoveTo(const PlaceAndClock &place);
 
-    const CalcState &State;
+    CalcState &State;
     YearPlan Shown;
 
     QToolButton *PreviousButton = nullptr;
     QToolButton *NextButton = nullptr;
     QLabel *YearLabel = nullptr;
+    PlaceField *Place = nullptr;
     std::array<MonthView *, 12> Months {};
     std::vector<LegendItem *> Legend;
+    QLabel *PlaceNote = nullptr;
     QLabel *ListHeading = nullptr;
     QListWidget *List = nullptr;
     QPushButton *SaveCalendarButton = nullptr;

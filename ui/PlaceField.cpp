@@ -1,0 +1,123 @@
+#include "PlaceField.h"
+
+#include "Texts.h"
+
+#include <QCompleter>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QStringListModel>
+
+namespace ladovir {
+
+namespace {
+
+constexpr std::size_t kSuggestionCount = 10;
+
+QSettings Settings()
+{
+    return QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"));
+}
+
+const QString kPlaceKey = QStringLiteral("place/city");
+
+QStringList Labels(const std::vector<City> &cities)
+{
+    QStringList labels;
+    for (const City &city : cities)
+        labels += QString::fromStdString(CityLabel(city));
+    return labels;
+}
+
+} // namespace
+
+PlaceAndClock RememberedPlace()
+{
+    const QString label = Settings().value(kPlaceKey).toString();
+    if (!label.isEmpty()) {
+        const CitySearch search = FindCity(CityTable(), label.toStdString());
+        if (search.Result == CitySearch::Outcome::Found)
+            return PlaceOf(search.Cities.front());
+    }
+    return SystemPlace();
+}
+
+PlaceField::PlaceField(QWidget *parent)
+    : QWidget(parent), Edit(new QLineEdit(this)), Message(new QLabel(this)),
+      Suggestions(new QStringListModel(this)), Accepted(Settings().value(kPlaceKey).toString())
+{
+    auto *layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *caption = new QLabel(QString::fromUtf8(kPlaceCaption), this);
+    caption->setBuddy(Edit);
+    Edit->setText(Accepted);
+    Edit->setPlaceholderText(QStringLiteral("%1 — по часовому поясу")
+                                 .arg(QString::fromStdString(SystemPlace().Place.Name)));
+    Edit->setAccessibleName(QString::fromUtf8(kPlaceCaption));
+    Edit->setToolTip(QString::fromUtf8(kCityListCredit));
+    setFocusProxy(Edit);
+    auto *completer = new QCompleter(Suggestions, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setMaxVisibleItems(static_cast<int>(kSuggestionCount));
+    Edit->setCompleter(completer);
+    Message->setWordWrap(true);
+    Message->hide();
+    layout->addWidget(caption, 0, 0);
+    layout->addWidget(Edit, 0, 1);
+    layout->addWidget(Message, 1, 0, 1, 2);
+    connect(Edit, &QLineEdit::textEdited, this, &PlaceField::Suggest);
+    connect(Edit, &QLineEdit::editingFinished, this, &PlaceField::Accept);
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
+            &PlaceField::Accept);
+}
+
+void PlaceField::Suggest(const QString &text)
+{
+    Suggestions->setStringList(
+        Labels(CitySuggestions(CityTable(), text.toStdString(), kSuggestionCount)));
+}
+
+void PlaceField::Accept()
+{
+    const QString text = Edit->text().trimmed();
+    if (text == Accepted)
+        return;
+    if (text.isEmpty()) {
+        Accepted.clear();
+        Settings().remove(kPlaceKey);
+        Say({});
+        emit Chosen(SystemPlace());
+        return;
+    }
+    const CitySearch search = FindCity(CityTable(), text.toStdString());
+    const QStringList labels = Labels(search.Cities);
+    switch (search.Result) {
+    case CitySearch::Outcome::Found:
+        Accepted = labels.constFirst();
+        Edit->setText(Accepted);
+        Settings().setValue(kPlaceKey, Accepted);
+        Say({});
+        emit Chosen(PlaceOf(search.Cities.front()));
+        return;
+    case CitySearch::Outcome::SeveralOfThatName:
+        Say(QStringLiteral("Городов с этим названием несколько: выберите свой из списка."));
+        Suggestions->setStringList(labels);
+        Edit->completer()->complete();
+        return;
+    case CitySearch::Outcome::Unknown:
+        Say(labels.isEmpty() ? QStringLiteral("Такого города в списке нет.")
+                             : QStringLiteral("Такого города в списке нет. Похожие: %1.")
+                                   .arg(labels.join(u"; ")));
+        return;
+    }
+}
+
+void PlaceField::Say(const QString &message)
+{
+    Message->setText(message);
+    Message->setVisible(!message.isEmpty());
+    Edit->setAccessibleDescription(message);
+}
+
+} // namespace ladovir
