@@ -9,6 +9,7 @@
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "SaveFile.h"
+#include "Texts.h"
 #include "Translations.h"
 #include "YearPainter.h"
 #include "YearPlan.h"
@@ -74,8 +75,9 @@ public:
         Parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         Parser.setApplicationDescription(
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
-                           "Без параметров открывает окно программы.\n\n%1\n%2")
-                .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote)));
+                           "Без параметров открывает окно программы.\n\n%1\n%2\n%3")
+                .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote),
+                     QString::fromUtf8(kCityListCredit)));
         Parser.addOptions(
             {Help, Version, Bride, Groom, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)

@@ -131,7 +131,7 @@ class Answers(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
                      "--year <ГГГГ>", "--church", "--moon", "--place <МЕСТО>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
-                     "переносы выходных дней", "уточните дату венчания"):
+                     "переносы выходных дней", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
 
