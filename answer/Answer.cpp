@@ -7,6 +7,7 @@
 #include "MoonTexts.h"
 #include "Palette.h"
 #include "PublicHolidays.h"
+#include "Texts.h"
 #include "Report.h"
 #include "YearPlan.h"
 
@@ -207,6 +208,13 @@ Json PageJson()
         {"help", kHelpCaption},
         {"site", kSiteName},
         {"mail", kMailCaption},
+        {"place",
+         {{"label", kPlaceCaption},
+          {"hint", kPlaceHint},
+          {"several", kSeveralCitiesText},
+          {"unknown", kUnknownCityText},
+          {"close", kCloseCitiesText},
+          {"credit", kCityListCredit}}},
     };
 }
 
@@ -309,6 +317,7 @@ std::string TextsJson()
         {"weekdays", WeekdaysJson()},
         {"years", {{"first", static_cast<int>(kFirstYear)}, {"last", static_cast<int>(kLastYear)}}},
         {"longestInput", kLongestInput},
+        {"longestPlaceInput", kLongestPlaceInput},
         {"legend",
          {{"favourable", kFavourableLegend},
           {"churchWedding", kChurchWeddingLegend},

@@ -19,8 +19,10 @@ DateReading ReadDate(std::string_view text);
 // A year ГГГГ of the program's range: one to four digits, nothing else.
 std::optional<std::chrono::year> ReadYear(std::string_view text);
 
-// The longest text that a field takes: a date with room for spaces around it.
+// The longest text that a field takes: a date with room for spaces around it; and a city
+// with its region and country, the longest of the list's with room to spare.
 inline constexpr int kLongestInput = 32;
+inline constexpr int kLongestPlaceInput = 160;
 
 // How a date and a year are to be written, for the messages that say so.
 inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";

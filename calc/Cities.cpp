@@ -3,8 +3,6 @@
 #include "TextTable.h"
 
 #include <algorithm>
-#include <locale>
-#include <sstream>
 #include <utility>
 
 namespace ladovir {
@@ -31,14 +29,23 @@ template<typename Visit> void ForEachRow(std::string_view table, Visit visit)
     });
 }
 
-// Decimal degrees as the table writes them, whatever the C library's locale.
+// Decimal degrees as the table writes them ("-34.6037"), whatever the C library's locale.
 double DegreesOf(std::string_view text)
 {
-    std::istringstream in {std::string(text)};
-    in.imbue(std::locale::classic());
+    const bool negative = text.starts_with('-');
     double value = 0;
-    in >> value;
-    return value;
+    double scale = 1;
+    bool fraction = false;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            fraction = true;
+        } else if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            if (fraction)
+                scale *= 10;
+        }
+    }
+    return (negative ? -value : value) / scale;
 }
 
 City CityOf(const Row &row)

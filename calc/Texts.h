@@ -44,5 +44,11 @@ inline constexpr const char *kNextYear = "Следующий год";
 inline constexpr const char *kPlaceCaption = "Место";
 inline constexpr const char *kCityListCredit
     = "Города — из списка GeoNames (geonames.org), лицензия CC BY 4.0.";
+inline constexpr const char *kPlaceHint = "город, например Новосибирск; пусто — по часовому поясу";
+// When a typed name finds no one city.
+inline constexpr const char *kSeveralCitiesText
+    = "Городов с этим названием несколько: выберите свой из списка.";
+inline constexpr const char *kUnknownCityText = "Такого города в списке нет.";
+inline constexpr const char *kCloseCitiesText = "Похожие:";
 
 } // namespace ladovir

@@ -28,13 +28,16 @@ bash scripts/install-deps.sh --only "${tools[@]}"
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build/web/core -G Ninja >/dev/null
 cmake --build build/web/core
+# The city tables, made natively from Debian's GeoNames list.
+cmake -S cities -B build/web/cities -G Ninja >/dev/null
+cmake --build build/web/cities
 
 if [ ! -e web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
     (cd web && npm ci --no-audit --no-fund)
 fi
 
 site=build/web/site
-node web/build-site.mjs build/web/core/ladovir-core.js "$site"
+node web/build-site.mjs build/web/core/ladovir-core.js build/web/cities "$site"
 echo "built the site into $site/ ($(du -sb "$site" | cut -f1) bytes)"
 
 if $serve; then

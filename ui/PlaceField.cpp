@@ -101,14 +101,15 @@ void PlaceField::Accept()
         emit Chosen(PlaceOf(search.Cities.front()));
         return;
     case CitySearch::Outcome::SeveralOfThatName:
-        Say(QStringLiteral("Городов с этим названием несколько: выберите свой из списка."));
+        Say(QString::fromUtf8(kSeveralCitiesText));
         Suggestions->setStringList(labels);
         Edit->completer()->complete();
         return;
     case CitySearch::Outcome::Unknown:
-        Say(labels.isEmpty() ? QStringLiteral("Такого города в списке нет.")
-                             : QStringLiteral("Такого города в списке нет. Похожие: %1.")
-                                   .arg(labels.join(u"; ")));
+        Say(labels.isEmpty() ? QString::fromUtf8(kUnknownCityText)
+                             : QStringLiteral("%1 %2 %3.")
+                                   .arg(QString::fromUtf8(kUnknownCityText),
+                                        QString::fromUtf8(kCloseCitiesText), labels.join(u"; ")));
         return;
     }
 }

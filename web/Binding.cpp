@@ -1,7 +1,11 @@
 // The page's way into the core: the typed dates and year in (no year: a null pointer), the JSON
-// answer or the calendar file out; and once, the browser's time zone, for the place.
+// answer or the calendar file out; once, the tables of places and the browser's time zone; and
+// the place of the wedding, chosen from the city list.
 #include "Answer.h"
+#include "Cities.h"
 #include "Zones.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <emscripten.h>
@@ -40,16 +44,25 @@ EM_JS(double, ZoneUtcOffset, (const char *zone, double unixSeconds), {
 });
 // clang-format on
 
-// Where the Moon rises and sets: the principal city of the browser's zone, told in its time,
-// or Moscow in Moscow's where the zone has none.
-ladovir::Place Where = ladovir::DefaultPlace();
-bool InBrowserZone = false;
+// Where the Moon rises and sets: a city chosen, told in its own zone's time; else the
+// principal city of the browser's zone, told in its time, or Moscow in Moscow's where the zone
+// has none.
+ladovir::Place BrowserPlace = ladovir::DefaultPlace();
+bool BrowserHasPlace = false;
+std::optional<ladovir::Place> ChosenCity;
+std::string CityTable;
+
+const ladovir::Place &Where()
+{
+    return ChosenCity ? *ChosenCity : BrowserPlace;
+}
 
 std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
 {
     const auto seconds = static_cast<double>(when.time_since_epoch().count());
     const double offset
-        = InBrowserZone ? BrowserUtcOffset(seconds) : ZoneUtcOffset(Where.Zone.c_str(), seconds);
+        = !ChosenCity && BrowserHasPlace ? BrowserUtcOffset(seconds)
+                                         : ZoneUtcOffset(Where().Zone.c_str(), seconds);
     return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
 }
 
@@ -66,7 +79,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *g
                                                 const char *year)
 {
     Reply
-        = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where);
+        = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where());
     return Reply.c_str();
 }
 
@@ -75,17 +88,54 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char 
                                                   const char *year, double stamp)
 {
     Reply = ladovir::CalendarForInput(
-        bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where,
+        bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where(),
         std::chrono::sys_seconds {std::chrono::seconds {static_cast<long long>(stamp)}});
     return Reply.c_str();
 }
 
-// `table` is tzdata's zone1970.tab, `zone` the browser's time zone.
-EMSCRIPTEN_KEEPALIVE void ladovir_set_zone(const char *table, const char *zone)
+// `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities,
+// `cities` the city list, `zone` the browser's time zone.
+EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,
+                                             const char *cities, const char *zone)
 {
-    const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(table, zone);
-    InBrowserZone = city.has_value();
-    Where = city.value_or(ladovir::DefaultPlace());
+    const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(zones, zone, names);
+    BrowserHasPlace = city.has_value();
+    BrowserPlace = city.value_or(ladovir::DefaultPlace());
+    CityTable = cities;
+}
+
+// A city by what is typed: {"outcome": "found", "several" or "unknown", "cities": [labels]},
+// the found one first and alone, else those of that name or those close to it. A found city
+// becomes the place; nothing typed goes back to the browser's.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
+{
+    nlohmann::json labels = nlohmann::json::array();
+    if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
+        ChosenCity.reset();
+        Reply = nlohmann::json {{"outcome", "found"}, {"cities", labels}}.dump();
+        return Reply.c_str();
+    }
+    const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
+    for (const ladovir::City &city : search.Cities)
+        labels.push_back(ladovir::CityLabel(city));
+    static constexpr const char *outcomes[] = {"found", "several", "unknown"};
+    if (search.Result == ladovir::CitySearch::Outcome::Found) {
+        ChosenCity = search.Cities.front().Place;
+    }
+    Reply = nlohmann::json {{"outcome", outcomes[static_cast<int>(search.Result)]},
+                            {"cities", labels}}
+                .dump();
+    return Reply.c_str();
+}
+
+// Up to ten labels of cities for what has been typed so far, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_suggest_places(const char *text)
+{
+    nlohmann::json labels = nlohmann::json::array();
+    for (const ladovir::City &city : ladovir::CitySuggestions(CityTable, text, 10))
+        labels.push_back(ladovir::CityLabel(city));
+    Reply = labels.dump();
+    return Reply.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char *ladovir_texts()

@@ -1,8 +1,9 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the modules are bundled into one classic
 // script, and the service worker is told the build's content hash and its files.
-// Usage: node web/build-site.mjs CORE.js SITE_FOLDER [SOURCES]
-// SOURCES holds site/ and src/ (web/ by default), so that a test can build changed ones.
+// Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
+// CITY_FOLDER holds the city tables the build made from the GeoNames list; SOURCES holds site/
+// and src/ (web/ by default), so that a test can build changed ones.
 import { createHash } from "node:crypto";
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
@@ -12,7 +13,7 @@ import { build } from "esbuild";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
-const [corePath, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
+const [corePath, cities, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
 
 async function coreTexts() {
   const createLadovirCore = createRequire(import.meta.url)(corePath);
@@ -104,8 +105,13 @@ const bundle = await build({
   format: "iife",
   minify: true,
   target: "es2020",
+  charset: "utf8",
   alias: { "ladovir-core": corePath },
-  define: { __ZONE_TABLE__: JSON.stringify(await zoneTable()) },
+  define: {
+    __ZONE_TABLE__: JSON.stringify(await zoneTable()),
+    __ZONE_NAMES__: JSON.stringify(await readFile(join(cities, "zone-names.tsv"), "utf8")),
+    __CITY_TABLE__: JSON.stringify(await readFile(join(cities, "page-cities.tsv"), "utf8")),
+  },
   external: ["fs", "path"],
   logLevel: "warning",
   write: false,

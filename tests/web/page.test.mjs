@@ -197,6 +197,72 @@ describe("the place", () => {
       await context.close();
     }
   });
+
+  test("a city chosen from the suggestions moves the Moon there and is kept on the device", async () => {
+    const couple = ["--bride", "05.03.1990", "--groom", "28.03.1988", "--year", "2027"];
+    const novosibirsk = "Новосибирск, Новосибирская область, Россия";
+    const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
+    const showsYearAt = async (place) => {
+      const json = programAnswer([...couple, ...(place ? ["--place", place] : [])], "Europe/Moscow");
+      assert.deepEqual(await shownYear(page), expectedYear(json), place);
+      assert.equal(await page.textContent("#place-note"), json.place.note, place);
+    };
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    await showYear(page, "2027");
+    await page.click("#place-input");
+    await page.keyboard.type("новосиб");
+    const offered = () => page.$$eval("#place-suggestions option", (options) => options.map((o) => o.value));
+    assert.equal((await offered())[0], novosibirsk);
+    await page.fill("#place-input", novosibirsk);
+    await page.press("#place-input", "Enter");
+    await showsYearAt("Новосибирск");
+
+    await page.reload();
+    assert.equal(await page.inputValue("#place-input"), novosibirsk);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    await showYear(page, "2027");
+    await showsYearAt("Новосибирск");
+
+    await page.fill("#place-input", "");
+    await page.press("#place-input", "Enter");
+    await showsYearAt(null);
+    await page.reload();
+    assert.equal(await page.inputValue("#place-input"), "");
+    await context.close();
+  });
+
+  test("a name that finds no one city is said beside the field, and the place stays", async () => {
+    const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    const note = await page.textContent("#place-note");
+    for (const [typed, message, offered] of [
+      [
+        "Киров",
+        "Городов с этим названием несколько: выберите свой из списка.",
+        ["Киров, Кировская область, Россия", "Киров, Калужская область, Россия"],
+      ],
+      [
+        "Новосибирк",
+        "Такого города в списке нет. Похожие: Новосибирск, Новосибирская область, Россия.",
+        ["Новосибирск, Новосибирская область, Россия"],
+      ],
+      ["Ааааааааа", "Такого города в списке нет.", []],
+    ]) {
+      await page.fill("#place-input", typed);
+      await page.press("#place-input", "Enter");
+      assert.equal(await page.textContent("#place-input-error"), `Ошибка: ${message}`, typed);
+      assert.equal(await page.getAttribute("#place-input", "aria-invalid"), "true", typed);
+      assert.deepEqual(
+        await page.$$eval("#place-suggestions option", (options) => options.map((o) => o.value)),
+        offered,
+        typed,
+      );
+      assert.equal(await page.textContent("#place-note"), note, typed);
+    }
+    await context.close();
+  });
 });
 
 describe("what a hostile user types", () => {
@@ -407,7 +473,14 @@ describe("offline and private", () => {
     );
     const main = join(sources, "src/main.js");
     writeFileSync(main, `${readFileSync(main, "utf8")}\ndocument.documentElement.dataset.build = "new";\n`);
-    run("node", join(top, "web/build-site.mjs"), join(top, "build/web/core/ladovir-core.js"), copy, sources);
+    run(
+      "node",
+      join(top, "web/build-site.mjs"),
+      join(top, "build/web/core/ladovir-core.js"),
+      join(top, "build/web/cities"),
+      copy,
+      sources,
+    );
     const build = readFileSync(join(copy, "sw.js"), "utf8").match(/^const BUILD = "(\w+)";/)[1];
 
     const shown = async () => ({

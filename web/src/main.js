@@ -1,10 +1,12 @@
 import { renderAnswer, renderFailure } from "./answer-view.js";
 import { download } from "./calendar-file.js";
 import { loadCore } from "./core.js";
+import { element } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
 import { renderLegend, renderYear } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
+const kPlaceKey = "ladovir.place";
 const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 async function start() {
@@ -98,8 +100,65 @@ async function start() {
     }),
   );
   byId("print").addEventListener("click", () => window.print());
+  choosePlaces(core, texts, () => {
+    years = new Map();
+    if (shownYear) showYear(String(shownYear.year));
+  });
   byId("calculate").disabled = false;
   document.documentElement.dataset.ready = "true";
+}
+
+// The place of the wedding: suggestions from the city list as one types, a city taken when it
+// is picked or the form sent, and kept on this device only. A name that finds no one city says
+// so beside the field and keeps the place.
+function choosePlaces(core, texts, moved) {
+  const input = byId("place-input");
+  const suggestions = byId("place-suggestions");
+  const offer = (labels) => suggestions.replaceChildren(...labels.map((label) => element("option", { value: label })));
+  const remember = (label) => {
+    try {
+      if (label) localStorage.setItem(kPlaceKey, label);
+      else localStorage.removeItem(kPlaceKey);
+    } catch {
+      // A browser that keeps nothing asks again next time.
+    }
+  };
+  let chosen = "";
+  function choose(text) {
+    const found = core.choosePlace(text);
+    if (found.outcome !== "found") {
+      const close = found.outcome === "unknown" && found.cities.length > 0;
+      const message = found.outcome === "several" ? texts.page.place.several : texts.page.place.unknown;
+      showError(
+        input,
+        close ? `${message} ${texts.page.place.close} ${found.cities.join("; ")}.` : message,
+        texts.page.error,
+      );
+      offer(found.cities);
+      return;
+    }
+    showError(input, null, texts.page.error);
+    chosen = found.cities[0] ?? "";
+    input.value = chosen;
+    remember(chosen);
+    moved();
+  }
+  const settle = () => {
+    if (input.value.trim() !== chosen) choose(input.value.trim());
+  };
+  input.addEventListener("input", () => offer(core.suggestPlaces(input.value)));
+  input.addEventListener("change", settle);
+  byId("place-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    settle();
+  });
+  let stored = null;
+  try {
+    stored = localStorage.getItem(kPlaceKey);
+  } catch {
+    // As above.
+  }
+  if (stored) choose(stored);
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
