@@ -5,10 +5,9 @@
 #include "Cities.h"
 #include "Zones.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,9 +59,9 @@ const ladovir::Place &Where()
 std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
 {
     const auto seconds = static_cast<double>(when.time_since_epoch().count());
-    const double offset
-        = !ChosenCity && BrowserHasPlace ? BrowserUtcOffset(seconds)
-                                         : ZoneUtcOffset(Where().Zone.c_str(), seconds);
+    const double offset = !ChosenCity && BrowserHasPlace
+        ? BrowserUtcOffset(seconds)
+        : ZoneUtcOffset(Where().Zone.c_str(), seconds);
     return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
 }
 
@@ -78,8 +77,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *groom,
                                                 const char *year)
 {
-    Reply
-        = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where());
+    Reply = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt,
+                                    Where());
     return Reply.c_str();
 }
 
