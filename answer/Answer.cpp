@@ -7,8 +7,8 @@
 #include "MoonTexts.h"
 #include "Palette.h"
 #include "PublicHolidays.h"
-#include "Texts.h"
 #include "Report.h"
+#include "Texts.h"
 #include "YearPlan.h"
 
 #include <cstdio>
