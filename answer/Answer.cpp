@@ -2,6 +2,7 @@
 
 #include "CalendarFile.h"
 #include "ChurchCalendar.h"
+#include "DayCard.h"
 #include "Input.h"
 #include "Links.h"
 #include "MoonTexts.h"
@@ -228,7 +229,19 @@ Json PhasesJson()
 
 } // namespace
 
-std::string AnswerJson(const CalcState &state)
+namespace {
+
+Json PlaceJson(const Place &place)
+{
+    return {{"name", place.Name},
+            {"latitude", place.Where.Latitude},
+            {"longitude", place.Where.Longitude},
+            {"zone", place.Zone},
+            {"text", LocalTimeText(place)},
+            {"note", MoonTimesNote(place)}};
+}
+
+Json AnswerObject(const CalcState &state)
 {
     Json answer = {
         {"version", kVersion},
@@ -242,16 +255,52 @@ std::string AnswerJson(const CalcState &state)
         {"working", WorkingText(state)},
         {"lines", LinesJson(state)},
         {"firstYear", static_cast<int>(FirstPlanYear(state))},
-        {"place",
-         {{"name", state.Place.Name},
-          {"latitude", state.Place.Where.Latitude},
-          {"longitude", state.Place.Where.Longitude},
-          {"zone", state.Place.Zone},
-          {"text", LocalTimeText(state.Place)},
-          {"note", MoonTimesNote(state.Place)}}},
+        {"place", PlaceJson(state.Place)},
     };
     if (state.ChosenYear)
         AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));
+    return answer;
+}
+
+Json OptionalDate(const std::optional<year_month_day> &date)
+{
+    return date ? Json(IsoDate(*date)) : Json(nullptr);
+}
+
+Json CardJson(const DayCard &card)
+{
+    Json entry = DayJson(card.Day);
+    if (card.Couple)
+        entry["couple"]
+            = {{"favourable", card.Couple->Line.has_value()},
+               {"line", card.Couple->Line ? Json(card.Couple->Line->Text) : Json(nullptr)},
+               {"before", OptionalDate(card.Couple->Before)},
+               {"after", OptionalDate(card.Couple->After)},
+               {"text", CoupleDayText(*card.Couple)}};
+    else
+        entry["couple"] = nullptr;
+    entry["registry"] = {{"from", IsoDate(card.Registry.Earliest)},
+                         {"to", IsoDate(card.Registry.Latest)},
+                         {"text", card.RegistryText}};
+    return entry;
+}
+
+} // namespace
+
+std::string AnswerJson(const CalcState &state)
+{
+    return AnswerObject(state).dump();
+}
+
+std::string CardsJson(const CalcState &state, const std::vector<year_month_day> &dates,
+                      bool withCouple)
+{
+    Json answer = withCouple ? AnswerObject(state)
+                             : Json {{"version", kVersion}, {"place", PlaceJson(state.Place)}};
+    Json days = Json::array();
+    for (const year_month_day date : dates)
+        days.push_back(CardJson(CardOf(state, date, withCouple)));
+    answer["days"] = std::move(days);
     return answer.dump();
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ladovir {
 
@@ -12,6 +13,11 @@ namespace ladovir {
 // the heading, the working and the lines with their days; with a chosen year, that year's
 // calendar as well. The command line prints it and the page renders it.
 std::string AnswerJson(const CalcState &state);
+
+// The cards of `dates` (DayCard) as one JSON object: with the couple, AnswerJson's object and
+// "days", one card a date; without, "version", "place" and "days".
+std::string CardsJson(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
+                      bool withCouple);
 
 // The answer for two dates of birth and a year as a person types them, or without a year:
 // AnswerJson's object for today's date from `today` and the Moon at `place`, or, when anything is

@@ -3,6 +3,7 @@
 #include "Answer.h"
 #include "CalcState.h"
 #include "ChurchCalendar.h"
+#include "DayCard.h"
 #include "Input.h"
 #include "MoonTexts.h"
 #include "Places.h"
@@ -79,7 +80,7 @@ public:
                 .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote),
                      QString::fromUtf8(kCityListCredit)));
         Parser.addOptions(
-            {Help, Version, Bride, Groom, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
+            {Help, Version, Bride, Groom, Date, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -92,7 +93,7 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help,   &Version, &Bride, &Groom, &Year, &Dates,
+            &Help,   &Version, &Bride, &Groom, &Date, &Year, &Dates,
             &Church, &Moon,    &Place, &Json,  &Ics,  &Pdf};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
@@ -112,6 +113,11 @@ private:
 
     std::optional<std::chrono::year_month_day> BirthDate(const QCommandLineOption &option,
                                                          QStringView whose) const;
+    std::optional<std::chrono::year_month_day> DateIn(const QCommandLineOption &option,
+                                                      const QString &text) const;
+    std::optional<std::vector<std::chrono::year_month_day>> CardDates() const;
+    int Cards(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
+              bool withCouple) const;
     bool ReadChosenYear(CalcState &state) const;
     bool ReadPlace(CalcState &state) const;
     std::optional<PlaceAndClock> ChosenCity(const QString &text) const;
@@ -130,6 +136,12 @@ private:
                                     QStringLiteral("Дата рождения невесты."), kDateFormText};
     const QCommandLineOption Groom {QStringLiteral("groom"),
                                     QStringLiteral("Дата рождения жениха."), kDateFormText};
+    const QCommandLineOption Date {
+        QStringLiteral("date"),
+        QStringLiteral("Всё о дате: день недели, праздник, слово Церкви, Луна, срок заявления в "
+                       "ЗАГС; с --bride и --groom — и благоприятна ли она паре. Можно указать "
+                       "несколько раз."),
+        kDateFormText};
     const QCommandLineOption Year {
         QStringLiteral("year"),
         QStringLiteral("Строки и даты этого года, %1 (без него — строки текущего года и "
@@ -235,18 +247,51 @@ int Arguments::Fail(const QString &message) const
 std::optional<std::chrono::year_month_day> Arguments::BirthDate(const QCommandLineOption &option,
                                                                 QStringView whose) const
 {
-    const QString name = QStringLiteral("--") + option.names().constFirst();
     if (!Parser.isSet(option)) {
-        Fail(QStringLiteral("не указана дата рождения %1: %2 %3.").arg(whose, name, kDateFormText));
+        Fail(QStringLiteral("не указана дата рождения %1: --%2 %3.")
+                 .arg(whose, option.names().constFirst(), kDateFormText));
         return std::nullopt;
     }
-    const QString text = Parser.value(option);
+    return DateIn(option, Parser.value(option));
+}
+
+// A date given to an option as ДД.ММ.ГГГГ, or nothing after saying what is wrong with it.
+std::optional<std::chrono::year_month_day> Arguments::DateIn(const QCommandLineOption &option,
+                                                             const QString &text) const
+{
     DateReading reading = ReadDate(text.toStdString());
     if (!reading.Date)
-        Fail(QStringLiteral("%1 «%2»: %3; нужна дата в виде %4, например %5.")
-                 .arg(name, text, QString::fromStdString(reading.Problem), kDateFormText,
-                      QString::fromUtf8(kDateExample)));
+        Fail(QStringLiteral("--%1 «%2»: %3; нужна дата в виде %4, например %5.")
+                 .arg(option.names().constFirst(), text, QString::fromStdString(reading.Problem),
+                      kDateFormText, QString::fromUtf8(kDateExample)));
     return reading.Date;
+}
+
+// Every date of --date, in the order given, or nothing after saying which is wrong.
+std::optional<std::vector<std::chrono::year_month_day>> Arguments::CardDates() const
+{
+    std::vector<std::chrono::year_month_day> dates;
+    for (const QString &text : Parser.values(Date)) {
+        const std::optional<std::chrono::year_month_day> date = DateIn(Date, text);
+        if (!date)
+            return std::nullopt;
+        dates.push_back(*date);
+    }
+    return dates;
+}
+
+// Each date's card, as text with where its times are told, or as JSON.
+int Arguments::Cards(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
+                     bool withCouple) const
+{
+    if (Parser.isSet(Json)) {
+        Print(stdout, QString::fromStdString(CardsJson(state, dates, withCouple) + "\n"));
+        return 0;
+    }
+    for (const std::chrono::year_month_day date : dates)
+        Print(stdout, QString::fromStdString(CardText(CardOf(state, date, withCouple))));
+    Print(stdout, QString::fromStdString(LocalTimeText(state.Place) + ".\n"));
+    return 0;
 }
 
 // The chosen year, when one is given, or false after saying what is wrong with it.
@@ -350,7 +395,7 @@ int Arguments::Answer() const
                 QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
         }
         // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option : {&Bride, &Groom, &Year, &Place, &Ics, &Pdf})
+        for (const QCommandLineOption *option : {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf})
             if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
                 return Fail(QStringLiteral("после «%1» нужно значение: %2.")
                                 .arg(Given.constLast(), option->valueName()));
@@ -366,19 +411,33 @@ int Arguments::Answer() const
     }
     if (const QStringList extra = Parser.positionalArguments(); !extra.isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1».").arg(extra.constFirst()));
-    const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
-    if (!bride)
+    const std::optional<std::vector<std::chrono::year_month_day>> cardDates = CardDates();
+    if (!cardDates)
         return kBadArguments;
-    const std::optional<std::chrono::year_month_day> groom = BirthDate(Groom, u"жениха");
-    if (!groom)
-        return kBadArguments;
-
+    // Cards need no couple; all else does.
+    const bool couple = cardDates->empty()
+        || std::ranges::any_of(std::initializer_list<const QCommandLineOption *> {&Bride, &Groom,
+                                                                                  &Ics, &Pdf},
+                               [this](const auto *option) { return Parser.isSet(*option); });
     CalcState state;
+    if (couple) {
+        const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
+        if (!bride)
+            return kBadArguments;
+        const std::optional<std::chrono::year_month_day> groom = BirthDate(Groom, u"жениха");
+        if (!groom)
+            return kBadArguments;
+        state.BrideDate = *bride;
+        state.GroomDate = *groom;
+    }
     if (!ReadChosenYear(state) || !ReadPlace(state))
         return kBadArguments;
-    state.Calculate(*bride, *groom);
-    if (const int saved = SaveFiles(state); saved != 0)
+    if (couple)
+        state.Calculate(state.BrideDate, state.GroomDate);
+    if (const int saved = couple ? SaveFiles(state) : 0; saved != 0)
         return saved;
+    if (!cardDates->empty())
+        return Cards(state, *cardDates, couple);
     if (Parser.isSet(Json)) {
         Print(stdout, QString::fromStdString(AnswerJson(state) + "\n"));
         return 0;

@@ -1,0 +1,130 @@
+#include "DayCard.h"
+
+#include "MoonTexts.h"
+
+#include <algorithm>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+// The same day `count` months earlier, held to the last day of that month.
+year_month_day MonthsBefore(year_month_day date, months count)
+{
+    const year_month earlier = year_month {date.year(), date.month()} - count;
+    return earlier / std::min(date.day(), (earlier / last).day());
+}
+
+// "12.08.2026"
+std::string NumericDate(year_month_day date)
+{
+    return BirthDateText(WorkingOf(date));
+}
+
+// The couple's favourable days of a year, in date order.
+std::vector<year_month_day> FavourableDaysOf(const CalcState &state, year planned)
+{
+    return FavourableDates(PlannedFor(state, planned));
+}
+
+// The couple's favourable line that has `date` for one of its days, in the date's year.
+std::optional<FavourableLine> LineOf(const CalcState &state, year_month_day date)
+{
+    for (const FavourableLine &line : FavourableLines(PlannedFor(state, date.year())))
+        if (std::find(line.Dates.begin(), line.Dates.end(), date) != line.Dates.end())
+            return line;
+    return std::nullopt;
+}
+
+// The nearest favourable day before `date` (`step` of -1) or after it (+1), year by year.
+std::optional<year_month_day> NearestFavourable(const CalcState &state, year_month_day date,
+                                                int step)
+{
+    for (year y = date.year(); y >= kFirstYear && y <= kLastYear; y += years {step}) {
+        const std::vector<year_month_day> days = FavourableDaysOf(state, y);
+        if (step < 0) {
+            const auto found = std::lower_bound(days.begin(), days.end(), date);
+            if (found != days.begin())
+                return *(found - 1);
+        } else if (const auto found = std::upper_bound(days.begin(), days.end(), date);
+                   found != days.end()) {
+            return *found;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";
+
+} // namespace
+
+RegistryTerm RegistryTermFor(year_month_day wedding)
+{
+    return {MonthsBefore(wedding, months {12}), MonthsBefore(wedding, months {1})};
+}
+
+std::string RegistryText(year_month_day wedding, year_month_day today)
+{
+    if (wedding < today)
+        return "заявление в ЗАГС — эта дата уже прошла";
+    const RegistryTerm term = RegistryTermFor(wedding);
+    if (term.Latest < today)
+        return "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
+               "уважительным причинам; "
+            + std::string(kAskYourOffice);
+    return "заявление в ЗАГС — с " + NumericDate(term.Earliest) + " по " + NumericDate(term.Latest)
+        + "; " + kAskYourOffice;
+}
+
+CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)
+{
+    CoupleDay couple;
+    couple.Line = LineOf(state, date);
+    if (!couple.Line) {
+        couple.Before = NearestFavourable(state, date, -1);
+        couple.After = NearestFavourable(state, date, +1);
+    }
+    return couple;
+}
+
+std::string CoupleDayText(const CoupleDay &couple)
+{
+    if (couple.Line)
+        return "Благоприятный день пары: " + couple.Line->Text;
+    std::string text = "Не благоприятный день пары";
+    if (!couple.Before && !couple.After)
+        return text;
+    text += "; ближайшие благоприятные: ";
+    if (couple.Before)
+        text += "до него " + DateText(*couple.Before);
+    if (couple.Before && couple.After)
+        text += "; ";
+    if (couple.After)
+        text += "после него " + DateText(*couple.After);
+    return text;
+}
+
+DayCard CardOf(const CalcState &state, year_month_day date, bool withCouple)
+{
+    DayCard card;
+    if (withCouple)
+        card.Couple = CoupleDayOf(state, date);
+    card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, state));
+    card.Registry = RegistryTermFor(date);
+    card.RegistryText = RegistryText(date, state.Today());
+    return card;
+}
+
+std::string CardText(const DayCard &card)
+{
+    std::string text = NumericDate(card.Day.Date) + ": " + card.Day.ChurchText + ", "
+        + MoonText(card.Day.Moon) + "\n";
+    if (card.Couple)
+        text += CoupleDayText(*card.Couple) + "\n";
+    text += card.RegistryText + "\n";
+    return text;
+}
+
+} // namespace ladovir

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CalcState.h"
+#include "Report.h"
+#include "YearPlan.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+namespace ladovir {
+
+// What Ladovir knows of one date the couple has in mind.
+
+// When the application to the registry office may be made for a wedding on `wedding`: from
+// twelve months before it (the Ministry of Justice's regulation) to one month before it (the
+// Family Code, article 11), each day held to the last of its month (29.02 gives 28.02, 31.03
+// gives the end of February).
+struct RegistryTerm
+{
+    std::chrono::year_month_day Earliest;
+    std::chrono::year_month_day Latest;
+};
+RegistryTerm RegistryTermFor(std::chrono::year_month_day wedding);
+
+// "заявление в ЗАГС — с 12.08.2026 по 12.07.2027", seen from `today`: or that the date has
+// passed, or that it is less than a month away; with the note to ask one's own office.
+std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
+
+// The couple's part: the favourable line the date is a day of, or the nearest favourable days
+// before and after it within the years 1 to 9999.
+struct CoupleDay
+{
+    std::optional<FavourableLine> Line;
+    std::optional<std::chrono::year_month_day> Before;
+    std::optional<std::chrono::year_month_day> After;
+};
+CoupleDay CoupleDayOf(const CalcState &state, std::chrono::year_month_day date);
+
+// "Благоприятный день пары: август - 4 и 27", or "Не благоприятный день пары; ближайшие
+// благоприятные: 4 августа 2027 г., среда и 27 августа 2027 г., пятница".
+std::string CoupleDayText(const CoupleDay &couple);
+
+// A date's card: the day as the year's calendar has it (at the state's place, with the
+// couple's mark when the state holds a couple), the couple's part when it does, and the
+// registry office's term from the state's today.
+struct DayCard
+{
+    PlanDay Day;
+    std::optional<CoupleDay> Couple;
+    RegistryTerm Registry;
+    std::string RegistryText;
+};
+DayCard CardOf(const CalcState &state, std::chrono::year_month_day date, bool withCouple);
+
+// The card as the command line writes it, a fact a line.
+std::string CardText(const DayCard &card);
+
+} // namespace ladovir

@@ -1,0 +1,152 @@
+// A date's card: the registry office's term as a table of cases, and the couple's nearest
+// favourable days held to the year's calendar, day by day.
+#include "Couples.h"
+#include "DayCard.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+using namespace std::chrono;
+
+struct TermCase
+{
+    const char *Name;
+    year_month_day Wedding;
+    year_month_day Earliest;
+    year_month_day Latest;
+};
+
+class RegistryTerm : public testing::TestWithParam<TermCase>
+{
+};
+
+TEST_P(RegistryTerm, TwelveMonthsToOneMonthBefore)
+{
+    const ladovir::RegistryTerm term = ladovir::RegistryTermFor(GetParam().Wedding);
+    EXPECT_EQ(term.Earliest, GetParam().Earliest);
+    EXPECT_EQ(term.Latest, GetParam().Latest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, RegistryTerm,
+    testing::Values(TermCase {"Ordinary", 2027y / 8 / 12, 2026y / 8 / 12, 2027y / 7 / 12},
+                    TermCase {"LeapDay", 2028y / 2 / 29, 2027y / 2 / 28, 2028y / 1 / 29},
+                    TermCase {"EndOfMarch", 2027y / 3 / 31, 2026y / 3 / 31, 2027y / 2 / 28},
+                    TermCase {"EndOfMarchInALeapYear", 2028y / 3 / 31, 2027y / 3 / 31,
+                              2028y / 2 / 29},
+                    TermCase {"EndOfMay", 2027y / 5 / 31, 2026y / 5 / 31, 2027y / 4 / 30},
+                    TermCase {"NewYearsEve", 2027y / 12 / 31, 2026y / 12 / 31, 2027y / 11 / 30},
+                    TermCase {"NewYearsDay", 2027y / 1 / 1, 2026y / 1 / 1, 2026y / 12 / 1},
+                    TermCase {"FirstYear", 1y / 1 / 15, 0y / 1 / 15, 0y / 12 / 15},
+                    TermCase {"LastDay", 9999y / 12 / 31, 9998y / 12 / 31, 9999y / 11 / 30}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+struct TextCase
+{
+    const char *Name;
+    year_month_day Today;
+    const char *Text;
+};
+
+class RegistryText : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(RegistryText, SeenFromToday)
+{
+    EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today), GetParam().Text);
+}
+
+constexpr const char *kOpen = "заявление в ЗАГС — с 12.08.2026 по 12.07.2027; сроки и свободное "
+                              "время уточните в своём ЗАГСе";
+constexpr const char *kSoon = "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС "
+                              "может только по уважительным причинам; сроки и свободное время "
+                              "уточните в своём ЗАГСе";
+
+INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
+                         testing::Values(TextCase {"BeforeTheTermOpens", 2025y / 1 / 10, kOpen},
+                                         TextCase {"LastDayOfTheTerm", 2027y / 7 / 12, kOpen},
+                                         TextCase {"LessThanAMonth", 2027y / 7 / 13, kSoon},
+                                         TextCase {"TheDayItself", 2027y / 8 / 12, kSoon},
+                                         TextCase {"Passed", 2027y / 8 / 13,
+                                                   "заявление в ЗАГС — эта дата уже прошла"}),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+ladovir::CalcState Couple(year_month_day bride, year_month_day groom)
+{
+    ladovir::CalcState state;
+    state.Today = [] { return 2027y / 1 / 10; };
+    state.Offset = [](sys_seconds) { return seconds {hours {3}}; };
+    state.Calculate(bride, groom);
+    return state;
+}
+
+// Whether the year's calendar marks the day favourable for the couple; each year's calendar
+// is worked out once.
+class Calendar
+{
+public:
+    explicit Calendar(ladovir::CalcState state) : State(std::move(state)) { }
+
+    bool Marked(year_month_day date)
+    {
+        auto plan = Plans.find(date.year());
+        if (plan == Plans.end())
+            plan = Plans.emplace(date.year(), ladovir::PlanYear(State, date.year())).first;
+        const auto month = static_cast<unsigned>(date.month()) - 1;
+        return plan->second.Months.at(month)
+            .Days.at(static_cast<unsigned>(date.day()) - 1)
+            .Favourable;
+    }
+
+    const ladovir::CalcState State;
+
+private:
+    std::map<year, ladovir::YearPlan> Plans;
+};
+
+// No favourable day lies between a date and either of its nearest ones, which are themselves
+// favourable; and a favourable date names its line. Checked day by day on the year's calendar,
+// for dates next to year ends and in mid-year, for three couples.
+TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
+{
+    std::array calendars {
+        Calendar(Couple(couples::kBrideDefault, couples::kGroomDefault)),
+        Calendar(Couple(couples::kNovemberBride, couples::kNovemberGroom)),
+        Calendar(Couple(1990y / 3 / 5, 1988y / 3 / 28)),
+    };
+    for (Calendar &calendar : calendars)
+        for (const year_month_day date :
+             {2026y / 12 / 30, 2027y / 1 / 2, 2027y / 6 / 15, 2028y / 2 / 29, 2028y / 12 / 31}) {
+            SCOPED_TRACE(ladovir::DateText(date));
+            const ladovir::CoupleDay couple = ladovir::CoupleDayOf(calendar.State, date);
+            ASSERT_EQ(couple.Line.has_value(), calendar.Marked(date));
+            if (couple.Line) {
+                EXPECT_TRUE(std::find(couple.Line->Dates.begin(), couple.Line->Dates.end(), date)
+                            != couple.Line->Dates.end());
+                continue;
+            }
+            ASSERT_TRUE(couple.Before && couple.After);
+            EXPECT_TRUE(calendar.Marked(*couple.Before));
+            EXPECT_TRUE(calendar.Marked(*couple.After));
+            for (sys_days day = sys_days {*couple.Before} + days {1};
+                 day < sys_days {*couple.After}; day += days {1})
+                EXPECT_FALSE(calendar.Marked(year_month_day {day})) << ladovir::DateText(day);
+        }
+}
+
+TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
+{
+    const ladovir::CalcState state = Couple(couples::kBrideDefault, couples::kGroomDefault);
+    EXPECT_FALSE(ladovir::CoupleDayOf(state, 1y / 1 / 1).Before);
+    EXPECT_FALSE(ladovir::CoupleDayOf(state, 9999y / 12 / 31).After);
+    EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, 2027y / 7 / 3)),
+              "Благоприятный день пары: июль - 3 и 28");
+}
+
+} // namespace
