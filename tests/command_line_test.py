@@ -129,7 +129,7 @@ class Answers(unittest.TestCase):
     def test_help_in_russian(self):
         result = run(["--help"])
         self.assertEqual(result.returncode, 0)
-        for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--dates",
+        for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--date <ДД.ММ.ГГГГ>", "--dates",
                      "--year <ГГГГ>", "--church", "--moon", "--place <МЕСТО>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
                      "переносы выходных дней", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
             self.assertIn(text, result.stdout)
@@ -325,6 +325,69 @@ class Places(unittest.TestCase):
                 result = run([*DEFAULT, "--moon", "--place", value])
                 self.assertEqual((result.returncode, result.stdout), (2, ""))
                 self.assertIn(f"--place «{value}»: нужны широта", result.stderr)
+
+
+class Cards(unittest.TestCase):
+    """--date: any date's card, with or without the couple, as text or as JSON."""
+
+    def json(self, arguments):
+        result = run([*arguments, "--json"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_each_fact_is_the_years_calendar(self):
+        dates = ["03.07.2027", "12.08.2027", "01.01.2028", "29.02.2028", "31.12.2026", "12.02.2021"]
+        for couple in (DEFAULT, SAME_MONTH, []):
+            with self.subTest(couple=couple):
+                cards = self.json([*couple, *[a for d in dates for a in ("--date", d)]])["days"]
+                self.assertEqual([card["date"] for card in cards],
+                                 ["-".join(reversed(d.split("."))) for d in dates])
+                years = {}
+                for card in cards:
+                    year = card["date"][:4]
+                    if year not in years:
+                        years[year] = {day["date"]: day for month in self.json(
+                            [*(couple or DEFAULT), "--year", year])["calendar"] for day in month["days"]}
+                    day = years[year][card["date"]]
+                    facts = {k: v for k, v in card.items() if k not in ("couple", "registry")}
+                    if not couple:
+                        # Without a couple, no day is anyone's favourable one.
+                        day = {**day, "favourable": False,
+                               "calendarText": day["calendarText"].removeprefix(
+                                   "Благоприятный для свадьбы день: ")}
+                        self.assertIsNone(card["couple"])
+                    else:
+                        self.assertEqual(card["couple"]["favourable"], day["favourable"])
+                    self.assertEqual(facts, day)
+
+    def test_the_card_as_text(self):
+        result = run([*DEFAULT, "--date", "12.08.2027", "--date", "03.07.2027", "--date", "01.01.2027"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = result.stdout.splitlines()
+        self.assertEqual(len(lines), 10)
+        self.assertTrue(lines[0].startswith("12.08.2027: 12 августа 2027 г., четверг, венчание "
+                                            "не совершается (накануне пятницы), "), lines[0])
+        self.assertTrue(lines[1].startswith("Не благоприятный день пары; ближайшие благоприятные: "
+                                            "до него 28 июля 2027 г., среда; после него 3 июля "
+                                            "2028 г., понедельник"), lines[1])
+        self.assertEqual(lines[2], "заявление в ЗАГС — с 12.08.2026 по 12.07.2027; сроки и свободное "
+                                   "время уточните в своём ЗАГСе")
+        self.assertEqual(lines[4], "Благоприятный день пары: июль - 3 и 28")
+        self.assertEqual(lines[8], "заявление в ЗАГС — эта дата уже прошла")
+        self.assertEqual(lines[9] + "\n", PLACE_NOTE)
+
+    def test_bad_dates(self):
+        for arguments, message in [
+            (["--date", "31.02.2027"], "--date «31.02.2027»: "),
+            (["--date", "03.07.2027", "--date", "abc"], "--date «abc»: "),
+            (["--date"], "после «--date» нужно значение: ДД.ММ.ГГГГ."),
+            (["--date", "03.07.2027", "--bride", "19.09.1981"], "не указана дата рождения жениха"),
+            (["--date", "03.07.2027", "--ics", "x.ics"], "не указана дата рождения невесты"),
+        ]:
+            with self.subTest(arguments):
+                result = run(arguments)
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn(message, result.stderr)
 
 
 class WindowOptions(unittest.TestCase):
