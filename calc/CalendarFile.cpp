@@ -95,13 +95,18 @@ void AppendEvent(std::string &file, const CalendarEvent &event, const std::strin
 
 std::string CalendarText(const CalcState &state, sys_seconds stamp)
 {
+    return CalendarText(CalendarEvents(state), stamp);
+}
+
+std::string CalendarText(const std::vector<CalendarEvent> &events, sys_seconds stamp)
+{
     std::string file;
     AppendLine(file, "BEGIN:VCALENDAR");
     AppendLine(file, "VERSION:2.0");
     AppendLine(file, std::string("PRODID:") + kCalendarProduct);
     AppendLine(file, "CALSCALE:GREGORIAN");
     const std::string made = StampValue(stamp);
-    for (const CalendarEvent &event : CalendarEvents(state))
+    for (const CalendarEvent &event : events)
         AppendEvent(file, event, made);
     AppendLine(file, "END:VCALENDAR");
     return file;

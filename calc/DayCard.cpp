@@ -117,6 +117,34 @@ DayCard CardOf(const CalcState &state, year_month_day date, bool withCouple)
     return card;
 }
 
+std::vector<CardFact> CardFacts(const DayCard &card)
+{
+    const std::optional<std::string> &ban = card.Day.WeddingBan;
+    std::vector<CardFact> facts {
+        {"День", DateText(card.Day.Date)},
+        {"Венчание", ban ? "не совершается (" + *ban + ")" : "совершается"},
+        {"Луна", MoonText(card.Day.Moon)},
+    };
+    if (card.Couple)
+        facts.push_back({"Для пары", CoupleDayText(*card.Couple)});
+    facts.push_back({"ЗАГС", card.RegistryText});
+    return facts;
+}
+
+std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
+                                           const std::vector<year_month_day> &dates)
+{
+    std::vector<CalendarEvent> events;
+    for (const year_month_day date : dates) {
+        const DayCard card = CardOf(state, date, true);
+        events.push_back(EventOf(state, date,
+                                 card.Day.Favourable ? "Благоприятный день для свадьбы"
+                                                     : "Дата свадьбы на примете",
+                                 CoupleDayText(*card.Couple) + ". " + card.RegistryText + ". "));
+    }
+    return events;
+}
+
 std::string CardText(const DayCard &card)
 {
     std::string text = NumericDate(card.Day.Date) + ": " + card.Day.ChurchText + ", "

@@ -56,4 +56,19 @@ DayCard CardOf(const CalcState &state, std::chrono::year_month_day date, bool wi
 // The card as the command line writes it, a fact a line.
 std::string CardText(const DayCard &card);
 
+// The card's facts by name, for a table of several dates side by side: "День", "Венчание",
+// "Луна", then "Для пары" when the card has the couple's part, and "ЗАГС".
+struct CardFact
+{
+    const char *Name;
+    std::string Text;
+};
+std::vector<CardFact> CardFacts(const DayCard &card);
+
+// The calendar file's events for the couple's shortlist of dates, in the order given: each
+// favourable day as the calendar file of favourable days has it, any other as a date in mind,
+// with the couple's part and the registry office's term.
+std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
+                                           const std::vector<std::chrono::year_month_day> &dates);
+
 } // namespace ladovir

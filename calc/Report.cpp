@@ -225,19 +225,25 @@ std::string EventUid(const std::string &couple, year_month_day date)
 
 } // namespace
 
-std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
+CalendarEvent EventOf(const CalcState &state, year_month_day date, std::string summary,
+                      const std::string &facts)
 {
     const std::string couple
         = BirthDigits(state.BrideWorking()) + "-" + BirthDigits(state.GroomWorking());
     const std::string aboutCouple = "Число пары: " + std::to_string(state.CoupleNumber)
         + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking()) + ", жениха "
         + BirthDateText(state.GroomWorking()) + ".";
+    // What the day is, the Church's word on it included, then whose day it is.
+    return {EventUid(couple, date), date, std::move(summary),
+            ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state)) + " ("
+                + LocalTimeText(state.Place) + "). " + facts + aboutCouple};
+}
+
+std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
+{
     std::vector<CalendarEvent> events;
     for (const year_month_day date : FavourableDates(state))
-        // What the day is, the Church's word on it included, then whose day it is.
-        events.push_back({EventUid(couple, date), date, "Благоприятный день для свадьбы",
-                          ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state)) + " ("
-                              + LocalTimeText(state.Place) + "). " + aboutCouple});
+        events.push_back(EventOf(state, date, "Благоприятный день для свадьбы", {}));
     return events;
 }
 

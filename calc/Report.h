@@ -83,6 +83,12 @@ struct CalendarEvent
     std::string Description;
 };
 
+// The event of a date for the couple of the state's last calculation: `summary`, then in its
+// description the day, its Moon at the state's place, `facts` (each ending in ". ") and the
+// couple.
+CalendarEvent EventOf(const CalcState &state, std::chrono::year_month_day date, std::string summary,
+                      const std::string &facts);
+
 // An event for each favourable date of the last calculation, in date order.
 std::vector<CalendarEvent> CalendarEvents(const CalcState &state);
 

@@ -179,8 +179,13 @@ QString SaveFileWhole(const QByteArray &path, const QByteArray &data)
 
 QByteArray CalendarFileMadeNow(const CalcState &state)
 {
+    return CalendarFileMadeNow(CalendarEvents(state));
+}
+
+QByteArray CalendarFileMadeNow(const std::vector<CalendarEvent> &events)
+{
     const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    return QByteArray::fromStdString(CalendarText(state, now));
+    return QByteArray::fromStdString(CalendarText(events, now));
 }
 
 } // namespace ladovir

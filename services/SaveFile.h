@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Report.h"
+
 #include <QString>
+
+#include <vector>
 
 class QByteArray;
 
 namespace ladovir {
-
-struct CalcState;
 
 // Writes `data` to the file at `path`, spelled in the system's own bytes (QFile::encodeName of
 // a name that Qt holds, or a command line's argument as it came), in full or not at all: when
@@ -18,7 +20,8 @@ QString SaveFileWhole(const QByteArray &path, const QByteArray &data);
 // Why a call into the system failed, in Russian: "нет места на устройстве".
 QString SystemReason(int error);
 
-// The calendar file of the state's last calculation, made now.
+// The calendar file of the state's last calculation, or of any events, made now.
 QByteArray CalendarFileMadeNow(const CalcState &state);
+QByteArray CalendarFileMadeNow(const std::vector<CalendarEvent> &events);
 
 } // namespace ladovir

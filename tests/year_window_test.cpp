@@ -82,11 +82,13 @@ QToolButton *YearButton(const YearWindow *window, QStringView name)
     qFatal("no year button %s", qPrintable(name.toString()));
 }
 
-// Every label and button of the window has the room its text needs, and every legend entry the
-// height its wrapped text needs.
+// Every label and button shown has the room its text needs, and every legend entry the height
+// its wrapped text needs.
 void VerifyTextsWhole(const QWidget *window)
 {
     for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window))
+            continue;
         const QSize needed = label->wordWrap()
             ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
             : label->sizeHint();
@@ -94,8 +96,9 @@ void VerifyTextsWhole(const QWidget *window)
                  qPrintable(label->text()));
     }
     for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        QVERIFY2(button->width() >= button->sizeHint().width()
-                     && button->height() >= button->sizeHint().height(),
+        QVERIFY2(!button->isVisibleTo(window)
+                     || (button->width() >= button->sizeHint().width()
+                         && button->height() >= button->sizeHint().height()),
                  qPrintable(button->text()));
     for (const ladovir::LegendItem *item : window->findChildren<ladovir::LegendItem *>())
         QVERIFY2(item->height() >= item->heightForWidth(item->width()),
@@ -439,7 +442,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     QVERIFY(QTest::qWaitForWindowActive(window));
     YearButton(window, u"Предыдущий год")->setFocus();
     QStringList visited;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QWidget *focus = QApplication::focusWidget();
         visited << (focus->accessibleName().isEmpty()
                         ? qobject_cast<QAbstractButton *>(focus)->text()
@@ -448,7 +451,8 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     }
     QCOMPARE(visited,
              (QStringList {QStringLiteral("Предыдущий год"), QStringLiteral("Следующий год"),
-                           QStringLiteral("Место"), QStringLiteral("Благоприятные дни 2027 года:"),
+                           QStringLiteral("Место"), QStringLiteral("Июль 2027"),
+                           QStringLiteral("Благоприятные дни 2027 года:"),
                            QStringLiteral("Сохранить в календарь…"),
                            QStringLiteral("Сохранить PDF…"), QStringLiteral("Закрыть")}));
 }

@@ -127,6 +127,8 @@ public:
         QAccessible::State dayState;
         dayState.readOnly = true;
         dayState.invisible = !isValid() || !Month->isVisible();
+        dayState.focusable = true;
+        dayState.focused = isValid() && Month->hasFocus() && Month->CurrentDay() == Index;
         return dayState;
     }
 
@@ -179,6 +181,13 @@ public:
             if (QAccessibleInterface *day = child(i); day->rect().contains(x, y))
                 return day;
         return nullptr;
+    }
+
+    // The day the keyboard is on, while the month has the focus.
+    QAccessibleInterface *focusChild() const override
+    {
+        const std::optional<std::size_t> day = View()->CurrentDay();
+        return day && View()->hasFocus() ? child(static_cast<int>(*day)) : nullptr;
     }
 
 private:

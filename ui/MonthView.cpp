@@ -3,7 +3,10 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace ladovir {
@@ -59,8 +62,25 @@ QRect MonthView::DayGeometry(std::size_t dayIndex) const
     return DayRect(GridArea(), Plan, dayIndex).toAlignedRect();
 }
 
+void MonthView::SetCurrentDay(std::optional<std::size_t> dayIndex)
+{
+    Current = dayIndex;
+    setFocusPolicy(Current ? Qt::StrongFocus : Qt::ClickFocus);
+    update();
+}
+
+void MonthView::mousePressEvent(QMouseEvent *event)
+{
+    if (const std::optional<std::size_t> day = DayAt(GridArea(), Plan, event->position()))
+        emit DayPicked(Plan.Days[*day].Date);
+    else
+        QWidget::mousePressEvent(event);
+}
+
 bool MonthView::event(QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        update();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (const std::optional<std::size_t> day = DayAt(GridArea(), Plan, help->pos())) {
@@ -79,6 +99,12 @@ void MonthView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     PaintMonth(painter, GridArea(), Plan, Colours);
+    if (Current && hasFocus()) {
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = DayGeometry(*Current);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
 }
 
 LegendItem::LegendItem(const LegendEntry &entry, QWidget *parent) : QWidget(parent), Entry(entry)

@@ -10,7 +10,8 @@
 namespace ladovir {
 
 // One month of the year window, drawn as on the page. Hovering a day shows its text; screen
-// readers get the month by its name and each day by its text.
+// readers get the month by its name and each day by its text. A click picks a day; the day
+// the keyboard is on is framed while the month has the focus.
 class MonthView : public QWidget
 {
     Q_OBJECT
@@ -23,19 +24,26 @@ public:
     [[nodiscard]] const PlanMonth &Month() const { return Plan; }
     // Where a day is drawn, in the widget's coordinates.
     [[nodiscard]] QRect DayGeometry(std::size_t dayIndex) const;
+    void SetCurrentDay(std::optional<std::size_t> dayIndex);
+    [[nodiscard]] std::optional<std::size_t> CurrentDay() const { return Current; }
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
+signals:
+    void DayPicked(std::chrono::year_month_day date);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     [[nodiscard]] QRectF GridArea() const;
 
     PlanMonth Plan;
     YearColours Colours;
+    std::optional<std::size_t> Current;
 };
 
 // A sample of a mark followed by what it means, wrapped to the width it gets; the sample is

@@ -1,12 +1,12 @@
 #include "PlaceField.h"
 
+#include "Settings.h"
 #include "Texts.h"
 
 #include <QCompleter>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QStringListModel>
 
 namespace ladovir {
@@ -14,11 +14,6 @@ namespace ladovir {
 namespace {
 
 constexpr std::size_t kSuggestionCount = 10;
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"));
-}
 
 const QString kPlaceKey = QStringLiteral("place/city");
 
@@ -34,7 +29,7 @@ QStringList Labels(const std::vector<City> &cities)
 
 PlaceAndClock RememberedPlace()
 {
-    const QString label = Settings().value(kPlaceKey).toString();
+    const QString label = ProgramSettings().value(kPlaceKey).toString();
     if (!label.isEmpty()) {
         const CitySearch search = FindCity(CityTable(), label.toStdString());
         if (search.Result == CitySearch::Outcome::Found)
@@ -45,7 +40,8 @@ PlaceAndClock RememberedPlace()
 
 PlaceField::PlaceField(QWidget *parent)
     : QWidget(parent), Edit(new QLineEdit(this)), Message(new QLabel(this)),
-      Suggestions(new QStringListModel(this)), Accepted(Settings().value(kPlaceKey).toString())
+      Suggestions(new QStringListModel(this)),
+      Accepted(ProgramSettings().value(kPlaceKey).toString())
 {
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -85,7 +81,7 @@ void PlaceField::Accept()
         return;
     if (text.isEmpty()) {
         Accepted.clear();
-        Settings().remove(kPlaceKey);
+        ProgramSettings().remove(kPlaceKey);
         Say({});
         emit Chosen(SystemPlace());
         return;
@@ -96,7 +92,7 @@ void PlaceField::Accept()
     case CitySearch::Outcome::Found:
         Accepted = labels.constFirst();
         Edit->setText(Accepted);
-        Settings().setValue(kPlaceKey, Accepted);
+        ProgramSettings().setValue(kPlaceKey, Accepted);
         Say({});
         emit Chosen(PlaceOf(search.Cities.front()));
         return;

@@ -23,9 +23,15 @@ void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &f
 
 void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName)
 {
+    SaveCalendarThroughDialog(parent, CalendarEvents(state), fileName);
+}
+
+void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
+                               const QString &fileName)
+{
     SaveThroughDialog(parent, QString::fromUtf16(kSaveCalendarCaption), fileName,
                       QStringLiteral("Календарь iCalendar (*.ics)"),
-                      [&state] { return CalendarFileMadeNow(state); });
+                      [&events] { return CalendarFileMadeNow(events); });
 }
 
 } // namespace ladovir

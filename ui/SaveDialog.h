@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QByteArray;
 class QWidget;
@@ -10,6 +11,7 @@ class QWidget;
 namespace ladovir {
 
 struct CalcState;
+struct CalendarEvent;
 
 // Asks where to save, suggesting `fileName` in the home folder, and saves `contents` there
 // whole; a failure's message is shown over `parent`'s window. Nothing happens when the user
@@ -20,7 +22,9 @@ void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &f
 // The dialog's caption; the menus and the buttons that open it add an ellipsis.
 inline constexpr const char16_t *kSaveCalendarCaption = u"Сохранить в календарь";
 
-// The favourable days of `state` as a calendar file, suggested as `fileName`.
+// The favourable days of `state`, or any events, as a calendar file, suggested as `fileName`.
 void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName);
+void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
+                               const QString &fileName);
 
 } // namespace ladovir

@@ -1,6 +1,8 @@
 #include "YearWindow.h"
 
 #include "Colours.h"
+#include "Comparison.h"
+#include "DayCard.h"
 #include "MonthView.h"
 #include "MoonTexts.h"
 #include "PlaceField.h"
@@ -8,10 +10,12 @@
 #include "Texts.h"
 #include "YearPainter.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -74,7 +78,8 @@ QScrollArea *Scrolling(QWidget *content, QWidget *parent, const QString &name)
 
 // On top, like the main window, so that it opens above it.
 YearWindow::YearWindow(CalcState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state),
+      Shortlist(RememberedShortlist())
 {
     setObjectName(QStringLiteral("YearWindow"));
     auto *layout = new QVBoxLayout(this);
@@ -84,6 +89,7 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     auto *side = new QWidget(this);
     auto *right = new QVBoxLayout(side);
     right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(CreateCard());
     right->addWidget(CreateList(), 1);
     right->addWidget(CreateLegend());
     QScrollArea *sideScroller = Scrolling(side, this, QStringLiteral("Side"));
@@ -91,9 +97,11 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     layout->addLayout(middle, 1);
     layout->addWidget(CreateButtons());
     CreateActions();
-    const std::array<QWidget *, 7> tabOrder {
-        PreviousButton,     NextButton,    Place->focusProxy(), List,
-        SaveCalendarButton, SavePdfButton, CloseButton};
+    std::vector<QWidget *> tabOrder {PreviousButton, NextButton, Place->focusProxy()};
+    tabOrder.insert(tabOrder.end(), Months.begin(), Months.end());
+    tabOrder.insert(
+        tabOrder.end(),
+        {ShortlistButton, List, SaveCalendarButton, SavePdfButton, CompareButton, CloseButton});
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     Follow();
@@ -138,6 +146,11 @@ QWidget *YearWindow::CreateMonths()
     grid->setContentsMargins(0, 0, 0, 0);
     for (std::size_t i = 0; i < Months.size(); ++i) {
         Months[i] = new MonthView(months);
+        Months[i]->installEventFilter(this);
+        connect(Months[i], &MonthView::DayPicked, this, [this](std::chrono::year_month_day date) {
+            SetCurrent(date, true);
+            ShowCard(date);
+        });
         const auto index = static_cast<int>(i);
         grid->addWidget(Months[i], index / kMonthColumns, index % kMonthColumns);
     }
@@ -194,16 +207,44 @@ QWidget *YearWindow::CreateButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     SaveCalendarButton = new QPushButton(QString::fromUtf16(kSaveCalendarCaption) + u'…', row);
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"), row);
+    CompareButton = new QPushButton(QStringLiteral("Сравнить…"), row);
+    CompareButton->setToolTip(QStringLiteral("Даты из списка рядом, по фактам"));
     CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
     layout->addStretch();
-    for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CloseButton}) {
+    for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CompareButton, CloseButton}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
     }
     connect(SaveCalendarButton, &QPushButton::clicked, this, &YearWindow::SaveCalendar);
     connect(SavePdfButton, &QPushButton::clicked, this, &YearWindow::SavePdf);
+    connect(CompareButton, &QPushButton::clicked, this, &YearWindow::Compare);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     return row;
+}
+
+// The card of the day picked, with its place on the shortlist; hidden until a day is picked.
+QWidget *YearWindow::CreateCard()
+{
+    Card = new QWidget(this);
+    auto *layout = new QVBoxLayout(Card);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new QLabel(QStringLiteral("Дата"), Card);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    CardLabel = new QLabel(Card);
+    heading->setBuddy(CardLabel);
+    CardLabel->setAccessibleName(QStringLiteral("Дата"));
+    CardLabel->setWordWrap(true);
+    CardLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShortlistButton = new QPushButton(Card);
+    ShortlistButton->setAutoDefault(false);
+    connect(ShortlistButton, &QPushButton::clicked, this, &YearWindow::ToggleShortlisted);
+    layout->addWidget(heading);
+    layout->addWidget(CardLabel);
+    layout->addWidget(ShortlistButton, 0, Qt::AlignLeft);
+    Card->hide();
+    return Card;
 }
 
 void YearWindow::CreateActions()
@@ -227,6 +268,15 @@ void YearWindow::Follow()
 void YearWindow::ShowYear(std::chrono::year year)
 {
     Shown = PlanYear(State, year);
+    // The keyboard's day stays on its date in the year shown, or starts on its first
+    // favourable day.
+    if (Current && Current->year() != year)
+        Current = year / Current->month()
+            / std::min(Current->day(), (year / Current->month() / std::chrono::last).day());
+    if (!Current) {
+        const auto favourable = FavourableDates(PlannedFor(State, year));
+        Current = favourable.empty() ? year / std::chrono::January / 1 : favourable.front();
+    }
     const QString yearText = QString::number(static_cast<int>(year));
     setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromStdString(Shown.Title),
                                                  QString::fromUtf8(kProgramName)));
@@ -240,7 +290,116 @@ void YearWindow::ShowYear(std::chrono::year year)
         List->addItem(QString::fromStdString(row));
     List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
     PlaceNote->setText(QString::fromStdString(MoonTimesNote(State.Place)));
+    CompareButton->setEnabled(!Shortlist.empty());
     ApplyColours();
+    MarkCurrent();
+    if (Carded)
+        ShowCard(*Carded);
+}
+
+void YearWindow::SetCurrent(std::chrono::year_month_day date, bool focus)
+{
+    Current = date;
+    if (date.year() != Shown.Year)
+        ShowYear(date.year());
+    else
+        MarkCurrent();
+    MonthView *month = Months.at(static_cast<unsigned>(date.month()) - 1);
+    if (focus)
+        month->setFocus(Qt::OtherFocusReason);
+    if (month->hasFocus()) {
+        QAccessibleEvent moved(month, QAccessible::Focus);
+        moved.setChild(static_cast<int>(static_cast<unsigned>(date.day())) - 1);
+        QAccessible::updateAccessibility(&moved);
+    }
+}
+
+void YearWindow::MarkCurrent()
+{
+    for (std::size_t i = 0; i < Months.size(); ++i)
+        Months[i]->SetCurrentDay(
+            Current && static_cast<unsigned>(Current->month()) == i + 1
+                ? std::optional<std::size_t>(static_cast<unsigned>(Current->day()) - 1)
+                : std::nullopt);
+}
+
+// Arrows move by a day and a week, Home and End to the week's ends, Enter and Space pick.
+bool YearWindow::Walk(int key)
+{
+    using std::chrono::days;
+    const std::chrono::sys_days day {*Current};
+    const auto weekday = std::chrono::weekday {day}.iso_encoding();
+    std::chrono::sys_days target = day;
+    switch (key) {
+    case Qt::Key_Left:
+        target -= days {1};
+        break;
+    case Qt::Key_Right:
+        target += days {1};
+        break;
+    case Qt::Key_Up:
+        target -= days {7};
+        break;
+    case Qt::Key_Down:
+        target += days {7};
+        break;
+    case Qt::Key_Home:
+        target -= days {weekday - 1};
+        break;
+    case Qt::Key_End:
+        target += days {7 - weekday};
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        ShowCard(*Current);
+        return true;
+    default:
+        return false;
+    }
+    if (InRange(std::chrono::year_month_day {target}))
+        SetCurrent(std::chrono::year_month_day {target}, true);
+    return true;
+}
+
+bool YearWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && Current
+        && std::find(Months.begin(), Months.end(), watched) != Months.end()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier)
+            return Walk(key->key());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void YearWindow::ShowCard(std::chrono::year_month_day date)
+{
+    Carded = date;
+    CardLabel->setText(QString::fromStdString(CardText(CardOf(State, date, true))).trimmed());
+    const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
+    ShortlistButton->setText(listed ? QStringLiteral("Убрать из списка")
+                                    : QStringLiteral("В список"));
+    Card->show();
+}
+
+void YearWindow::ToggleShortlisted()
+{
+    const auto place = std::lower_bound(Shortlist.begin(), Shortlist.end(), *Carded);
+    if (place != Shortlist.end() && *place == *Carded)
+        Shortlist.erase(place);
+    else
+        Shortlist.insert(place, *Carded);
+    RememberShortlist(Shortlist);
+    CompareButton->setEnabled(!Shortlist.empty());
+    ShowCard(*Carded);
+}
+
+void YearWindow::Compare()
+{
+    auto *comparison = new Comparison(State, Shortlist, this);
+    comparison->setAttribute(Qt::WA_DeleteOnClose);
+    comparison->show();
 }
 
 void YearWindow::MoveTo(const PlaceAndClock &place)

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QListWidget;
@@ -19,7 +21,9 @@ class PlaceField;
 class MonthView;
 
 // The couple's year at a glance: twelve months with their favourable days marked, a legend and
-// the list of those days. It shows the main window's last calculation.
+// the list of those days. It shows the main window's last calculation. Its days are walked by
+// keyboard; a day picked shows its card, and may go on the couple's shortlist, which is
+// compared side by side.
 class YearWindow : public QWidget
 {
     Q_OBJECT
@@ -36,11 +40,20 @@ public:
     void NextYear();
     void SaveCalendar();
     void SavePdf();
+    void ShowCard(std::chrono::year_month_day date);
+    void ToggleShortlisted();
+    void Compare();
 
     [[nodiscard]] const YearPlan &Plan() const { return Shown; }
+    [[nodiscard]] std::optional<std::chrono::year_month_day> CurrentDay() const { return Current; }
+    [[nodiscard]] const std::vector<std::chrono::year_month_day> &Shortlisted() const
+    {
+        return Shortlist;
+    }
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *CreateYearBar();
@@ -48,9 +61,13 @@ private:
     QWidget *CreateLegend();
     QWidget *CreateList();
     QWidget *CreateButtons();
+    QWidget *CreateCard();
     void CreateActions();
     void ApplyColours();
     void MoveTo(const PlaceAndClock &place);
+    void SetCurrent(std::chrono::year_month_day date, bool focus);
+    void MarkCurrent();
+    bool Walk(int key);
 
     CalcState &State;
     YearPlan Shown;
@@ -67,6 +84,14 @@ private:
     QPushButton *SaveCalendarButton = nullptr;
     QPushButton *SavePdfButton = nullptr;
     QPushButton *CloseButton = nullptr;
+    QWidget *Card = nullptr;
+    QLabel *CardLabel = nullptr;
+    QPushButton *ShortlistButton = nullptr;
+    QPushButton *CompareButton = nullptr;
+
+    std::optional<std::chrono::year_month_day> Current;
+    std::optional<std::chrono::year_month_day> Carded;
+    std::vector<std::chrono::year_month_day> Shortlist;
 };
 
 } // namespace ladovir

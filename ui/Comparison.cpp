@@ -1,0 +1,90 @@
+#include "Comparison.h"
+
+#include "Dates.h"
+#include "DayCard.h"
+#include "SaveDialog.h"
+#include "Settings.h"
+#include "Texts.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace ladovir {
+
+namespace {
+
+const QString kShortlistKey = QStringLiteral("shortlist/dates");
+
+} // namespace
+
+std::vector<std::chrono::year_month_day> RememberedShortlist()
+{
+    std::vector<std::chrono::year_month_day> dates;
+    for (const QString &text : ProgramSettings().value(kShortlistKey).toStringList())
+        if (const QDate date = QDate::fromString(text, Qt::ISODate);
+            date.isValid() && InRange(ToCalendarDate(date)))
+            dates.push_back(ToCalendarDate(date));
+    std::sort(dates.begin(), dates.end());
+    dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+    return dates;
+}
+
+void RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
+{
+    QStringList texts;
+    for (const std::chrono::year_month_day date : dates)
+        texts += ToQDate(date).toString(Qt::ISODate);
+    ProgramSettings().setValue(kShortlistKey, texts);
+}
+
+Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,
+                       QWidget *parent)
+    : QDialog(parent), State(state), Dates(std::move(dates)), Table(new QTableWidget(this))
+{
+    setWindowTitle(QStringLiteral("Сравнение дат — %1").arg(QString::fromUtf8(kProgramName)));
+    auto *layout = new QVBoxLayout(this);
+    QStringList dateNames;
+    QStringList factNames;
+    for (std::size_t column = 0; column < Dates.size(); ++column) {
+        const std::vector<CardFact> facts = CardFacts(CardOf(State, Dates[column], true));
+        Table->setRowCount(static_cast<int>(facts.size()));
+        Table->setColumnCount(static_cast<int>(Dates.size()));
+        dateNames += ToQDate(Dates[column]).toString(QStringLiteral("dd.MM.yyyy"));
+        factNames.clear();
+        for (std::size_t row = 0; row < facts.size(); ++row) {
+            factNames += QString::fromUtf8(facts[row].Name);
+            auto *item = new QTableWidgetItem(QString::fromStdString(facts[row].Text));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            Table->setItem(static_cast<int>(row), static_cast<int>(column), item);
+        }
+    }
+    Table->setHorizontalHeaderLabels(dateNames);
+    Table->setVerticalHeaderLabels(factNames);
+    Table->setAccessibleName(QStringLiteral("Сравнение дат"));
+    Table->setWordWrap(true);
+    Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    Table->resizeRowsToContents();
+    layout->addWidget(Table);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton *save = buttons->addButton(QString::fromUtf16(kSaveCalendarCaption) + u'…',
+                                           QDialogButtonBox::ActionRole);
+    connect(save, &QPushButton::clicked, this, &Comparison::SaveCalendar);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+    resize(std::min<int>(240 * static_cast<int>(Dates.size()) + 160, 1000), 480);
+}
+
+void Comparison::SaveCalendar()
+{
+    SaveCalendarThroughDialog(this, ShortlistEvents(State, Dates),
+                              QStringLiteral("ladovir-список.ics"));
+}
+
+} // namespace ladovir

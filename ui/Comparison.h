@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CalcState.h"
+
+#include <QDialog>
+
+#include <chrono>
+#include <vector>
+
+class QTableWidget;
+
+namespace ladovir {
+
+// The couple's shortlist as it is remembered between runs, in date order.
+std::vector<std::chrono::year_month_day> RememberedShortlist();
+void RememberShortlist(const std::vector<std::chrono::year_month_day> &dates);
+
+// The shortlist side by side: a column a date, a row a fact of its card; it can be saved as a
+// calendar file of those dates.
+class Comparison : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Comparison)
+
+public:
+    Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,
+               QWidget *parent);
+
+    void SaveCalendar();
+
+private:
+    const CalcState &State;
+    std::vector<std::chrono::year_month_day> Dates;
+    QTableWidget *Table = nullptr;
+};
+
+} // namespace ladovir
