@@ -1,5 +1,7 @@
 #include "AnswerDialog.h"
 #include "Colours.h"
+#include "Comparison.h"
+#include "Dates.h"
 #include "MonthView.h"
 #include "Unit1.h"
 #include "YearPainter.h"
@@ -11,6 +13,7 @@
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,10 +21,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -137,6 +142,9 @@ private slots:
     void marksThePrincipalPhases();
     void saysWhereTheMoonsTimesAre();
     void choosesACityAndRemembersIt();
+    void walksTheDaysByKeyboard_data();
+    void walksTheDaysByKeyboard();
+    void showsAPickedDaysCardAndKeepsTheShortlist();
     void saysWhatANameFinds_data();
     void saysWhatANameFinds();
     void phaseMarksStandClearOfTheDigits_data();
@@ -657,6 +665,147 @@ void YearWindowTest::choosesACityAndRemembersIt()
     QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthMoon));
     QVERIFY(!QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
                  .contains(QStringLiteral("place/city")));
+}
+
+void YearWindowTest::walksTheDaysByKeyboard_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QDate>("to");
+    // 15 July 2027 is a Thursday.
+    QTest::newRow("right") << QDate(2027, 7, 15) << int(Qt::Key_Right) << QDate(2027, 7, 16);
+    QTest::newRow("left") << QDate(2027, 7, 15) << int(Qt::Key_Left) << QDate(2027, 7, 14);
+    QTest::newRow("down") << QDate(2027, 7, 15) << int(Qt::Key_Down) << QDate(2027, 7, 22);
+    QTest::newRow("up") << QDate(2027, 7, 15) << int(Qt::Key_Up) << QDate(2027, 7, 8);
+    QTest::newRow("home: Monday") << QDate(2027, 7, 15) << int(Qt::Key_Home) << QDate(2027, 7, 12);
+    QTest::newRow("end: Sunday") << QDate(2027, 7, 15) << int(Qt::Key_End) << QDate(2027, 7, 18);
+    QTest::newRow("into the next month")
+        << QDate(2027, 7, 29) << int(Qt::Key_Down) << QDate(2027, 8, 5);
+    QTest::newRow("into the last year")
+        << QDate(2027, 1, 1) << int(Qt::Key_Left) << QDate(2026, 12, 31);
+    QTest::newRow("into the next year")
+        << QDate(2027, 12, 28) << int(Qt::Key_Down) << QDate(2028, 1, 4);
+    QTest::newRow("not before the first year")
+        << QDate(1, 1, 1) << int(Qt::Key_Left) << QDate(1, 1, 1);
+    QTest::newRow("not past the last year")
+        << QDate(9999, 12, 31) << int(Qt::Key_Right) << QDate(9999, 12, 31);
+}
+
+// A key moves the day the keyboard is on, the year too where it crosses one; the month that
+// holds it has the focus, and screen readers are told the day.
+void YearWindowTest::walksTheDaysByKeyboard()
+{
+    QFETCH(QDate, from);
+    QFETCH(int, key);
+    QFETCH(QDate, to);
+    YearWindow *window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // A click on the day starts the walk there.
+    window->ShowYear(year {from.year()});
+    MonthView *start = window->findChildren<MonthView *>().at(from.month() - 1);
+    QTest::mouseClick(start, Qt::LeftButton, {},
+                      start->DayGeometry(static_cast<std::size_t>(from.day() - 1)).center());
+    QCOMPARE(ladovir::ToQDate(*window->CurrentDay()), from);
+    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    QCOMPARE(ladovir::ToQDate(*window->CurrentDay()), to);
+    QCOMPARE(static_cast<int>(window->Plan().Year), to.year());
+    auto *month = qobject_cast<MonthView *>(QApplication::focusWidget());
+    QCOMPARE(month, window->findChildren<MonthView *>().at(to.month() - 1));
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(month)->focusChild();
+    QVERIFY(focused != nullptr);
+    QCOMPARE(focused->text(QAccessible::Name),
+             QString::fromStdString(
+                 window->Plan().Months.at(to.month() - 1).Days.at(to.day() - 1).Text));
+    QVERIFY(focused->state().focused);
+}
+
+// Enter shows the day's card; the day goes on the shortlist and off it again, the list is
+// there after a restart, and the comparison sets its dates side by side and saves them as a
+// calendar file that python3-icalendar reads back.
+void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
+{
+    YearWindow *window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const auto button = [&window](const QString &text) {
+        for (QPushButton *candidate : window->findChildren<QPushButton *>())
+            if (candidate->text() == text)
+                return candidate;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    QVERIFY(!button(QStringLiteral("Сравнить…"))->isEnabled());
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    july->setFocus();
+    QTest::keyClick(july, Qt::Key_Return); // on 3 July, the year's first favourable day
+    QLabel *card = nullptr;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->accessibleName() == u"Дата")
+            card = label;
+    QVERIFY(card != nullptr && card->isVisible());
+    QVERIFY2(card->text().contains(QStringLiteral("\nБлагоприятный день пары: июль - 3 и 28\n")),
+             qPrintable(card->text()));
+    QVERIFY(
+        card->text().endsWith(QStringLiteral("заявление в ЗАГС — с 03.07.2026 по 03.06.2027; "
+                                             "сроки и свободное время уточните в своём ЗАГСе")));
+    button(QStringLiteral("В список"))->click();
+    QTest::keyClick(july, Qt::Key_Right);
+    QTest::keyClick(july, Qt::Key_Space);
+    QVERIFY(card->text().contains(QStringLiteral("Не благоприятный день пары")));
+    button(QStringLiteral("В список"))->click();
+    QTest::keyClick(july, Qt::Key_Space);
+    button(QStringLiteral("Убрать из списка"))->click();
+    QTest::keyClick(july, Qt::Key_Left);
+    QTest::keyClick(july, Qt::Key_Space);
+    QVERIFY(button(QStringLiteral("Убрать из списка")) != nullptr);
+    QTest::keyClick(july, Qt::Key_Down);
+    QTest::keyClick(july, Qt::Key_Down);
+    QTest::keyClick(july, Qt::Key_Down);
+    QTest::keyClick(july, Qt::Key_Down);
+    QTest::keyClick(july, Qt::Key_Space); // 31 July
+    button(QStringLiteral("В список"))->click();
+
+    init();
+    window = open();
+    QCOMPARE(window->Shortlisted(),
+             (std::vector<year_month_day> {2027y / July / 3, 2027y / July / 31}));
+    QVERIFY(button(QStringLiteral("Сравнить…"))->isEnabled());
+    button(QStringLiteral("Сравнить…"))->click();
+    auto *comparison = window->findChild<ladovir::Comparison *>();
+    QVERIFY(comparison != nullptr && comparison->isVisible());
+    auto *table = comparison->findChild<QTableWidget *>();
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("31.07.2027"));
+    QStringList facts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        facts << table->verticalHeaderItem(row)->text();
+    QCOMPARE(
+        facts,
+        (QStringList {QStringLiteral("День"), QStringLiteral("Венчание"), QStringLiteral("Луна"),
+                      QStringLiteral("Для пары"), QStringLiteral("ЗАГС")}));
+    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Благоприятный день пары: июль - 3 и 28"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("список.ics"));
+    AnswerNextDialog<QFileDialog>(this, [=](QFileDialog *files) {
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    for (QPushButton *candidate : comparison->findChildren<QPushButton *>())
+        if (candidate->text() == u"Сохранить в календарь…")
+            candidate->click();
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import icalendar, sys\n"
+                                 "for e in icalendar.Calendar.from_ical(open(sys.argv[1], 'rb')"
+                                 ".read()).walk('VEVENT'):\n"
+                                 "    print(e.decoded('DTSTART').isoformat(), e['SUMMARY'])"),
+                  path});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             QStringLiteral("2027-07-03 Благоприятный день для свадьбы\n"
+                            "2027-07-31 Дата свадьбы на примете\n"));
 }
 
 void YearWindowTest::saysWhatANameFinds_data()
