@@ -5,8 +5,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace ladovir {
@@ -99,11 +97,16 @@ void MonthView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     PaintMonth(painter, GridArea(), Plan, Colours);
+    // A frame of its own, in the highlight colour: styles draw theirs after Tab alone, and the
+    // days are walked with the arrows after a click too.
     if (Current && hasFocus()) {
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = DayGeometry(*Current);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+        const qreal width = std::max<qreal>(2, QFontInfo(font()).pixelSize() / 8.0);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(
+            QRectF(DayGeometry(*Current)).adjusted(width / 2, width / 2, -width / 2, -width / 2),
+            width * 1.5, width * 1.5);
     }
 }
 
