@@ -119,6 +119,33 @@ def read_year_window(application):
     if not wanted <= buttons:
         sys.exit(f"FAIL: the year window's buttons are not all read: {buttons}")
     print("PASS: the year window's months, days, list and buttons reach the screen reader")
+    walk_by_keyboard(july, window, year)
+
+
+def walk_by_keyboard(july, window, year):
+    """Moves from July's first favourable day to the next by the arrow key, as the screen
+    reader's user does, and reads the card that Enter shows."""
+    july.get_component_iface().grab_focus()
+    subprocess.run(["xdotool", "key", "Right"], check=True)
+    focused = lambda: next((i for i in range(july.get_child_count())
+                            if july.get_child_at_index(i).get_state_set().contains(
+                                Atspi.StateType.FOCUSED)), None)
+    day = wait_for(lambda: 3 if focused() == 3 else None,
+                   f"the arrow key did not move to 4 July: the focused day is {focused()}")
+    name = july.get_child_at_index(day).get_name()
+    print(f"  focused: {name}")
+    if not name.startswith(f"4 июля {year} г."):
+        sys.exit(f"FAIL: the focused day is read as {name!r}")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    # A label is read by its text.
+    text = wait_for(lambda: next((n.get_name() for n in walk(window) if n.get_role_name() == "label"
+                                  and (n.get_name() or "").startswith(f"04.07.{year}: ")), None),
+                    "Enter showed no card of the day")
+    print(f"  card: {text!r}")
+    if not (text.startswith(f"04.07.{year}: 4 июля {year} г.") and "Не благоприятный день пары" in text
+            and "заявление в ЗАГС" in text):
+        sys.exit(f"FAIL: the card is read as {text!r}")
+    print("PASS: the days are walked by keyboard and the card is read")
 
 
 main()

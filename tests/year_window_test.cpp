@@ -738,10 +738,7 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     MonthView *july = window->findChildren<MonthView *>().at(6);
     july->setFocus();
     QTest::keyClick(july, Qt::Key_Return); // on 3 July, the year's first favourable day
-    QLabel *card = nullptr;
-    for (QLabel *label : window->findChildren<QLabel *>())
-        if (label->accessibleName() == u"Дата")
-            card = label;
+    auto *card = window->findChild<QLabel *>(QStringLiteral("Card"));
     QVERIFY(card != nullptr && card->isVisible());
     QVERIFY2(card->text().contains(QStringLiteral("\nБлагоприятный день пары: июль - 3 и 28\n")),
              qPrintable(card->text()));

@@ -234,7 +234,7 @@ QWidget *YearWindow::CreateCard()
     heading->setFont(bold);
     CardLabel = new QLabel(Card);
     heading->setBuddy(CardLabel);
-    CardLabel->setAccessibleName(QStringLiteral("Дата"));
+    CardLabel->setObjectName(QStringLiteral("Card"));
     CardLabel->setWordWrap(true);
     CardLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ShortlistButton = new QPushButton(Card);
