@@ -209,6 +209,21 @@ Json PageJson()
         {"help", kHelpCaption},
         {"site", kSiteName},
         {"mail", kMailCaption},
+        {"check",
+         {{"heading", "Дата на примете"},
+          {"label", "Проверить дату"},
+          {"hint", dateHint + "12.08.2027"},
+          {"submit", "Проверить"}}},
+        {"card",
+         {{"heading", kCardHeading}, {"add", kAddToShortlist}, {"remove", kRemoveFromShortlist}}},
+        {"shortlist",
+         {{"heading", "Список дат"},
+          {"empty", "В списке пока нет дат."},
+          {"compare", kCompareCaption},
+          {"share", "Поделиться"},
+          {"copied", "Ссылка скопирована, её можно отправить:"},
+          {"notCopied", "Скопируйте ссылку и отправьте её:"},
+          {"comparison", "Сравнение дат"}}},
         {"place",
          {{"label", kPlaceCaption},
           {"hint", kPlaceHint},
@@ -282,6 +297,11 @@ Json CardJson(const DayCard &card)
     entry["registry"] = {{"from", IsoDate(card.Registry.Earliest)},
                          {"to", IsoDate(card.Registry.Latest)},
                          {"text", card.RegistryText}};
+    Json facts = Json::array();
+    for (const CardFact &fact : CardFacts(card))
+        facts.push_back({{"name", fact.Name}, {"text", fact.Text}});
+    entry["typed"] = BirthDateText(WorkingOf(card.Day.Date));
+    entry["facts"] = std::move(facts);
     return entry;
 }
 
@@ -357,6 +377,35 @@ std::string CalendarForInput(std::string_view bride, std::string_view groom,
     return {};
 }
 
+std::string CardsForInput(std::string_view bride, std::string_view groom, std::string_view dates,
+                          DateSource today, UtcOffset offset, Place place)
+{
+    std::vector<year_month_day> read;
+    while (!dates.empty()) {
+        const std::size_t comma = std::min(dates.find(','), dates.size());
+        const std::string_view text = dates.substr(0, comma);
+        dates.remove_prefix(std::min(comma + 1, dates.size()));
+        const DateReading date = ReadDate(text);
+        if (!date.Date)
+            return Json {
+                {"errors",
+                 {{"date",
+                   text.empty() ? "Введите дату."
+                                : "Дата указана неверно: " + date.Problem + ". Нужна дата в виде "
+                           + kDateForm + ", например " + kDateExample + "."}}}}
+                .dump();
+        read.push_back(*date.Date);
+    }
+    auto couple = StateForInput(bride, groom, std::nullopt, today, offset, place);
+    if (auto *state = std::get_if<CalcState>(&couple))
+        return CardsJson(*state, read, true);
+    CalcState alone;
+    alone.Today = std::move(today);
+    alone.Offset = std::move(offset);
+    alone.Place = std::move(place);
+    return CardsJson(alone, read, false);
+}
+
 std::string TextsJson()
 {
     const Json texts = {
@@ -367,6 +416,7 @@ std::string TextsJson()
         {"years", {{"first", static_cast<int>(kFirstYear)}, {"last", static_cast<int>(kLastYear)}}},
         {"longestInput", kLongestInput},
         {"longestPlaceInput", kLongestPlaceInput},
+        {"mostCards", kMostCards},
         {"legend",
          {{"favourable", kFavourableLegend},
           {"churchWedding", kChurchWeddingLegend},

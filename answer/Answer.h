@@ -33,6 +33,12 @@ std::string CalendarForInput(std::string_view bride, std::string_view groom,
                              std::optional<std::string_view> year, DateSource today,
                              UtcOffset offset, Place place, std::chrono::sys_seconds stamp);
 
+// The cards (CardsJson) of dates typed as ДД.ММ.ГГГГ and separated by commas, for the couple
+// when both dates of birth are right, else without one; or, when a date is wrong, an object
+// with "errors" that holds its message as "date".
+std::string CardsForInput(std::string_view bride, std::string_view groom, std::string_view dates,
+                          DateSource today, UtcOffset offset, Place place);
+
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes, the page's own words, the
 // program's years and the palette.

@@ -23,6 +23,8 @@ std::optional<std::chrono::year> ReadYear(std::string_view text);
 // with its region and country, the longest of the list's with room to spare.
 inline constexpr int kLongestInput = 32;
 inline constexpr int kLongestPlaceInput = 160;
+// The most dates the page asks cards for at once: its shortlist's longest.
+inline constexpr int kMostCards = 50;
 
 // How a date and a year are to be written, for the messages that say so.
 inline constexpr const char *kDateForm = "ДД.ММ.ГГГГ";

@@ -40,6 +40,12 @@ inline constexpr const char *kPictureDescription = "Два сплетённых 
 inline constexpr const char *kPreviousYear = "Предыдущий год";
 inline constexpr const char *kNextYear = "Следующий год";
 
+// A date the couple has in mind, and their shortlist of such dates.
+inline constexpr const char *kCardHeading = "Дата";
+inline constexpr const char *kAddToShortlist = "В список";
+inline constexpr const char *kRemoveFromShortlist = "Убрать из списка";
+inline constexpr const char *kCompareCaption = "Сравнить";
+
 // The place of the wedding, and the credit that GeoNames' licence asks for its city list.
 inline constexpr const char *kPlaceCaption = "Место";
 inline constexpr const char *kCityListCredit

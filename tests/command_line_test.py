@@ -349,7 +349,13 @@ class Cards(unittest.TestCase):
                         years[year] = {day["date"]: day for month in self.json(
                             [*(couple or DEFAULT), "--year", year])["calendar"] for day in month["days"]}
                     day = years[year][card["date"]]
-                    facts = {k: v for k, v in card.items() if k not in ("couple", "registry")}
+                    facts = {k: v for k, v in card.items()
+                             if k not in ("couple", "registry", "typed", "facts")}
+                    named = {fact["name"]: fact["text"] for fact in card["facts"]}
+                    self.assertEqual(card["typed"], ".".join(reversed(card["date"].split("-"))))
+                    self.assertEqual((named["День"], named["Луна"], named["ЗАГС"]),
+                                     (day["text"], day["moon"]["text"], card["registry"]["text"]))
+                    self.assertEqual("Для пары" in named, bool(couple))
                     if not couple:
                         # Without a couple, no day is anyone's favourable one.
                         day = {**day, "favourable": False,

@@ -207,7 +207,7 @@ QWidget *YearWindow::CreateButtons()
     layout->setContentsMargins(0, 0, 0, 0);
     SaveCalendarButton = new QPushButton(QString::fromUtf16(kSaveCalendarCaption) + u'…', row);
     SavePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"), row);
-    CompareButton = new QPushButton(QStringLiteral("Сравнить…"), row);
+    CompareButton = new QPushButton(QString::fromUtf8(kCompareCaption) + u'…', row);
     CompareButton->setToolTip(QStringLiteral("Даты из списка рядом, по фактам"));
     CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
     layout->addStretch();
@@ -228,7 +228,7 @@ QWidget *YearWindow::CreateCard()
     Card = new QWidget(this);
     auto *layout = new QVBoxLayout(Card);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QStringLiteral("Дата"), Card);
+    auto *heading = new QLabel(QString::fromUtf8(kCardHeading), Card);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
@@ -378,8 +378,7 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
     Carded = date;
     CardLabel->setText(QString::fromStdString(CardText(CardOf(State, date, true))).trimmed());
     const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
-    ShortlistButton->setText(listed ? QStringLiteral("Убрать из списка")
-                                    : QStringLiteral("В список"));
+    ShortlistButton->setText(QString::fromUtf8(listed ? kRemoveFromShortlist : kAddToShortlist));
     Card->show();
 }
 

@@ -92,6 +92,15 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char 
     return Reply.c_str();
 }
 
+// The cards of dates typed and separated by commas, for the couple when both dates of birth
+// are right.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *groom,
+                                               const char *dates)
+{
+    Reply = ladovir::CardsForInput(bride, groom, dates, ladovir::LocalToday, OffsetAt, Where());
+    return Reply.c_str();
+}
+
 // `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities,
 // `cities` the city list, `zone` the browser's time zone.
 EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,

@@ -32,7 +32,9 @@ const types = {
 // Serves a built site (the build's own by default) on a free port of 127.0.0.1 until stopped,
 // with any more headers given, such as what a host says of caching.
 export async function serveSite(folder = site, headers = {}) {
+  const requests = [];
   const server = createServer((request, response) => {
+    requests.push(request.url);
     const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
     const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
     if (!file.startsWith(folder) || !existsSync(file)) {
@@ -43,7 +45,7 @@ export async function serveSite(folder = site, headers = {}) {
     response.end(readFileSync(file));
   });
   await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  return { origin: `http://127.0.0.1:${server.address().port}`, stop: () => server.close() };
+  return { origin: `http://127.0.0.1:${server.address().port}`, requests, stop: () => server.close() };
 }
 
 function chromiumPath() {

@@ -62,7 +62,7 @@ async function shownYear(page) {
       [...week.children].findIndex((cell) => cell.classList.contains("day")),
     ),
     days: [...document.querySelectorAll(".month td.day")].map((cell) => ({
-      label: cell.getAttribute("aria-label"),
+      label: cell.querySelector(".day-button").getAttribute("aria-label"),
       red: cell.classList.contains("red"),
       favourable: cell.classList.contains("favourable"),
       church: cell.classList.contains("church"),
@@ -265,6 +265,95 @@ describe("the place", () => {
   });
 });
 
+describe("the dates in mind", () => {
+  const couple = ["--bride", "19.09.1981", "--groom", "16.01.1982"];
+  const shownCard = (page) =>
+    page.evaluate(() => ({
+      heading: document.querySelector("#card h3")?.textContent,
+      facts: [...document.querySelectorAll("#card dt")].map((name) => [name.textContent, name.nextSibling.textContent]),
+    }));
+  const expectedCard = (json) => ({
+    heading: `Дата: ${json.days[0].typed}`,
+    facts: json.days[0].facts.map((fact) => [fact.name, fact.text]),
+  });
+
+  test("a date's card, from the field or a day of the year, is the program's --date", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    // Without a couple first, then with one.
+    await page.fill("#check-input", "12.08.2027");
+    await page.click("#check-form button[type=submit]");
+    assert.deepEqual(await shownCard(page), expectedCard(programAnswer(["--date", "12.08.2027"])));
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "12.08.2027"])));
+    await page.click('.day-button[data-date="2027-07-03"]');
+    assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "03.07.2027"])));
+    await page.fill("#check-input", "31.02.2027");
+    await page.click("#check-form button[type=submit]");
+    assert.match(await page.textContent("#check-input-error"), /^Ошибка: Дата указана неверно/);
+    assert.equal(await page.getAttribute("#check-input", "aria-invalid"), "true");
+    await context.close();
+  });
+
+  test("the shortlist stays on the device after a reload and is compared side by side", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    for (const date of ["2027-08-12", "2027-07-03", "2027-07-04"]) {
+      await page.click(`.day-button[data-date="${date}"]`);
+      await page.click(".shortlist-toggle");
+    }
+    await page.click(".shortlist-toggle"); // 4 July off again
+    await page.reload();
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const listed = await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
+    assert.deepEqual(listed, ["03.07.2027", "12.08.2027"]);
+    await page.click("#compare");
+    const table = await page.evaluate(() => ({
+      columns: [...document.querySelectorAll("#comparison thead th")].map((th) => th.textContent),
+      rows: [...document.querySelectorAll("#comparison tbody tr")].map((tr) =>
+        [...tr.children].map((cell) => cell.textContent),
+      ),
+    }));
+    const json = programAnswer([...couple, "--date", "03.07.2027", "--date", "12.08.2027"]);
+    assert.deepEqual(table.columns, ["03.07.2027", "12.08.2027"]);
+    assert.deepEqual(
+      table.rows,
+      json.days[0].facts.map((fact, row) => [fact.name, ...json.days.map((day) => day.facts[row].text)]),
+    );
+    await context.close();
+  });
+
+  test("a shared link opens the same answer in a fresh browser, and its fragment is never sent", async () => {
+    const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    await showYear(page, "2028");
+    await page.click('.day-button[data-date="2028-06-03"]');
+    await page.click(".shortlist-toggle");
+    await page.click("#share");
+    await page.waitForFunction(() => document.querySelector("#share-note").textContent.includes("#"));
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.ok((await page.textContent("#share-note")).endsWith(link));
+    assert.equal(new URL(link).hash, "#bride=05.03.1990&groom=28.03.1988&year=2028&list=03.06.2028");
+    const answer = await shownAnswer(page);
+    const year = await shownYear(page);
+    await context.close();
+
+    const fresh = await openPage(browser);
+    await fresh.page.goto(link);
+    await fresh.page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await shownAnswer(fresh.page), answer);
+    assert.deepEqual(await shownYear(fresh.page), year);
+    const listed = await fresh.page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
+    assert.deepEqual(listed, ["03.06.2028"]);
+    await fresh.context.close();
+    const sent = server.requests.filter((url) => /bride|groom|list=|05\.03\.1990/.test(url));
+    assert.deepEqual(sent, []);
+  });
+});
+
 describe("what a hostile user types", () => {
   test("a paste of any length is a wrong date, and the page answers after it", async () => {
     const { context, page, problems } = await openPage(browser);
@@ -403,6 +492,10 @@ describe("everyone", () => {
         await page.fill("#bride", "");
         await page.click("#calculate");
         await page.click(".working summary");
+        // A day's card, the shortlist and its comparison shown as well.
+        await page.click('.day-button[data-date="2027-07-03"]');
+        await page.click(".shortlist-toggle");
+        await page.click("#compare");
         await page.addScriptTag({ path: axePath });
         const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
         const found = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(", ")}`);

@@ -20,6 +20,7 @@ async function instantiate(place) {
   const calls = {
     answer: core.cwrap("ladovir_answer", "string", ["string", "string", "string"]),
     calendar: core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"]),
+    cards: core.cwrap("ladovir_cards", "string", ["string", "string", "string"]),
     texts: core.cwrap("ladovir_texts", "string", []),
     choosePlace: core.cwrap("ladovir_choose_place", "string", ["string"]),
     suggestPlaces: core.cwrap("ladovir_suggest_places", "string", ["string"]),
@@ -51,6 +52,17 @@ export async function loadCore() {
     answer: (bride, groom, year = null) => JSON.parse(call("answer", texts.longestInput, bride, groom, year)),
     calendar: (bride, groom, year, now = new Date()) =>
       call("calendar", texts.longestInput, bride, groom, year, Math.floor(now / 1000)),
+    // The cards of dates typed as ДД.ММ.ГГГГ, for the couple when both dates are right.
+    cards: (bride, groom, dates) =>
+      JSON.parse(
+        call(
+          "cards",
+          (texts.longestInput + 1) * texts.mostCards,
+          bride,
+          groom,
+          dates.slice(0, texts.mostCards).join(","),
+        ),
+      ),
     // What a typed city finds; a city found is the place of every answer after it.
     choosePlace(text) {
       const found = JSON.parse(call("choosePlace", texts.longestPlaceInput, text));

@@ -2,7 +2,9 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { download } from "./calendar-file.js";
 import { loadCore } from "./core.js";
 import { element } from "./dom.js";
+import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
+import { store, stored } from "./storage.js";
 import { renderLegend, renderYear } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
@@ -67,19 +69,20 @@ async function start() {
     prepareNeighbours(answer.year);
   }
 
-  byId("couple").addEventListener(
-    "submit",
-    guarded(() => {
-      const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
-      const answer = core.answer(typed.bride, typed.groom);
-      if (!showErrors(answer.errors, fields, texts.page.error)) return;
-      couple = typed;
-      years = new Map();
-      showError(yearInput, null, texts.page.error);
-      renderAnswer(region, answer, texts);
-      showYear(String(answer.firstYear));
-    }),
-  );
+  let inMind = null;
+  function calculate() {
+    const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
+    const answer = core.answer(typed.bride, typed.groom);
+    if (!showErrors(answer.errors, fields, texts.page.error)) return false;
+    couple = typed;
+    years = new Map();
+    showError(yearInput, null, texts.page.error);
+    renderAnswer(region, answer, texts);
+    showYear(String(answer.firstYear));
+    inMind?.coupleChanged();
+    return true;
+  }
+  byId("couple").addEventListener("submit", guarded(calculate));
   byId("year-form").addEventListener(
     "submit",
     guarded(() => showYear(yearInput.value.trim())),
@@ -100,10 +103,19 @@ async function start() {
     }),
   );
   byId("print").addEventListener("click", () => window.print());
+  inMind = datesInMind(core, texts, () => couple && { ...couple, year: shownYear && String(shownYear.year) });
   choosePlaces(core, texts, () => {
     years = new Map();
     if (shownYear) showYear(String(shownYear.year));
+    inMind.coupleChanged();
   });
+  const linked = linkedAnswer();
+  if (linked) {
+    fields.bride.value = linked.bride;
+    fields.groom.value = linked.groom;
+    if (linked.bride && calculate() && linked.year) showYear(linked.year);
+    inMind.takeShortlist(linked.list);
+  }
   byId("calculate").disabled = false;
   document.documentElement.dataset.ready = "true";
 }
@@ -115,14 +127,7 @@ function choosePlaces(core, texts, moved) {
   const input = byId("place-input");
   const suggestions = byId("place-suggestions");
   const offer = (labels) => suggestions.replaceChildren(...labels.map((label) => element("option", { value: label })));
-  const remember = (label) => {
-    try {
-      if (label) localStorage.setItem(kPlaceKey, label);
-      else localStorage.removeItem(kPlaceKey);
-    } catch {
-      // A browser that keeps nothing asks again next time.
-    }
-  };
+  const remember = (label) => store(kPlaceKey, label);
   let chosen = "";
   function choose(text) {
     const found = core.choosePlace(text);
@@ -152,13 +157,8 @@ function choosePlaces(core, texts, moved) {
     event.preventDefault();
     settle();
   });
-  let stored = null;
-  try {
-    stored = localStorage.getItem(kPlaceKey);
-  } catch {
-    // As above.
-  }
-  if (stored) choose(stored);
+  const remembered = stored(kPlaceKey);
+  if (remembered) choose(remembered);
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.

@@ -11,8 +11,12 @@ function dayCell(day) {
   const phase = day.moon.symbol ? element("span", { className: "phase" }, day.moon.symbol) : null;
   return element(
     "td",
-    { className: classes.join(" "), "aria-label": day.calendarText, title: day.calendarText },
-    element("span", { "aria-hidden": "true" }, number, phase),
+    { className: classes.join(" "), title: day.calendarText },
+    element(
+      "button",
+      { type: "button", className: "day-button", "data-date": day.date, "aria-label": day.calendarText },
+      element("span", { "aria-hidden": "true" }, number, phase),
+    ),
   );
 }
 
