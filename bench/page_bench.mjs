@@ -2,7 +2,8 @@
 //   node bench/page_bench.mjs [RUNS]
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
 // ready, in a fresh browser context each time; the time to redraw the year after
-// "Следующий год"; the site's total bytes; and the heap that a burst of 2000 moves leaves.
+// "Следующий год"; a day's card after a press on the day, to the frame that shows it; the site's
+// total bytes; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
 import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
@@ -29,6 +30,7 @@ const browser = await launch();
 const server = await serveSite();
 const firstAnswer = [];
 const redraw = [];
+const card = [];
 for (let i = 0; i < runs; ++i) {
   const context = await browser.newContext({ serviceWorkers: "block" });
   // In the page itself, so that no round trip to the driver counts: "Расчитать" the moment the
@@ -56,6 +58,18 @@ for (let i = 0; i < runs; ++i) {
       void document.getElementById("months").offsetHeight; // style and layout, as for a frame
       return performance.now() - start;
     }),
+  );
+  card.push(
+    await page.evaluate(
+      () =>
+        new Promise((done) => {
+          const start = performance.now();
+          document.querySelector(".day-button").click();
+          void document.getElementById("card").offsetHeight;
+          const laidOut = performance.now() - start;
+          requestAnimationFrame(() => setTimeout(() => done([laidOut, performance.now() - start])));
+        }),
+    ),
   );
   await context.close();
 }
@@ -89,6 +103,9 @@ console.log(
 );
 console.log(
   `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)})`,
+);
+console.log(
+  `a day's card after its press: laid out in median ${median(card.map(([laidOut]) => laidOut)).toFixed(1)} ms (max ${Math.max(...card.map(([laidOut]) => laidOut)).toFixed(1)}), on screen in median ${median(card.map(([, shown]) => shown)).toFixed(1)} ms, the next frame included`,
 );
 console.log(`site: ${bytes(site)} bytes before compression`);
 console.log(`heap after 2000 moves: ${heapAfter.toFixed(1)} MB (${heapBefore.toFixed(1)} MB before them)`);
