@@ -294,8 +294,10 @@ Json CardJson(const DayCard &card)
                {"text", CoupleDayText(*card.Couple)}};
     else
         entry["couple"] = nullptr;
-    entry["registry"] = {{"from", IsoDate(card.Registry.Earliest)},
-                         {"to", IsoDate(card.Registry.Latest)},
+    const auto inRange
+        = [](year_month_day date) { return InRange(date) ? Json(IsoDate(date)) : Json(nullptr); };
+    entry["registry"] = {{"from", inRange(card.Registry.Earliest)},
+                         {"to", inRange(card.Registry.Latest)},
                          {"text", card.RegistryText}};
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))

@@ -70,12 +70,13 @@ std::string RegistryText(year_month_day wedding, year_month_day today)
     if (wedding < today)
         return "заявление в ЗАГС — эта дата уже прошла";
     const RegistryTerm term = RegistryTermFor(wedding);
-    if (term.Latest < today)
+    // In the first year the term begins before the calendar does: only its end is told.
+    if (term.Latest < today || !InRange(term.Latest))
         return "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
                "уважительным причинам; "
             + std::string(kAskYourOffice);
-    return "заявление в ЗАГС — с " + NumericDate(term.Earliest) + " по " + NumericDate(term.Latest)
-        + "; " + kAskYourOffice;
+    const std::string from = InRange(term.Earliest) ? "с " + NumericDate(term.Earliest) + " " : "";
+    return "заявление в ЗАГС — " + from + "по " + NumericDate(term.Latest) + "; " + kAskYourOffice;
 }
 
 CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)

@@ -57,6 +57,16 @@ class RegistryText : public testing::TestWithParam<TextCase>
 {
 };
 
+// A term that would begin or end before the year 1 is told within the years of the calendar.
+TEST(RegistryText, InTheFirstYear)
+{
+    EXPECT_EQ(ladovir::RegistryText(1y / 6 / 15, 1y / 1 / 10),
+              "заявление в ЗАГС — по 15.05.0001; сроки и свободное время уточните в своём ЗАГСе");
+    EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10),
+              "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
+              "уважительным причинам; сроки и свободное время уточните в своём ЗАГСе");
+}
+
 TEST_P(RegistryText, SeenFromToday)
 {
     EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today), GetParam().Text);
