@@ -25,7 +25,10 @@ export function datesInMind(core, texts, couple) {
     const answer = cardsOf([typed]);
     if (!showErrors(answer.errors, { date: input }, texts.page.error)) return;
     shown = answer.days[0].typed;
-    renderCard(card, answer.days[0], texts, shortlist.includes(shown));
+    const listed = shortlist.includes(shown);
+    renderCard(card, answer.days[0], texts, listed);
+    // The core is asked for the shortlist's cards at once, up to its most.
+    card.querySelector(".shortlist-toggle").disabled = !listed && shortlist.length >= texts.mostCards;
   }
   function refresh() {
     const cards = shortlist.length > 0 ? (cardsOf(shortlist).days ?? []) : [];
