@@ -296,8 +296,9 @@ void WindowTest::linksLookLikeLinks()
 
 void WindowTest::usesTheWindowFont()
 {
-    // "MS Sans Serif" is not on Linux; Liberation Sans stands in, narrow enough for the texts.
-    QCOMPARE(form->font().family(), QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif" is not on Linux; Liberation Sans stands in, narrow enough for the texts,
+    // and is asked for by its own name.
+    QCOMPARE(form->font().family(), QStringLiteral("Liberation Sans"));
     const QFontInfo resolved(control(QStringLiteral("Label1"))->font());
     QCOMPARE(resolved.family(), QStringLiteral("Liberation Sans"));
     showActive();

@@ -20,6 +20,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
@@ -141,6 +142,17 @@ void OpenAddress(QLatin1StringView address)
     QDesktopServices::openUrl(QUrl(address));
 }
 
+// The sans serif the window was laid out in, or where it is not installed, the first installed
+// of the faces that share its metrics. Asked for by name: a face that is not there would have
+// Qt sort every font on the system for its stand-ins.
+QString WindowFace()
+{
+    for (const char *face : {"MS Sans Serif", "Liberation Sans", "Arial"})
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
+            return QString::fromLatin1(face);
+    return QStringLiteral("MS Sans Serif");
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent, DateSource today)
@@ -154,10 +166,7 @@ TForm1::TForm1(QWidget *parent, DateSource today)
                    | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setLocale(QLocale(QLocale::Russian, QLocale::Russia));
 
-    // Liberation Sans and Arial share the metrics of the sans serif the window was laid out in.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    QFont windowFont(WindowFace());
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
