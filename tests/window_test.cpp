@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -344,7 +345,10 @@ void WindowTest::window()
 void WindowTest::iconIsSixteenColoursAtThirtyTwo()
 {
     QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {QSize(32, 32)});
-    const QImage icon(QStringLiteral(":/ladovir-32.png"));
+    const QImage icon(QFINDTESTDATA("../assets/ladovir-32.png"));
+    // The window's icon is the drawing's pixels, decoded when the program was built.
+    QCOMPARE(form->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+             icon.convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(icon.format(), QImage::Format_Indexed8);
     QVERIFY(icon.colorCount() <= 16);
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
@@ -751,6 +755,13 @@ void WindowTest::pictureIsSharpOnEveryScreen()
 
     const QPixmap picture = control<QLabel>(QStringLiteral("Image1"))->pixmap();
     QCOMPARE(picture.size(), pictureSize);
+    // The pixels Qt's JPEG reader decodes at that size, whether decoded when the program was
+    // built or now.
+    QImageReader jpeg(QFINDTESTDATA("../assets/rings.jpg"), "jpeg");
+    jpeg.setScaledSize(pictureSize);
+    QImage expected = jpeg.read().convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(picture.devicePixelRatio());
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
     QCOMPARE(picture.devicePixelRatio(), (*target)->devicePixelRatio());
     QCOMPARE(form->windowIcon().availableSizes(), QList<QSize> {iconSize});
     QCOMPARE(geometries(), before);

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 namespace ladovir {
 
-// The window's picture area, in device-independent pixels.
+// The window's picture area, in device-independent pixels, and the picture's own size.
 inline constexpr QSize kPictureArea {337, 89};
+inline constexpr QSize kPictureSize {250, 176};
+
+// The picture decoded at a size as raw pixels, "rings-126x89.rgb32".
+inline QString DecodedPictureName(QSize size)
+{
+    return QStringLiteral("rings-%1x%2.rgb32").arg(size.width()).arg(size.height());
+}
 
 // The device pixels a picture of `source` size takes when fitted into `bounds` on a screen of
 // `ratio` device pixels per pixel: as sharp as the screen allows, never above its own size.

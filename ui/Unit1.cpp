@@ -24,6 +24,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QScrollArea>
 #include <QUrl>
@@ -90,49 +91,51 @@ void SetTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// The program's own images are PNG. Naming the format and turning detection off keeps Qt from
-// loading every image plugin there is to ask whether it would rather read the file.
-void ReadAsPng(QImageReader &reader)
+// One of the program's images decoded when it was built, its raw pixels read where the
+// resource lies; nothing when there is none of that size.
+QImage RawImage(const QString &resource, QSize size, QImage::Format format)
 {
-    reader.setFormat("png");
-    reader.setAutoDetectImageFormat(false);
+    const QResource pixels(resource);
+    if (!pixels.isValid() || pixels.size() != qint64(size.width()) * size.height() * 4)
+        return {};
+    return {pixels.data(), size.width(), size.height(), format};
 }
 
-// Reads one of the program's own images for a screen of `ratio` device pixels per pixel.
-QPixmap ReadImage(const QString &resource, qreal ratio, QSize size = {})
+// The whole picture, scaled from its PNG to `size`, for a density it was not decoded for.
+// Naming the format and turning detection off keeps Qt from loading every image plugin there
+// is to ask whether it would rather read the file.
+QImage ScaledPicture(QSize size)
 {
-    QImageReader reader(resource);
-    ReadAsPng(reader);
-    if (size.isValid())
-        reader.setScaledSize(size);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    QImageReader reader(QStringLiteral(":/rings.png"));
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(size);
+    return reader.read();
 }
 
 // The picture at the size it is drawn in device pixels: decoded so when the program was built
 // for the usual densities, otherwise scaled from the whole picture now.
 QPixmap ReadPicture(qreal ratio)
 {
-    const QString whole = QStringLiteral(":/rings.png");
-    QImageReader header(whole);
-    ReadAsPng(header);
-    const QSize size = DevicePictureSize(header.size(), kPictureArea, ratio);
-    const QString decoded
-        = QStringLiteral(":/rings-%1x%2.png").arg(size.width()).arg(size.height());
-    if (QFile::exists(decoded))
-        return ReadImage(decoded, ratio);
-    return ReadImage(whole, ratio, size);
+    const QSize size = DevicePictureSize(kPictureSize, kPictureArea, ratio);
+    QImage image
+        = RawImage(QStringLiteral(":/") + DecodedPictureName(size), size, QImage::Format_RGB32);
+    if (image.isNull())
+        image = ScaledPicture(size);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 // The 32-pixel icon, or on a denser screen the smallest larger one that is at least as sharp.
-QString IconResource(qreal ratio)
+QPixmap ReadIcon(qreal ratio)
 {
     int size = kIconSize;
     for (const int larger : kLargerIconSizes)
         if (size < kIconSize * ratio)
             size = larger;
-    return QStringLiteral(":/ladovir-%1.png").arg(size);
+    return QPixmap::fromImage(RawImage(QStringLiteral(":/ladovir-%1.argb32").arg(size),
+                                       {size, size}, QImage::Format_ARGB32_Premultiplied));
 }
 
 // Windows opens these with the shell verb "open" or its default action; the other desktops
@@ -147,8 +150,11 @@ void OpenAddress(QLatin1StringView address)
 // Qt sort every font on the system for its stand-ins.
 QString WindowFace()
 {
+    // The list of installed faces, not hasFamily(): that would look for aliases of a face that
+    // is not there, which costs as much as the stand-ins.
+    const QStringList installed = QFontDatabase::families();
     for (const char *face : {"MS Sans Serif", "Liberation Sans", "Arial"})
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
+        if (installed.contains(QString::fromLatin1(face)))
             return QString::fromLatin1(face);
     return QStringLiteral("MS Sans Serif");
 }
@@ -294,7 +300,7 @@ void TForm1::ShowPictures()
         return;
     PictureRatio = ratio;
     Image1->setPixmap(ReadPicture(ratio));
-    setWindowIcon(ReadImage(IconResource(ratio), 1.0));
+    setWindowIcon(ReadIcon(ratio));
 }
 
 bool TForm1::event(QEvent *event)
