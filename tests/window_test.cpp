@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 
 #ifdef Q_OS_UNIX
@@ -81,6 +83,7 @@ private slots:
     void linksLookLikeLinks_data();
     void linksLookLikeLinks();
     void usesTheWindowFont();
+    void theApplicationKeepsTheDesktopsFont();
     void pickersStartAtTheDefaultDates();
     void window();
     void iconIsSixteenColoursAtThirtyTwo();
@@ -305,6 +308,19 @@ void WindowTest::usesTheWindowFont()
     showActive();
     const QLabel *intro = control<QLabel>(QStringLiteral("Label5"));
     QVERIFY2(intro->geometry().right() < form->width(), "the introduction runs off the window");
+}
+
+// The window sets its own face; menus, hovers and the year window keep the desktop's, and
+// follow a change of the desktop's theme.
+void WindowTest::theApplicationKeepsTheDesktopsFont()
+{
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(QApplication::font(), desktop);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 20));
+    QEvent themeChange(QEvent::ThemeChange);
+    QApplication::sendEvent(form.get(), &themeChange);
+    QCOMPARE(QApplication::font(), desktop);
+    QCOMPARE(QToolTip::font(), desktop);
 }
 
 void WindowTest::pickersStartAtTheDefaultDates()

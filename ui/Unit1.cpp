@@ -186,7 +186,13 @@ TForm1::TForm1(QWidget *parent, DateSource today)
     client->setMinimumSize(kClientSize);
     // In place first, so the labels measure their texts in the window's font.
     scroller->setWidget(client);
+    // An empty text field lays out its text in the application's font before it takes its
+    // own: built while the window's face is the application's, the controls load no face the
+    // window never shows. The application's font is the desktop's again at once.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(windowFont);
     CreateControls(client);
+    QApplication::setFont(applicationFont);
     ApplyColours();
     ShowPictures();
 
@@ -317,6 +323,9 @@ bool TForm1::event(QEvent *event)
     case QEvent::ApplicationPaletteChange:
         ApplyColours();
         break;
+    case QEvent::ThemeChange:
+        FollowDesktopFont();
+        break;
     case QEvent::Show:
     case QEvent::ScreenChangeInternal:
         ShowPictures();
@@ -325,6 +334,13 @@ bool TForm1::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
+}
+
+// The application's font is the desktop's: once set by the program, Qt no longer takes the
+// desktop's changes for it, so a change of theme brings it here.
+void TForm1::FollowDesktopFont()
+{
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
 }
 
 void TForm1::FormActivate()

@@ -49,6 +49,7 @@ private:
     void ConnectHandlers();
     void CreateActions();
     void ApplyColours();
+    static void FollowDesktopFont();
     void ShowPictures();
     void CompactLines();
     void ShowDetails();
