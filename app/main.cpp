@@ -19,9 +19,7 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(qtTexts.get());
     ladovir::TForm1 form1;
     form1.show();
-    // Active before its first frame, so that the frame is drawn once, in the active colours;
-    // and the focus asked for at once: without a window manager nobody else would give it.
-    QApplication::setActiveWindow(&form1);
+    // Ask for the focus at once: without a window manager nobody else would give it.
     form1.activateWindow();
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "Zones.h"
 
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -73,11 +74,11 @@ std::vector<ListedCity> ReadTheList()
 // Four decimals of a degree are eleven metres, far finer than a minute of the Moon's times.
 std::string Row(const ladovir::City &city)
 {
-    char degrees[64];
-    std::snprintf(degrees, sizeof degrees, "%.4f\t%.4f", city.Place.Where.Latitude,
+    std::array<char, 64> degrees {};
+    std::snprintf(degrees.data(), degrees.size(), "%.4f\t%.4f", city.Place.Where.Latitude,
                   city.Place.Where.Longitude);
     return city.Place.Name + '\t' + city.Region + '\t' + city.Country + '\t' + city.Place.Zone
-        + '\t' + degrees + '\n';
+        + '\t' + degrees.data() + '\n';
 }
 
 // The great-circle distance in kilometres.

@@ -27,6 +27,7 @@ constexpr std::string_view kList
 std::vector<std::string> Labels(const std::vector<ladovir::City> &cities)
 {
     std::vector<std::string> labels;
+    labels.reserve(cities.size());
     for (const ladovir::City &city : cities)
         labels.push_back(ladovir::CityLabel(city));
     return labels;

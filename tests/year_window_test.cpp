@@ -659,7 +659,7 @@ void YearWindowTest::choosesACityAndRemembersIt()
     QVERIFY(julyTwentyEighth(window).endsWith(QStringLiteral("заход 17:16, 24-й лунный день")));
 
     PlaceEdit(window)->clear();
-    QMetaObject::invokeMethod(PlaceEdit(window), &QLineEdit::editingFinished);
+    QTest::keyClick(PlaceEdit(window), Qt::Key_Return);
     QCOMPARE(PlaceNote(window),
              QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное."));
     QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthMoon));
