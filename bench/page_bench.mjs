@@ -51,6 +51,8 @@ for (let i = 0; i < runs; ++i) {
   await page.goto(`${server.origin}/`, { waitUntil: "commit" });
   // performance.now() counts from the navigation's start.
   firstAnswer.push(await (await page.waitForFunction(() => window.firstAnswerAt)).jsonValue());
+  // The year follows the lines in the next frame.
+  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
   redraw.push(
     await page.evaluate(() => {
       const start = performance.now();
@@ -81,6 +83,7 @@ const page = await burst.newPage();
 await page.goto(`${server.origin}/`);
 await page.waitForSelector("html[data-ready]");
 await page.click("#calculate");
+await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
 const devtools = await burst.newCDPSession(page);
 const heap = async () => {
   await devtools.send("HeapProfiler.collectGarbage");

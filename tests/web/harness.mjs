@@ -80,6 +80,8 @@ export async function calculate(page, bride, groom) {
   await page.fill("#bride", bride);
   await page.fill("#groom", groom);
   await page.click("#calculate");
+  // The year follows the answer in the next frame.
+  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
 }
 
 const faketime = readdirSync("/usr/lib")

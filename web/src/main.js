@@ -20,6 +20,7 @@ async function start() {
   const yearSection = byId("year");
   let couple = null;
   let shownYear = null;
+  let yearToFollow = null;
 
   renderLegend(yearSection, texts);
 
@@ -61,12 +62,31 @@ async function start() {
 
   // A year of the couple of the last answer; a wrong year keeps what is shown.
   function showYear(yearText) {
+    yearToFollow = null;
+    delete document.documentElement.dataset.yearPending;
     const answer = yearAnswer(yearText);
     if (!showErrors(answer.errors, { year: yearInput }, texts.page.error)) return;
     shownYear = answer;
     yearInput.value = String(answer.year);
     renderYear(yearSection, answer, texts);
     prepareNeighbours(answer.year);
+  }
+
+  // The year follows an answer in the frame after it, so that the lines are on screen first;
+  // a year asked for before then is the one shown.
+  function followWithYear(yearText) {
+    const token = (yearToFollow = { yearText });
+    document.documentElement.dataset.yearPending = "true";
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        if (yearToFollow !== token) return;
+        try {
+          showYear(token.yearText);
+        } catch {
+          renderFailure(region, texts.page.coreFailed);
+        }
+      }),
+    );
   }
 
   let inMind = null;
@@ -78,7 +98,7 @@ async function start() {
     years = new Map();
     showError(yearInput, null, texts.page.error);
     renderAnswer(region, answer, texts);
-    showYear(String(answer.firstYear));
+    followWithYear(String(answer.firstYear));
     inMind?.coupleChanged();
     return true;
   }
@@ -89,11 +109,11 @@ async function start() {
   );
   byId("previous-year").addEventListener(
     "click",
-    guarded(() => showYear(String(shownYear.year - 1))),
+    guarded(() => shownYear && showYear(String(shownYear.year - 1))),
   );
   byId("next-year").addEventListener(
     "click",
-    guarded(() => showYear(String(shownYear.year + 1))),
+    guarded(() => shownYear && showYear(String(shownYear.year + 1))),
   );
   byId("download").addEventListener(
     "click",
