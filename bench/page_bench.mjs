@@ -1,12 +1,14 @@
 // The page in Debian's Chromium, after `bash scripts/web.sh --build`:
 //   node bench/page_bench.mjs [RUNS]
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
-// ready, in a fresh browser context each time; the time to redraw the year after
+// ready, in a fresh browser context each time, against a bare page with two fields and a button
+// that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
 // "Следующий год"; a day's card after a press on the day, to the frame that shows it; the site's
 // total bytes; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
 import { readdirSync, statSync } from "node:fs";
-import { join } from "node:path";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 
 import { launch, serveSite, site } from "../tests/web/harness.mjs";
 
@@ -28,13 +30,16 @@ function bytes(folder) {
 
 const browser = await launch();
 const server = await serveSite();
+const bare = await serveSite(join(dirname(fileURLToPath(import.meta.url)), "bare-page"));
 const firstAnswer = [];
+const bareAnswer = [];
 const redraw = [];
 const card = [];
-for (let i = 0; i < runs; ++i) {
+
+// From navigation to the frame with the first answer, in a fresh context: "Расчитать" pressed
+// in the page itself the moment it says it is ready, so that no round trip to the driver counts.
+async function answerIn(origin) {
   const context = await browser.newContext({ serviceWorkers: "block" });
-  // In the page itself, so that no round trip to the driver counts: "Расчитать" the moment the
-  // page says it is ready, and the time once the frame with the answer has been drawn.
   await context.addInitScript(() => {
     new MutationObserver((_, observer) => {
       if (!document.documentElement?.dataset.ready) return;
@@ -48,9 +53,19 @@ for (let i = 0; i < runs; ++i) {
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
   });
   const page = await context.newPage();
-  await page.goto(`${server.origin}/`, { waitUntil: "commit" });
+  await page.goto(`${origin}/`, { waitUntil: "commit" });
   // performance.now() counts from the navigation's start.
-  firstAnswer.push(await (await page.waitForFunction(() => window.firstAnswerAt)).jsonValue());
+  const time = await (await page.waitForFunction(() => window.firstAnswerAt)).jsonValue();
+  return { context, page, time };
+}
+
+// The bare page and Ladovir's in turn, so that whatever the machine does falls on both.
+for (let i = 0; i < runs; ++i) {
+  const yardstick = await answerIn(bare.origin);
+  bareAnswer.push(yardstick.time);
+  await yardstick.context.close();
+  const { context, page, time } = await answerIn(server.origin);
+  firstAnswer.push(time);
   // The year follows the lines in the next frame.
   await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
   redraw.push(
@@ -100,9 +115,13 @@ const heapAfter = await heap();
 await burst.close();
 await browser.close();
 server.stop();
+bare.stop();
 
 console.log(
   `first answer on screen: median ${median(firstAnswer).toFixed(1)} ms of ${runs} (min ${Math.min(...firstAnswer).toFixed(1)}, max ${Math.max(...firstAnswer).toFixed(1)})`,
+);
+console.log(
+  `the bare page's: median ${median(bareAnswer).toFixed(1)} ms; Ladovir's is ${(median(firstAnswer) / median(bareAnswer)).toFixed(2)} times that`,
 );
 console.log(
   `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)})`,
