@@ -172,12 +172,6 @@ Json PaletteJson(const Palette &palette)
     return colours;
 }
 
-// "19.09.1981"
-std::string TypedDate(year_month_day date)
-{
-    return BirthDateText(WorkingOf(date));
-}
-
 // What the page says around the answer, its own and the window's words alike.
 Json PageJson()
 {
@@ -187,12 +181,12 @@ Json PageJson()
         {"description", "Благоприятные для свадьбы дни по датам рождения невесты и жениха"},
         {"bride",
          {{"label", kBrideCaption},
-          {"hint", dateHint + TypedDate(kBrideInitialDate)},
-          {"value", TypedDate(kBrideInitialDate)}}},
+          {"hint", dateHint + TypedDateText(kBrideInitialDate)},
+          {"value", TypedDateText(kBrideInitialDate)}}},
         {"groom",
          {{"label", kGroomCaption},
-          {"hint", dateHint + TypedDate(kGroomInitialDate)},
-          {"value", TypedDate(kGroomInitialDate)}}},
+          {"hint", dateHint + TypedDateText(kGroomInitialDate)},
+          {"value", TypedDateText(kGroomInitialDate)}}},
         {"year", {{"label", "Год"}, {"hint", std::string(kYearForm) + ", " + YearsText()}}},
         {"calculate", kCalculateCaption},
         {"picture", kPictureDescription},
@@ -277,9 +271,10 @@ Json AnswerObject(const CalcState &state)
     return answer;
 }
 
-Json OptionalDate(const std::optional<year_month_day> &date)
+// A date of the program's years, or null for none or one outside them.
+Json DateOrNull(const std::optional<year_month_day> &date)
 {
-    return date ? Json(IsoDate(*date)) : Json(nullptr);
+    return date && InRange(*date) ? Json(IsoDate(*date)) : Json(nullptr);
 }
 
 Json CardJson(const DayCard &card)
@@ -289,20 +284,18 @@ Json CardJson(const DayCard &card)
         entry["couple"]
             = {{"favourable", card.Couple->Line.has_value()},
                {"line", card.Couple->Line ? Json(card.Couple->Line->Text) : Json(nullptr)},
-               {"before", OptionalDate(card.Couple->Before)},
-               {"after", OptionalDate(card.Couple->After)},
+               {"before", DateOrNull(card.Couple->Before)},
+               {"after", DateOrNull(card.Couple->After)},
                {"text", CoupleDayText(*card.Couple)}};
     else
         entry["couple"] = nullptr;
-    const auto inRange
-        = [](year_month_day date) { return InRange(date) ? Json(IsoDate(date)) : Json(nullptr); };
-    entry["registry"] = {{"from", inRange(card.Registry.Earliest)},
-                         {"to", inRange(card.Registry.Latest)},
+    entry["registry"] = {{"from", DateOrNull(card.Registry.Earliest)},
+                         {"to", DateOrNull(card.Registry.Latest)},
                          {"text", card.RegistryText}};
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))
         facts.push_back({{"name", fact.Name}, {"text", fact.Text}});
-    entry["typed"] = BirthDateText(WorkingOf(card.Day.Date));
+    entry["typed"] = TypedDateText(card.Day.Date);
     entry["facts"] = std::move(facts);
     return entry;
 }

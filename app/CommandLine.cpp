@@ -361,9 +361,7 @@ bool Arguments::ReadPlace(CalcState &state) const
 std::optional<PlaceAndClock> Arguments::ChosenCity(const QString &text) const
 {
     const CitySearch search = FindCity(CityTable(), text.toStdString());
-    QStringList labels;
-    for (const City &city : search.Cities)
-        labels += QString::fromStdString(CityLabel(city));
+    const QStringList labels = CityLabels(search.Cities);
     switch (search.Result) {
     case CitySearch::Outcome::Found:
         return PlaceOf(search.Cities.front());

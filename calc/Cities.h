@@ -38,6 +38,9 @@ struct CitySearch
 // country, or the start of one, may follow after a comma ("Киров, Кировская").
 CitySearch FindCity(std::string_view table, std::string_view text);
 
+// How many suggestions a field offers as one types.
+inline constexpr std::size_t kCitySuggestionCount = 10;
+
 // Up to `count` cities for what has been typed so far: those whose names begin with it, the
 // most populous first, then names a slip or two away from it.
 std::vector<City> CitySuggestions(std::string_view table, std::string_view text, std::size_t count);

@@ -17,12 +17,6 @@ year_month_day MonthsBefore(year_month_day date, months count)
     return earlier / std::min(date.day(), (earlier / last).day());
 }
 
-// "12.08.2026"
-std::string NumericDate(year_month_day date)
-{
-    return BirthDateText(WorkingOf(date));
-}
-
 // The couple's favourable days of a year, in date order.
 std::vector<year_month_day> FavourableDaysOf(const CalcState &state, year planned)
 {
@@ -75,8 +69,10 @@ std::string RegistryText(year_month_day wedding, year_month_day today)
         return "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
                "уважительным причинам; "
             + std::string(kAskYourOffice);
-    const std::string from = InRange(term.Earliest) ? "с " + NumericDate(term.Earliest) + " " : "";
-    return "заявление в ЗАГС — " + from + "по " + NumericDate(term.Latest) + "; " + kAskYourOffice;
+    const std::string from
+        = InRange(term.Earliest) ? "с " + TypedDateText(term.Earliest) + " " : "";
+    return "заявление в ЗАГС — " + from + "по " + TypedDateText(term.Latest) + "; "
+        + kAskYourOffice;
 }
 
 CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)
@@ -148,7 +144,7 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
 
 std::string CardText(const DayCard &card)
 {
-    std::string text = NumericDate(card.Day.Date) + ": " + card.Day.ChurchText + ", "
+    std::string text = TypedDateText(card.Day.Date) + ": " + card.Day.ChurchText + ", "
         + MoonText(card.Day.Moon) + "\n";
     if (card.Couple)
         text += CoupleDayText(*card.Couple) + "\n";

@@ -199,6 +199,11 @@ std::string BirthDateText(const DateWorking &working)
     return working.DayText + "." + working.MonthText + "." + working.YearText;
 }
 
+std::string TypedDateText(year_month_day date)
+{
+    return BirthDateText(WorkingOf(date));
+}
+
 std::string WorkingText(const CalcState &state)
 {
     return PersonText("Невеста", state.BrideWorking()) + "\n"

@@ -73,6 +73,9 @@ std::string WorkingText(const CalcState &state);
 // A date of birth as the user writes it: "19.09.1981".
 std::string BirthDateText(const DateWorking &working);
 
+// Any date as the user writes it: "12.08.2027".
+std::string TypedDateText(std::chrono::year_month_day date);
+
 // What the calendar file says of a favourable day, an all-day event of its own. The same
 // couple and day give the same Uid, so that saving again updates the event.
 struct CalendarEvent

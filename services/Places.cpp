@@ -72,4 +72,12 @@ PlaceAndClock PlaceOf(const City &city)
     return {city.Place, ZoneOffset(QByteArray::fromStdString(city.Place.Zone))};
 }
 
+QStringList CityLabels(const std::vector<City> &cities)
+{
+    QStringList labels;
+    for (const City &city : cities)
+        labels += QString::fromStdString(CityLabel(city));
+    return labels;
+}
+
 } // namespace ladovir

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -41,5 +42,8 @@ std::string_view CityTable();
 
 // A city of the list, in its own local time.
 PlaceAndClock PlaceOf(const City &city);
+
+// Each city's CityLabel.
+QStringList CityLabels(const std::vector<City> &cities);
 
 } // namespace ladovir

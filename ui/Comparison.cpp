@@ -56,7 +56,7 @@ Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_mon
         const std::vector<CardFact> facts = CardFacts(CardOf(State, Dates[column], true));
         Table->setRowCount(static_cast<int>(facts.size()));
         Table->setColumnCount(static_cast<int>(Dates.size()));
-        dateNames += ToQDate(Dates[column]).toString(QStringLiteral("dd.MM.yyyy"));
+        dateNames += QString::fromStdString(TypedDateText(Dates[column]));
         factNames.clear();
         for (std::size_t row = 0; row < facts.size(); ++row) {
             factNames += QString::fromUtf8(facts[row].Name);

@@ -13,17 +13,7 @@ namespace ladovir {
 
 namespace {
 
-constexpr std::size_t kSuggestionCount = 10;
-
 const QString kPlaceKey = QStringLiteral("place/city");
-
-QStringList Labels(const std::vector<City> &cities)
-{
-    QStringList labels;
-    for (const City &city : cities)
-        labels += QString::fromStdString(CityLabel(city));
-    return labels;
-}
 
 } // namespace
 
@@ -55,7 +45,7 @@ PlaceField::PlaceField(QWidget *parent)
     setFocusProxy(Edit);
     auto *completer = new QCompleter(Suggestions, this);
     completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    completer->setMaxVisibleItems(static_cast<int>(kSuggestionCount));
+    completer->setMaxVisibleItems(static_cast<int>(kCitySuggestionCount));
     Edit->setCompleter(completer);
     Message->setWordWrap(true);
     Message->hide();
@@ -71,7 +61,7 @@ PlaceField::PlaceField(QWidget *parent)
 void PlaceField::Suggest(const QString &text)
 {
     Suggestions->setStringList(
-        Labels(CitySuggestions(CityTable(), text.toStdString(), kSuggestionCount)));
+        CityLabels(CitySuggestions(CityTable(), text.toStdString(), kCitySuggestionCount)));
 }
 
 void PlaceField::Accept()
@@ -87,7 +77,7 @@ void PlaceField::Accept()
         return;
     }
     const CitySearch search = FindCity(CityTable(), text.toStdString());
-    const QStringList labels = Labels(search.Cities);
+    const QStringList labels = CityLabels(search.Cities);
     switch (search.Result) {
     case CitySearch::Outcome::Found:
         Accepted = labels.constFirst();

@@ -70,6 +70,14 @@ std::optional<std::string_view> YearOf(const char *year)
     return year == nullptr ? std::nullopt : std::optional<std::string_view>(year);
 }
 
+nlohmann::json LabelsJson(const std::vector<ladovir::City> &cities)
+{
+    nlohmann::json labels = nlohmann::json::array();
+    for (const ladovir::City &city : cities)
+        labels.push_back(ladovir::CityLabel(city));
+    return labels;
+}
+
 } // namespace
 
 extern "C" {
@@ -117,32 +125,27 @@ EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *name
 // becomes the place; nothing typed goes back to the browser's.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
 {
-    nlohmann::json labels = nlohmann::json::array();
     if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
         ChosenCity.reset();
-        Reply = nlohmann::json {{"outcome", "found"}, {"cities", labels}}.dump();
+        Reply = nlohmann::json {{"outcome", "found"}, {"cities", nlohmann::json::array()}}.dump();
         return Reply.c_str();
     }
     const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
-    for (const ladovir::City &city : search.Cities)
-        labels.push_back(ladovir::CityLabel(city));
     static constexpr const char *outcomes[] = {"found", "several", "unknown"};
     if (search.Result == ladovir::CitySearch::Outcome::Found) {
         ChosenCity = search.Cities.front().Place;
     }
     Reply = nlohmann::json {{"outcome", outcomes[static_cast<int>(search.Result)]},
-                            {"cities", labels}}
+                            {"cities", LabelsJson(search.Cities)}}
                 .dump();
     return Reply.c_str();
 }
 
-// Up to ten labels of cities for what has been typed so far, as a JSON array.
+// Up to kCitySuggestionCount labels of cities for what has been typed so far, as a JSON array.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_suggest_places(const char *text)
 {
-    nlohmann::json labels = nlohmann::json::array();
-    for (const ladovir::City &city : ladovir::CitySuggestions(CityTable, text, 10))
-        labels.push_back(ladovir::CityLabel(city));
-    Reply = labels.dump();
+    Reply = LabelsJson(ladovir::CitySuggestions(CityTable, text, ladovir::kCitySuggestionCount))
+                .dump();
     return Reply.c_str();
 }
 
