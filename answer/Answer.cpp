@@ -3,6 +3,7 @@
 #include "CalendarFile.h"
 #include "ChurchCalendar.h"
 #include "DayCard.h"
+#include "Digits.h"
 #include "Input.h"
 #include "Links.h"
 #include "MoonTexts.h"
@@ -12,7 +13,6 @@
 #include "Texts.h"
 #include "YearPlan.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -28,10 +28,9 @@ constexpr int kVersion = 1;
 // "2027-07-28"; years 1..9999 take four digits.
 std::string IsoDate(year_month_day date)
 {
-    std::array<char, 16> text {};
-    std::snprintf(text.data(), text.size(), "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text.data();
+    return ZeroPadded(static_cast<int>(date.year()), 4) + "-"
+        + ZeroPadded(static_cast<unsigned>(date.month()), 2) + "-"
+        + ZeroPadded(static_cast<unsigned>(date.day()), 2);
 }
 
 Json OrNull(std::string_view text)
@@ -85,14 +84,28 @@ Json DayJson(const PlanDay &day)
     };
 }
 
-Json LinesJson(const CalcState &state)
+// How a line's day is told: whole, as the year's calendar has it, or by its date and the
+// Church's word alone, which is what is shown first and needs no Moon.
+using DayWriter = Json (*)(year_month_day date, const CalcState &state);
+
+Json WholeDay(year_month_day date, const CalcState &state)
+{
+    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, state)));
+}
+
+Json ChurchDay(year_month_day date, const CalcState & /*state*/)
+{
+    return {{"date", IsoDate(date)}, {"churchText", ChurchDateText(date)}};
+}
+
+Json LinesJson(const CalcState &state, DayWriter writeDay)
 {
     Json lines = Json::array();
     for (const FavourableLine &line : FavourableLines(state)) {
         Json dates = Json::array();
         for (const year_month_day date : line.Dates)
             if (InRange(date))
-                dates.push_back(DayJson(PlanDayOf(date, true, MoonAtThePlace(date, state))));
+                dates.push_back(writeDay(date, state));
         Json entry = {{"text", line.Text}, {"dates", std::move(dates)}};
         if (const std::vector<std::string> beyond = BeyondTexts(line); !beyond.empty())
             entry["beyond"] = beyond;
@@ -159,9 +172,8 @@ Json WeekdaysJson()
 // "#1b6e2a"
 std::string CssColour(std::uint32_t rgb)
 {
-    std::array<char, 8> text {};
-    std::snprintf(text.data(), text.size(), "#%06x", static_cast<unsigned>(rgb & 0xffffffU));
-    return text.data();
+    std::string colour = "#";
+    return colour += ZeroPadded(rgb & 0xffffffU, 6, 16);
 }
 
 Json PaletteJson(const Palette &palette)
@@ -250,9 +262,11 @@ Json PlaceJson(const Place &place)
             {"note", MoonTimesNote(place)}};
 }
 
-Json AnswerObject(const CalcState &state)
+// The couple, their numbers, the heading, the working, the lines with their days and the first
+// year with a favourable day.
+Json CoupleObject(const CalcState &state, DayWriter writeDay)
 {
-    Json answer = {
+    return {
         {"version", kVersion},
         {"bride", IsoDate(state.BrideDate)},
         {"groom", IsoDate(state.GroomDate)},
@@ -262,10 +276,15 @@ Json AnswerObject(const CalcState &state)
           {"couple", state.CoupleNumber}}},
         {"heading", kHeadingText},
         {"working", WorkingText(state)},
-        {"lines", LinesJson(state)},
+        {"lines", LinesJson(state, writeDay)},
         {"firstYear", static_cast<int>(FirstPlanYear(state))},
-        {"place", PlaceJson(state.Place)},
     };
+}
+
+Json AnswerObject(const CalcState &state)
+{
+    Json answer = CoupleObject(state, WholeDay);
+    answer["place"] = PlaceJson(state.Place);
     if (state.ChosenYear)
         AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));
     return answer;
@@ -358,6 +377,16 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
         = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
     if (const auto *state = std::get_if<CalcState>(&read))
         return AnswerJson(*state);
+    return std::get<Json>(read).dump();
+}
+
+std::string LinesForInput(std::string_view bride, std::string_view groom, DateSource today)
+{
+    // Nothing here asks for the Moon, so neither the offset nor the place is consulted.
+    const auto read = StateForInput(bride, groom, std::nullopt, std::move(today), SystemUtcOffset,
+                                    DefaultPlace());
+    if (const auto *state = std::get_if<CalcState>(&read))
+        return CoupleObject(*state, ChurchDay).dump();
     return std::get<Json>(read).dump();
 }
 

@@ -27,6 +27,12 @@ std::string AnswerForInput(std::string_view bride, std::string_view groom,
                            std::optional<std::string_view> year, DateSource today = LocalToday,
                            UtcOffset offset = SystemUtcOffset, Place place = DefaultPlace());
 
+// AnswerForInput without a year, lighter: each day of the lines as its "date" and "churchText"
+// only, and no "place"; or the same "errors". What the page shows first, before any Moon is
+// worked out.
+std::string LinesForInput(std::string_view bride, std::string_view groom,
+                          DateSource today = LocalToday);
+
 // The calendar file (CalendarText) for what AnswerForInput reads, made at `stamp`; nothing when
 // anything typed is wrong.
 std::string CalendarForInput(std::string_view bride, std::string_view groom,

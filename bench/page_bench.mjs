@@ -3,12 +3,14 @@
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
 // ready, in a fresh browser context each time, against a bare page with two fields and a button
 // that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
-// "Следующий год"; a day's card after a press on the day, to the frame that shows it; the site's
-// total bytes; and the heap that a burst of 2000 moves leaves.
+// "Следующий год"; a day's card after a press on the day, to the frame that shows it; the bytes
+// of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the script
+// only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
-import { readdirSync, statSync } from "node:fs";
+import { readFileSync, readdirSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
 import { launch, serveSite, site } from "../tests/web/harness.mjs";
 
@@ -20,13 +22,17 @@ function median(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-function bytes(folder) {
-  return readdirSync(folder, { withFileTypes: true }).reduce(
-    (sum, entry) =>
-      sum + (entry.isDirectory() ? bytes(join(folder, entry.name)) : statSync(join(folder, entry.name)).size),
-    0,
+// The files the service worker keeps, which are those a visitor's browser fetches, itself
+// among them.
+function servedFiles() {
+  const worker = readFileSync(join(site, "sw.js"), "utf8");
+  const listed = JSON.parse(worker.match(/^const SITE = (.*);$/m)[1]).map((file) =>
+    file === "./" ? "index.html" : file,
   );
+  return [...listed, "sw.js"];
 }
+const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const total = (files, size) => files.reduce((sum, file) => sum + size(file), 0);
 
 const browser = await launch();
 const server = await serveSite();
@@ -37,7 +43,9 @@ const redraw = [];
 const card = [];
 
 // From navigation to the frame with the first answer, in a fresh context: "Расчитать" pressed
-// in the page itself the moment it says it is ready, so that no round trip to the driver counts.
+// in the page itself the moment it says it is ready, so that no round trip to the driver counts,
+// and the time taken in the first task after that frame, ahead of whatever the page itself has
+// put off until then.
 async function answerIn(origin) {
   const context = await browser.newContext({ serviceWorkers: "block" });
   await context.addInitScript(() => {
@@ -46,9 +54,12 @@ async function answerIn(origin) {
       observer.disconnect();
       document.getElementById("calculate").click();
       requestAnimationFrame(() =>
-        setTimeout(() => {
-          window.firstAnswerAt = performance.now();
-        }),
+        scheduler.postTask(
+          () => {
+            window.firstAnswerAt = performance.now();
+          },
+          { priority: "user-blocking" },
+        ),
       );
     }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
   });
@@ -129,5 +140,10 @@ console.log(
 console.log(
   `a day's card after its press: laid out in median ${median(card.map(([laidOut]) => laidOut)).toFixed(1)} ms (max ${Math.max(...card.map(([laidOut]) => laidOut)).toFixed(1)}), on screen in median ${median(card.map(([, shown]) => shown)).toFixed(1)} ms, the next frame included`,
 );
-console.log(`site: ${bytes(site)} bytes before compression`);
+const served = servedFiles();
+const bytes = (file) => statSync(join(site, file)).size;
+const onDisk = readdirSync(site).filter((file) => file.endsWith(".js") && !served.includes(file));
+console.log(
+  `site as served: ${total(served, bytes)} bytes, ${total(served, gzipped)} gzipped, in ${served.length} files; for a page opened from disk, ${onDisk.join(", ")}: ${total(onDisk, bytes)} bytes more`,
+);
 console.log(`heap after 2000 moves: ${heapAfter.toFixed(1)} MB (${heapBefore.toFixed(1)} MB before them)`);

@@ -1,10 +1,10 @@
 #include "CalendarFile.h"
 
+#include "Digits.h"
 #include "Report.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 namespace ladovir {
@@ -18,10 +18,7 @@ constexpr std::size_t kLineOctets = 75;
 // "20270703", as a DATE value: four digits of year whatever the year.
 std::string DateValue(year_month_day date)
 {
-    std::array<char, 16> text {};
-    std::snprintf(text.data(), text.size(), "%04d%02u%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return text.data();
+    return CompactDate(date);
 }
 
 // "20261224T093000Z"; a clock beyond the program's years is held at their edge.
@@ -33,11 +30,8 @@ std::string StampValue(sys_seconds stamp)
     stamp = std::clamp(stamp, first, last);
     const sys_days day = floor<days>(stamp);
     const hh_mm_ss time {stamp - day};
-    std::array<char, 16> text {};
-    std::snprintf(text.data(), text.size(), "T%02d%02d%02dZ",
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return DateValue(year_month_day {day}) + text.data();
+    return DateValue(year_month_day {day}) + "T" + ZeroPadded(time.hours().count(), 2)
+        + ZeroPadded(time.minutes().count(), 2) + ZeroPadded(time.seconds().count(), 2) + "Z";
 }
 
 // A TEXT value: backslashes, semicolons, commas and line breaks escaped.

@@ -1,7 +1,8 @@
 #include "MoonTexts.h"
 
+#include "Digits.h"
+
 #include <array>
-#include <cstdio>
 
 namespace ladovir {
 
@@ -20,10 +21,7 @@ constexpr std::array<const char *, 12> kSignsWhere {
 
 std::string ClockText(std::chrono::minutes time)
 {
-    std::array<char, 8> clock {};
-    std::snprintf(clock.data(), clock.size(), "%02d:%02d", static_cast<int>(time.count() / 60),
-                  static_cast<int>(time.count() % 60));
-    return clock.data();
+    return ZeroPadded(time.count() / 60, 2) + ":" + ZeroPadded(time.count() % 60, 2);
 }
 
 std::string MoonTimeText(const MoonDay &moon)

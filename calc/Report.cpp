@@ -1,12 +1,12 @@
 #include "Report.h"
 
 #include "ChurchCalendar.h"
+#include "Digits.h"
 #include "MoonTexts.h"
 #include "PublicHolidays.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
@@ -141,12 +141,10 @@ std::string DateText(year_month_day date)
 
 std::string_view BeautifulDate(year_month_day date)
 {
-    std::array<char, 16> digits {};
-    const int length = std::snprintf(
-        digits.data(), digits.size(), "%02u%02u%04d", static_cast<unsigned>(date.day()),
-        static_cast<unsigned>(date.month()), static_cast<int>(date.year()));
-    if (std::equal(digits.begin(), digits.begin() + length / 2,
-                   std::make_reverse_iterator(digits.begin() + length)))
+    const std::string digits = ZeroPadded(static_cast<unsigned>(date.day()), 2)
+        + ZeroPadded(static_cast<unsigned>(date.month()), 2)
+        + ZeroPadded(static_cast<int>(date.year()), 4);
+    if (std::equal(digits.begin(), digits.begin() + digits.size() / 2, digits.rbegin()))
         return "зеркальная дата";
     if (static_cast<unsigned>(date.day()) == static_cast<unsigned>(date.month()))
         return "красивая дата";
@@ -221,11 +219,7 @@ std::string BirthDigits(const DateWorking &birth)
 // "ladovir-19810919-19820116-20270703@zvezdoslov.example".
 std::string EventUid(const std::string &couple, year_month_day date)
 {
-    std::array<char, 96> uid {};
-    std::snprintf(uid.data(), uid.size(), "ladovir-%s-%04d%02u%02u@zvezdoslov.example",
-                  couple.c_str(), static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-    return uid.data();
+    return "ladovir-" + couple + "-" + CompactDate(date) + "@zvezdoslov.example";
 }
 
 } // namespace

@@ -116,6 +116,34 @@ TEST(AnswerForInput, AnswersForTodayOrTheYear)
     EXPECT_EQ(chosen["calendar"][1]["days"].size(), 29U); // 988 is a leap year
 }
 
+// The page's first answer is the whole answer without a year, each day cut to its date and
+// the Church's word and no place; wrong input gives the same errors.
+TEST(LinesForInput, IsTheAnswerWithoutTheDaysFacts)
+{
+    struct Case
+    {
+        const char *bride, *groom;
+        std::chrono::year_month_day today;
+    };
+    for (const Case &c :
+         {Case {"19.09.1981", "16.01.1982", 2027y / 1 / 10},
+          Case {"05.03.1990", "28.03.1988", 2027y / 1 / 10},
+          Case {"29.02.1992", "31.12.1999", 1y / 1 / 1},
+          Case {"19.09.1981", "16.01.1982", 9999y / 12 / 1},
+          Case {"", "31.02.1990", 2027y / 1 / 10}, Case {"19.09.1981", "1.1.1", 2027y / 1 / 10}}) {
+        const auto today = [&c] { return c.today; };
+        nlohmann::json whole
+            = nlohmann::json::parse(ladovir::AnswerForInput(c.bride, c.groom, std::nullopt, today));
+        whole.erase("place");
+        if (whole.contains("lines"))
+            for (nlohmann::json &line : whole["lines"])
+                for (nlohmann::json &day : line["dates"])
+                    day = {{"date", day["date"]}, {"churchText", day["churchText"]}};
+        EXPECT_EQ(nlohmann::json::parse(ladovir::LinesForInput(c.bride, c.groom, today)), whole)
+            << c.bride << " " << c.groom;
+    }
+}
+
 TEST(TextsJson, HoldsTheWeekAndTheLegend)
 {
     const nlohmann::json texts = nlohmann::json::parse(ladovir::TextsJson());

@@ -14,6 +14,8 @@
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 // Lives until the next call; the page copies it into a string of its own at once.
 std::string Reply;
 
@@ -23,23 +25,39 @@ EM_JS(double, BrowserUtcOffset, (double unixSeconds),
       { return -new Date(unixSeconds * 1000).getTimezoneOffset() * 60; });
 
 // A named zone's offset, where it is not the browser's own: its wall clock at that instant,
-// read back as if it were universal time. The formatter is made once for each zone.
+// read back as if it were universal time. The formatter is made once for each zone, and an
+// hour whose first and last seconds have one offset keeps it for every instant asked within it
+// (no zone changes its clock twice in an hour), so that a year asks the formatter for a few
+// hundred hours rather than thousands of instants. The hours kept are let go past a bound.
 // clang-format off
 EM_JS(double, ZoneUtcOffset, (const char *zone, double unixSeconds), {
     const name = UTF8ToString(zone);
-    const formats = globalThis.ladovirZoneFormats || (globalThis.ladovirZoneFormats = new Map());
-    if (!formats.has(name))
-        formats.set(name, new Intl.DateTimeFormat("en-US", {timeZone: name, hourCycle: "h23",
-            year: "numeric", month: "numeric", day: "numeric", hour: "numeric", minute: "numeric",
-            second: "numeric"}));
-    const instant = new Date(unixSeconds * 1000);
-    const parts = {};
-    for (const part of formats.get(name).formatToParts(instant))
-        parts[part.type] = Number(part.value);
-    const wall = new Date(0);
-    wall.setUTCFullYear(parts.year, parts.month - 1, parts.day);
-    wall.setUTCHours(parts.hour, parts.minute, parts.second);
-    return Math.round((wall.getTime() - instant.getTime()) / 1000);
+    const zones = globalThis.ladovirZones || (globalThis.ladovirZones = new Map());
+    if (!zones.has(name))
+        zones.set(name, {hours: new Map(), format: new Intl.DateTimeFormat("en-US", {timeZone: name,
+            hourCycle: "h23", year: "numeric", month: "numeric", day: "numeric", hour: "numeric",
+            minute: "numeric", second: "numeric"})});
+    const {hours, format} = zones.get(name);
+    const offsetAt = (seconds) => {
+        const instant = new Date(seconds * 1000);
+        const parts = {};
+        for (const part of format.formatToParts(instant))
+            parts[part.type] = Number(part.value);
+        const wall = new Date(0);
+        wall.setUTCFullYear(parts.year, parts.month - 1, parts.day);
+        wall.setUTCHours(parts.hour, parts.minute, parts.second);
+        return Math.round((wall.getTime() - instant.getTime()) / 1000);
+    };
+    const hour = Math.floor(unixSeconds / 3600);
+    if (hours.has(hour))
+        return hours.get(hour);
+    const start = offsetAt(hour * 3600);
+    if (start !== offsetAt(hour * 3600 + 3599))
+        return offsetAt(unixSeconds);
+    if (hours.size >= 100000)
+        hours.clear();
+    hours.set(hour, start);
+    return start;
 });
 // clang-format on
 
@@ -70,9 +88,9 @@ std::optional<std::string_view> YearOf(const char *year)
     return year == nullptr ? std::nullopt : std::optional<std::string_view>(year);
 }
 
-nlohmann::json LabelsJson(const std::vector<ladovir::City> &cities)
+Json LabelsJson(const std::vector<ladovir::City> &cities)
 {
-    nlohmann::json labels = nlohmann::json::array();
+    Json labels = Json::array();
     for (const ladovir::City &city : cities)
         labels.push_back(ladovir::CityLabel(city));
     return labels;
@@ -87,6 +105,13 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *g
 {
     Reply = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt,
                                     Where());
+    return Reply.c_str();
+}
+
+// The answer's lines alone (LinesForInput), which need no place.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_lines(const char *bride, const char *groom)
+{
+    Reply = ladovir::LinesForInput(bride, groom);
     return Reply.c_str();
 }
 
@@ -109,14 +134,18 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
     return Reply.c_str();
 }
 
-// `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities,
-// `cities` the city list, `zone` the browser's time zone.
-EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,
-                                             const char *cities, const char *zone)
+// `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities, `zone`
+// the browser's time zone.
+EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names, const char *zone)
 {
     const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(zones, zone, names);
     BrowserHasPlace = city.has_value();
     BrowserPlace = city.value_or(ladovir::DefaultPlace());
+}
+
+// The city list, given before the first city is looked for rather than at the start.
+EMSCRIPTEN_KEEPALIVE void ladovir_set_cities(const char *cities)
+{
     CityTable = cities;
 }
 
@@ -127,7 +156,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
 {
     if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
         ChosenCity.reset();
-        Reply = nlohmann::json {{"outcome", "found"}, {"cities", nlohmann::json::array()}}.dump();
+        Reply = Json {{"outcome", "found"}, {"cities", Json::array()}}.dump();
         return Reply.c_str();
     }
     const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
@@ -135,8 +164,8 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
     if (search.Result == ladovir::CitySearch::Outcome::Found) {
         ChosenCity = search.Cities.front().Place;
     }
-    Reply = nlohmann::json {{"outcome", outcomes[static_cast<int>(search.Result)]},
-                            {"cities", LabelsJson(search.Cities)}}
+    Reply = Json {{"outcome", outcomes[static_cast<int>(search.Result)]},
+                  {"cities", LabelsJson(search.Cities)}}
                 .dump();
     return Reply.c_str();
 }

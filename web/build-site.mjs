@@ -1,9 +1,12 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the modules are bundled into one classic
-// script, and the service worker is told the build's content hash and its files.
+// script, the core's WebAssembly goes beside it (and into a script of its own, in base64, for a
+// page opened from disk), and the service worker is told the build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
+// CORE.js is the core's script, with its .wasm beside it.
 // CITY_FOLDER holds the city tables the build made from the GeoNames list; SOURCES holds site/
 // and src/ (web/ by default), so that a test can build changed ones.
+import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
@@ -15,9 +18,9 @@ const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
 const [corePath, cities, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
 
-async function coreTexts() {
+async function coreTexts(wasm) {
   const createLadovirCore = createRequire(import.meta.url)(corePath);
-  const core = await createLadovirCore();
+  const core = await createLadovirCore({ wasmBinary: wasm });
   return JSON.parse(core.cwrap("ladovir_texts", "string", [])());
 }
 
@@ -61,13 +64,14 @@ async function filesUnder(folder) {
 }
 
 // The worker's first lines name the build by the hash of every other file of the site, and
-// list those files, so that a site that changes in any byte gets a new worker with a cache of
-// its own.
-async function stampWorker(site, worker) {
+// list those it keeps (all but the script only a page opened from disk reads), so that a site
+// that changes in any byte gets a new worker with a cache of its own.
+async function stampWorker(site, worker, onlyOnDisk) {
   const files = (await filesUnder(site)).filter((file) => file !== "sw.js");
   const hash = createHash("sha256");
   for (const file of files) hash.update(`${file}\0`).update(await readFile(join(site, file)));
-  const head = `const BUILD = ${JSON.stringify(hash.digest("hex").slice(0, 16))};\nconst SITE = ${JSON.stringify(["./", ...files])};\n`;
+  const kept = files.filter((file) => file !== onlyOnDisk);
+  const head = `const BUILD = ${JSON.stringify(hash.digest("hex").slice(0, 16))};\nconst SITE = ${JSON.stringify(["./", ...kept])};\n`;
   await writeFile(join(site, "sw.js"), head + (await readFile(worker, "utf8")));
 }
 
@@ -93,9 +97,19 @@ async function writeNamedByContent(name, extension, content) {
   return file;
 }
 
-const texts = await coreTexts();
+const wasm = await readFile(corePath.replace(/\.js$/, ".wasm"));
+const texts = await coreTexts(wasm);
 await rm(out, { recursive: true, force: true });
 await mkdir(join(out, "icons"), { recursive: true });
+
+const core = {
+  wasm: await writeNamedByContent("core", "wasm", wasm),
+  onDisk: await writeNamedByContent(
+    "core-on-disk",
+    "js",
+    `globalThis.ladovirCoreWasm = "${wasm.toString("base64")}";\n`,
+  ),
+};
 
 // One classic script, so that the page also works opened from disk. The core's own branch for
 // Node asks for fs and path, which a browser never reaches.
@@ -108,6 +122,9 @@ const bundle = await build({
   charset: "utf8",
   alias: { "ladovir-core": corePath },
   define: {
+    __TEXTS__: JSON.stringify(texts),
+    __CORE_WASM__: JSON.stringify(core.wasm),
+    __CORE_ON_DISK__: JSON.stringify(core.onDisk),
     __ZONE_TABLE__: JSON.stringify(await zoneTable()),
     __ZONE_NAMES__: JSON.stringify(await readFile(join(cities, "zone-names.tsv"), "utf8")),
     __CITY_TABLE__: JSON.stringify(await readFile(join(cities, "page-cities.tsv"), "utf8")),
@@ -135,8 +152,22 @@ Object.assign(manifest, {
 await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
 
 await copyFile(join(top, "assets/rings.jpg"), join(out, "rings.jpg"));
-for (const icon of ["ladovir.svg", "ladovir-64.png", "ladovir-128.png", "ladovir-256.png"]) {
-  await copyFile(join(top, "assets", icon), join(out, "icons", icon));
+await copyFile(join(top, "assets/ladovir.svg"), join(out, "icons/ladovir.svg"));
+// The header's icon and the manifest's in 256 colours with their transparency: a third of the
+// drawing's bytes, with no difference to be seen at those sizes. The header's is a PNG, which
+// is drawn without a document of its own as an SVG needs.
+for (const size of [64, 128, 256]) {
+  const icon = `ladovir-${size}.png`;
+  execFileSync("pngquant", [
+    "--speed",
+    "1",
+    "--strip",
+    "--force",
+    "--output",
+    join(out, "icons", icon),
+    "256",
+    join(top, "assets", icon),
+  ]);
 }
 
-await stampWorker(out, join(sources, "site/sw.js"));
+await stampWorker(out, join(sources, "site/sw.js"), core.onDisk);

@@ -27,6 +27,7 @@ const types = {
   ".png": "image/png",
   ".svg": "image/svg+xml",
   ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
 };
 
 // Serves a built site (the build's own by default) on a free port of 127.0.0.1 until stopped,

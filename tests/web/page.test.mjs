@@ -374,17 +374,22 @@ describe("what a hostile user types", () => {
   });
 
   test("a core that cannot start is said, not a silent page", async () => {
-    const { context, page } = await openPage(browser);
-    await context.addInitScript(() => {
-      WebAssembly.Module = function () {
-        throw new Error("no WebAssembly here");
-      };
-    });
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector("#core-failed", { state: "visible" });
-    assert.match(await page.textContent("#core-failed"), /Не удалось получить ответ/);
-    assert.equal(await page.isDisabled("#calculate"), true);
-    await context.close();
+    const failures = {
+      "a browser without WebAssembly": (context) =>
+        context.addInitScript(() => {
+          delete globalThis.WebAssembly;
+        }),
+      "the core's file refused": (context) => context.route("**/*.wasm", (route) => route.abort()),
+    };
+    for (const [failure, arrange] of Object.entries(failures)) {
+      const { context, page } = await openPage(browser, { serviceWorkers: "block" });
+      await arrange(context);
+      await page.goto(`${server.origin}/`);
+      await page.waitForSelector("#core-failed", { state: "visible" });
+      assert.match(await page.textContent("#core-failed"), /Не удалось получить ответ/, failure);
+      assert.equal(await page.isDisabled("#calculate"), true, failure);
+      await context.close();
+    }
   });
 
   test("moves as fast as one can click end on the right year", async () => {

@@ -1,8 +1,14 @@
-/* global __ZONE_TABLE__, __ZONE_NAMES__, __CITY_TABLE__ */
+/* global __TEXTS__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_NAMES__, __CITY_TABLE__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
-// Put in by the build: __ZONE_TABLE__ is tzdata's zone1970.tab, __ZONE_NAMES__ the Russian names
-// of its principal cities, __CITY_TABLE__ the cities the page offers.
+// Put in by the build: __TEXTS__ is the core's texts, __CORE_WASM__ the core's file and
+// __CORE_ON_DISK__ the script that holds it for a page opened from disk; __ZONE_TABLE__ is
+// tzdata's zone1970.tab, __ZONE_NAMES__ the Russian names of its principal cities,
+// __CITY_TABLE__ the cities the page offers.
 import createLadovirCore from "ladovir-core";
+
+// The texts are the core's, taken when the site is built, so that the page has them before the
+// core has arrived.
+export const texts = __TEXTS__;
 
 // The core is given no more of a field than it reads: a paste of any length stays a wrong
 // date rather than a string too large for the core's stack.
@@ -10,46 +16,100 @@ function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
 
-// Each core is told the browser's time zone, whose principal city is the place of the Moon
-// until a city is chosen, and the city chosen last.
-async function instantiate(place) {
-  const core = await createLadovirCore();
-  const setPlaces = core.cwrap("ladovir_set_places", null, ["string", "string", "string", "string"]);
-  const zone = Intl.DateTimeFormat().resolvedOptions().timeZone ?? "";
-  setPlaces(__ZONE_TABLE__, __ZONE_NAMES__, __CITY_TABLE__, zone);
-  const calls = {
-    answer: core.cwrap("ladovir_answer", "string", ["string", "string", "string"]),
-    calendar: core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"]),
-    cards: core.cwrap("ladovir_cards", "string", ["string", "string", "string"]),
-    texts: core.cwrap("ladovir_texts", "string", []),
-    choosePlace: core.cwrap("ladovir_choose_place", "string", ["string"]),
-    suggestPlaces: core.cwrap("ladovir_suggest_places", "string", ["string"]),
+// Served, the core is compiled while it arrives (and fetched whole where the host does not say
+// it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a script
+// of its own that holds it in base64.
+function fetched() {
+  return WebAssembly.compileStreaming(fetch(__CORE_WASM__)).catch(() =>
+    fetch(__CORE_WASM__)
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => WebAssembly.compile(bytes)),
+  );
+}
+
+function fromDisk() {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement("script");
+    script.src = __CORE_ON_DISK__;
+    script.onload = loaded;
+    script.onerror = failed;
+    document.head.append(script);
+  }).then(() => {
+    const base64 = globalThis.ladovirCoreWasm;
+    const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    return WebAssembly.compile(bytes);
+  });
+}
+
+// Each core is told, before the first call that tells the Moon (the lines do without it), the
+// browser's time zone, whose principal city is the place until a city is chosen, and the city
+// chosen last; and the city list before the first city is looked for.
+async function instantiate(module, place) {
+  const core = await new Promise((made, failed) => {
+    createLadovirCore({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+        return {};
+      },
+    }).then(made, failed);
+  });
+  const setPlaces = core.cwrap("ladovir_set_places", null, ["string", "string", "string"]);
+  const setCities = core.cwrap("ladovir_set_cities", null, ["string"]);
+  const choosePlace = core.cwrap("ladovir_choose_place", "string", ["string"]);
+  const given = { places: false, cities: false };
+  function giveCities() {
+    if (given.cities) return;
+    given.cities = true;
+    setCities(__CITY_TABLE__);
+  }
+  function givePlaces() {
+    if (given.places) return;
+    given.places = true;
+    setPlaces(__ZONE_TABLE__, __ZONE_NAMES__, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
+    if (place) {
+      giveCities();
+      choosePlace(place);
+    }
+  }
+  const placed =
+    (call, { cities = false } = {}) =>
+    (...values) => {
+      givePlaces();
+      if (cities) giveCities();
+      return call(...values);
+    };
+  return {
+    lines: core.cwrap("ladovir_lines", "string", ["string", "string"]),
+    answer: placed(core.cwrap("ladovir_answer", "string", ["string", "string", "string"])),
+    calendar: placed(core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"])),
+    cards: placed(core.cwrap("ladovir_cards", "string", ["string", "string", "string"])),
+    choosePlace: placed(choosePlace, { cities: true }),
+    suggestPlaces: placed(core.cwrap("ladovir_suggest_places", "string", ["string"]), { cities: true }),
   };
-  calls.choosePlace(place);
-  return calls;
 }
 
 // A failure inside the core leaves it unusable: the call throws, for the page to say so, and a
 // new core is started at once for the calls after it.
 export async function loadCore() {
+  const module = await (location.protocol === "file:" ? fromDisk() : fetched());
   let place = "";
-  let calls = await instantiate(place);
-  const texts = JSON.parse(calls.texts());
+  let calls = await instantiate(module, place);
   function call(name, longest, ...values) {
     if (calls === null) throw new Error("the core is starting again");
     try {
       return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
     } catch (error) {
       calls = null;
-      instantiate(place).then((fresh) => {
+      instantiate(module, place).then((fresh) => {
         calls = fresh;
       });
       throw error;
     }
   }
   return {
-    texts,
-    answer: (bride, groom, year = null) => JSON.parse(call("answer", texts.longestInput, bride, groom, year)),
+    // The answer's lines, each day by its date and the Church's word: the first answer.
+    lines: (bride, groom) => JSON.parse(call("lines", texts.longestInput, bride, groom)),
+    answer: (bride, groom, year) => JSON.parse(call("answer", texts.longestInput, bride, groom, year)),
     calendar: (bride, groom, year, now = new Date()) =>
       call("calendar", texts.longestInput, bride, groom, year, Math.floor(now / 1000)),
     // The cards of dates typed as ДД.ММ.ГГГГ, for the couple when both dates are right.

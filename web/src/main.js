@@ -1,6 +1,6 @@
 import { renderAnswer, renderFailure } from "./answer-view.js";
 import { download } from "./calendar-file.js";
-import { loadCore } from "./core.js";
+import { loadCore, texts } from "./core.js";
 import { element } from "./dom.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
@@ -13,7 +13,6 @@ const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 async function start() {
   const core = await loadCore();
-  const { texts } = core;
   const fields = { bride: byId("bride"), groom: byId("groom") };
   const yearInput = byId("year-input");
   const region = byId("answer");
@@ -92,7 +91,7 @@ async function start() {
   let inMind = null;
   function calculate() {
     const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
-    const answer = core.answer(typed.bride, typed.groom);
+    const answer = core.lines(typed.bride, typed.groom);
     if (!showErrors(answer.errors, fields, texts.page.error)) return false;
     couple = typed;
     years = new Map();

@@ -1,33 +1,30 @@
 import { element } from "./dom.js";
 
 const WEEK = 7;
+const MOST_WEEKS = 6;
 
-function dayCell(day) {
-  const classes = ["day"];
-  if (day.red) classes.push("red");
-  if (day.favourable) classes.push("favourable");
-  if (day.favourable && day.church.wedding) classes.push("church");
-  const number = String(Number(day.date.slice(-2)));
-  const phase = day.moon.symbol ? element("span", { className: "phase" }, day.moon.symbol) : null;
-  return element(
-    "td",
-    { className: classes.join(" "), title: day.calendarText },
-    element(
-      "button",
-      { type: "button", className: "day-button", "data-date": day.date, "aria-label": day.calendarText },
-      element("span", { "aria-hidden": "true" }, number, phase),
-    ),
-  );
-}
-
-function monthTable(month, weekdays) {
-  const cells = [...Array(month.blanks).fill(null), ...month.days];
+// A month's table is built once, with room for its longest month: a new year is written into
+// its cells, which costs a fraction of building twelve tables again. A cell without a day
+// keeps its button hidden.
+function emptyMonth(weekdays) {
+  const caption = element("caption", {});
+  const cells = [];
   const weeks = [];
-  for (let start = 0; start < cells.length; start += WEEK) weeks.push(cells.slice(start, start + WEEK));
-  return element(
+  for (let w = 0; w < MOST_WEEKS; ++w) {
+    const week = [];
+    for (let d = 0; d < WEEK; ++d) {
+      const face = element("span", { "aria-hidden": "true" });
+      const button = element("button", { type: "button", className: "day-button" }, face);
+      const cell = element("td", {}, button);
+      cells.push({ cell, button, face });
+      week.push(cell);
+    }
+    weeks.push(element("tr", {}, week));
+  }
+  const table = element(
     "table",
     { className: "month" },
-    element("caption", {}, month.name),
+    caption,
     element(
       "thead",
       {},
@@ -37,18 +34,37 @@ function monthTable(month, weekdays) {
         weekdays.map((head) => element("th", { scope: "col", className: head.red ? "red" : null }, head.name)),
       ),
     ),
-    element(
-      "tbody",
-      {},
-      weeks.map((week) =>
-        element(
-          "tr",
-          {},
-          week.map((day) => (day ? dayCell(day) : element("td", {}))),
-        ),
-      ),
-    ),
+    element("tbody", {}, weeks),
   );
+  return { table, caption, weeks, cells };
+}
+
+function writeDay({ cell, button, face }, day) {
+  button.hidden = !day;
+  if (!day) {
+    cell.className = "";
+    cell.removeAttribute("title");
+    return;
+  }
+  const classes = ["day"];
+  if (day.red) classes.push("red");
+  if (day.favourable) classes.push("favourable");
+  if (day.favourable && day.church.wedding) classes.push("church");
+  cell.className = classes.join(" ");
+  cell.title = day.calendarText;
+  button.dataset.date = day.date;
+  button.setAttribute("aria-label", day.calendarText);
+  const number = String(Number(day.date.slice(-2)));
+  face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
+}
+
+function writeMonth(table, month) {
+  const days = [...Array(month.blanks).fill(null), ...month.days];
+  table.caption.textContent = month.name;
+  table.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null));
+  table.weeks.forEach((week, w) => {
+    week.hidden = w * WEEK >= days.length;
+  });
 }
 
 function legendItem(look, text, symbol = null) {
@@ -78,7 +94,12 @@ export function renderLegend(root, texts) {
 export function renderYear(root, answer, texts) {
   root.querySelector(".year-title").textContent = answer.title;
   root.querySelector(".year-couple").textContent = answer.couple;
-  root.querySelector(".months").replaceChildren(...answer.calendar.map((month) => monthTable(month, texts.weekdays)));
+  const months = root.querySelector(".months");
+  if (!months.tables) {
+    months.tables = answer.calendar.map(() => emptyMonth(texts.weekdays));
+    months.replaceChildren(...months.tables.map(({ table }) => table));
+  }
+  answer.calendar.forEach((month, m) => writeMonth(months.tables[m], month));
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
