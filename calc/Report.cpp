@@ -144,7 +144,8 @@ std::string_view BeautifulDate(year_month_day date)
     const std::string digits = ZeroPadded(static_cast<unsigned>(date.day()), 2)
         + ZeroPadded(static_cast<unsigned>(date.month()), 2)
         + ZeroPadded(static_cast<int>(date.year()), 4);
-    if (std::equal(digits.begin(), digits.begin() + digits.size() / 2, digits.rbegin()))
+    const auto half = static_cast<std::ptrdiff_t>(digits.size() / 2);
+    if (std::equal(digits.begin(), digits.begin() + half, digits.rbegin()))
         return "зеркальная дата";
     if (static_cast<unsigned>(date.day()) == static_cast<unsigned>(date.month()))
         return "красивая дата";
