@@ -44,6 +44,7 @@ function writeDay({ cell, button, face }, day) {
   if (!day) {
     cell.className = "";
     cell.removeAttribute("title");
+    delete button.dataset.date;
     return;
   }
   const classes = ["day"];
