@@ -538,6 +538,19 @@ describe("offline and private", () => {
     await context.close();
   });
 
+  test("from a host that does not say the core is WebAssembly, it calculates", async () => {
+    const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
+    await context.route("**/*.wasm", async (route) => {
+      const response = await route.fetch();
+      await route.fulfill({ response, headers: { "content-type": "application/octet-stream" } });
+    });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("served, then with the network off, it calculates", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
