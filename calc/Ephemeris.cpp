@@ -201,7 +201,7 @@ public:
     // e^(i(dD + mM + m′M′ + fF)).
     template<typename Row> std::complex<double> Of(const Row &term) const
     {
-        return At(D, term.D) * At(M, term.M) * At(Mp, term.Mp) * At(F, term.F);
+        return Times(Times(At(D, term.D), At(M, term.M)), Times(At(Mp, term.Mp), At(F, term.F)));
     }
 
 private:
@@ -214,10 +214,18 @@ private:
         powers.at(kMost) = 1;
         const std::complex<double> step = std::polar(1.0, degrees * kDegree);
         for (int k = 1; k <= kMost; ++k) {
-            powers.at(kMost + k) = powers.at(kMost + k - 1) * step;
+            powers.at(kMost + k) = Times(powers.at(kMost + k - 1), step);
             powers.at(kMost - k) = std::conj(powers.at(kMost + k));
         }
         return powers;
+    }
+    // The product as written, without the checks for infinities and NaN that std::complex
+    // makes, which cost most of a year's Moon: every factor here is on the unit circle. For
+    // finite factors the result is the same to the bit.
+    static std::complex<double> Times(std::complex<double> a, std::complex<double> b)
+    {
+        return {a.real() * b.real() - a.imag() * b.imag(),
+                a.real() * b.imag() + a.imag() * b.real()};
     }
     static const std::complex<double> &At(const Powers &powers, int k)
     {
