@@ -34,11 +34,11 @@ async function start() {
   };
 
   // The couple's years worked out so far: the one shown and those either side of it, which are
-  // worked out while the page is idle, so that moving to one only redraws it. Nothing further
-  // is kept, however fast the moves come.
+  // worked out while the page is idle (the next first, the likelier move), so that moving to one
+  // only redraws it. Nothing further is kept, however fast the moves come.
   let years = new Map();
   const near = (year) =>
-    [year - 1, year, year + 1].filter((y) => y >= texts.years.first && y <= texts.years.last).map(String);
+    [year, year + 1, year - 1].filter((y) => y >= texts.years.first && y <= texts.years.last).map(String);
   function yearAnswer(yearText) {
     if (!years.has(yearText)) years.set(yearText, core.answer(couple.bride, couple.groom, yearText));
     return years.get(yearText);
