@@ -1,6 +1,7 @@
 // The page's way into the core: the typed dates and year in (no year: a null pointer), the JSON
-// answer or the calendar file out; once, the tables of places and the browser's time zone; and
-// the place of the wedding, chosen from the city list.
+// answer or the calendar file out; the tables of places and the browser's time zone; and the
+// place of the wedding, chosen from the city list. The page's texts are not here: the site's
+// build takes them from the core (Texts.cpp), so the page never downloads them twice.
 #include "Answer.h"
 #include "Cities.h"
 #include "Zones.h"
@@ -175,12 +176,6 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_suggest_places(const char *text)
 {
     Reply = LabelsJson(ladovir::CitySuggestions(CityTable, text, ladovir::kCitySuggestionCount))
                 .dump();
-    return Reply.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE const char *ladovir_texts()
-{
-    Reply = ladovir::TextsJson();
     return Reply.c_str();
 }
 }

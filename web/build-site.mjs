@@ -3,7 +3,8 @@
 // script, the core's WebAssembly goes beside it (and into a script of its own, in base64, for a
 // page opened from disk), and the service worker is told the build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
-// CORE.js is the core's script, with its .wasm beside it.
+// CORE.js is the core's script, with its .wasm beside it, and beside them ladovir-texts.js and
+// its .wasm, the core's texts.
 // CITY_FOLDER holds the city tables the build made from the GeoNames list; SOURCES holds site/
 // and src/ (web/ by default), so that a test can build changed ones.
 import { execFileSync } from "node:child_process";
@@ -18,9 +19,12 @@ const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
 const [corePath, cities, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
 
-async function coreTexts(wasm) {
-  const createLadovirCore = createRequire(import.meta.url)(corePath);
-  const core = await createLadovirCore({ wasmBinary: wasm });
+// The core's texts, from the build beside the page's core that has nothing else; its file is
+// handed over, as Node's own fetch would take its path for an address.
+async function coreTexts() {
+  const texts = join(dirname(corePath), "ladovir-texts");
+  const createLadovirTexts = createRequire(import.meta.url)(`${texts}.js`);
+  const core = await createLadovirTexts({ wasmBinary: await readFile(`${texts}.wasm`) });
   return JSON.parse(core.cwrap("ladovir_texts", "string", [])());
 }
 
@@ -89,8 +93,8 @@ async function zoneTable() {
     .join("\n");
 }
 
-// The script and the style sheet are named by their content, so that a browser that keeps an
-// old copy of either in any cache never runs it with a new page.
+// The scripts, the core and the style sheet are named by their content, so that a browser
+// that keeps an old copy of any in a cache never runs it with a new page.
 async function writeNamedByContent(name, extension, content) {
   const file = `${name}.${createHash("sha256").update(content).digest("hex").slice(0, 12)}.${extension}`;
   await writeFile(join(out, file), content);
@@ -98,7 +102,7 @@ async function writeNamedByContent(name, extension, content) {
 }
 
 const wasm = await readFile(corePath.replace(/\.js$/, ".wasm"));
-const texts = await coreTexts(wasm);
+const texts = await coreTexts();
 await rm(out, { recursive: true, force: true });
 await mkdir(join(out, "icons"), { recursive: true });
 
