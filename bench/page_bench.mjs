@@ -29,7 +29,7 @@ function servedFiles() {
   const listed = JSON.parse(worker.match(/^const SITE = (.*);$/m)[1]).map((file) =>
     file === "./" ? "index.html" : file,
   );
-  return [...listed, "sw.js"];
+  return [...new Set([...listed, "sw.js"])];
 }
 const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
 const total = (files, size) => files.reduce((sum, file) => sum + size(file), 0);
