@@ -2,6 +2,8 @@ import { element } from "./dom.js";
 
 const WEEK = 7;
 const MOST_WEEKS = 6;
+// The month tables built for each year's section.
+const monthTables = new WeakMap();
 
 // A month's table is built once, with room for its longest month: a new year is written into
 // its cells, which costs a fraction of building twelve tables again. A cell without a day
@@ -96,11 +98,14 @@ export function renderYear(root, answer, texts) {
   root.querySelector(".year-title").textContent = answer.title;
   root.querySelector(".year-couple").textContent = answer.couple;
   const months = root.querySelector(".months");
-  if (!months.tables) {
-    months.tables = answer.calendar.map(() => emptyMonth(texts.weekdays));
-    months.replaceChildren(...months.tables.map(({ table }) => table));
+  if (!monthTables.has(months)) {
+    monthTables.set(
+      months,
+      answer.calendar.map(() => emptyMonth(texts.weekdays)),
+    );
+    months.replaceChildren(...monthTables.get(months).map(({ table }) => table));
   }
-  answer.calendar.forEach((month, m) => writeMonth(months.tables[m], month));
+  answer.calendar.forEach((month, m) => writeMonth(monthTables.get(months)[m], month));
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
