@@ -28,9 +28,7 @@ constexpr int kVersion = 1;
 // "2027-07-28"; years 1..9999 take four digits.
 std::string IsoDate(year_month_day date)
 {
-    return ZeroPadded(static_cast<int>(date.year()), 4) + "-"
-        + ZeroPadded(static_cast<unsigned>(date.month()), 2) + "-"
-        + ZeroPadded(static_cast<unsigned>(date.day()), 2);
+    return DateDigits(date, "-");
 }
 
 Json OrNull(std::string_view text)

@@ -18,7 +18,7 @@ constexpr std::size_t kLineOctets = 75;
 // "20270703", as a DATE value: four digits of year whatever the year.
 std::string DateValue(year_month_day date)
 {
-    return CompactDate(date);
+    return DateDigits(date);
 }
 
 // "20261224T093000Z"; a clock beyond the program's years is held at their edge.

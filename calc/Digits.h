@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <string>
+#include <string_view>
 
 namespace ladovir {
 
@@ -21,12 +22,16 @@ inline std::string ZeroPadded(unsigned long long value, int width, int base = 10
     return text;
 }
 
-// "20270703": four digits of year, two of month and two of day.
-inline std::string CompactDate(std::chrono::year_month_day date)
+// "20270703", or with a separator "2027-07-03": four digits of year, two of month and two of
+// day.
+inline std::string DateDigits(std::chrono::year_month_day date, std::string_view separator = {})
 {
-    return ZeroPadded(static_cast<int>(date.year()), 4)
-        + ZeroPadded(static_cast<unsigned>(date.month()), 2)
-        + ZeroPadded(static_cast<unsigned>(date.day()), 2);
+    std::string digits = ZeroPadded(static_cast<int>(date.year()), 4);
+    digits += separator;
+    digits += ZeroPadded(static_cast<unsigned>(date.month()), 2);
+    digits += separator;
+    digits += ZeroPadded(static_cast<unsigned>(date.day()), 2);
+    return digits;
 }
 
 } // namespace ladovir

@@ -220,7 +220,7 @@ std::string BirthDigits(const DateWorking &birth)
 // "ladovir-19810919-19820116-20270703@zvezdoslov.example".
 std::string EventUid(const std::string &couple, year_month_day date)
 {
-    return "ladovir-" + couple + "-" + CompactDate(date) + "@zvezdoslov.example";
+    return "ladovir-" + couple + "-" + DateDigits(date) + "@zvezdoslov.example";
 }
 
 } // namespace
