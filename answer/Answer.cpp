@@ -148,6 +148,13 @@ void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
 }
 
 // What is wrong with a date of birth typed for `whose`, or nothing.
+// What is wrong with a date that was typed but could not be read.
+std::string WrongDateText(const DateReading &reading)
+{
+    return "Дата указана неверно: " + reading.Problem + ". Нужна дата в виде " + kDateForm
+        + ", например " + kDateExample + ".";
+}
+
 std::optional<std::string> DateProblem(std::string_view text, const DateReading &reading,
                                        std::string_view whose)
 {
@@ -155,8 +162,7 @@ std::optional<std::string> DateProblem(std::string_view text, const DateReading 
         return "Введите дату рождения " + std::string(whose) + ".";
     if (reading.Date)
         return std::nullopt;
-    return "Дата указана неверно: " + reading.Problem + ". Нужна дата в виде " + kDateForm
-        + ", например " + kDateExample + ".";
+    return WrongDateText(reading);
 }
 
 Json WeekdaysJson()
@@ -338,6 +344,16 @@ std::string CardsJson(const CalcState &state, const std::vector<year_month_day> 
 
 namespace {
 
+// A state with no couple yet: its today, its clock and its place.
+CalcState StateAt(DateSource today, UtcOffset offset, Place place)
+{
+    CalcState state;
+    state.Today = std::move(today);
+    state.Offset = std::move(offset);
+    state.Place = std::move(place);
+    return state;
+}
+
 // The state calculated for what was typed, or what is wrong with it: a message per field.
 std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_view groom,
                                             std::optional<std::string_view> year, DateSource today,
@@ -356,10 +372,7 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
             = std::string("Нужен год в виде ") + kYearForm + ", " + YearRangeText() + ".";
     if (!errors.empty())
         return Json {{"version", kVersion}, {"errors", std::move(errors)}};
-    CalcState state;
-    state.Today = std::move(today);
-    state.Offset = std::move(offset);
-    state.Place = std::move(place);
+    CalcState state = StateAt(std::move(today), std::move(offset), std::move(place));
     state.ChosenYear = chosen;
     state.Calculate(*brideDate.Date, *groomDate.Date);
     return state;
@@ -410,22 +423,14 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
         const DateReading date = ReadDate(text);
         if (!date.Date)
             return Json {
-                {"errors",
-                 {{"date",
-                   text.empty() ? "Введите дату."
-                                : "Дата указана неверно: " + date.Problem + ". Нужна дата в виде "
-                           + kDateForm + ", например " + kDateExample + "."}}}}
+                {"errors", {{"date", text.empty() ? "Введите дату." : WrongDateText(date)}}}}
                 .dump();
         read.push_back(*date.Date);
     }
     auto couple = StateForInput(bride, groom, std::nullopt, today, offset, place);
     if (auto *state = std::get_if<CalcState>(&couple))
         return CardsJson(*state, read, true);
-    CalcState alone;
-    alone.Today = std::move(today);
-    alone.Offset = std::move(offset);
-    alone.Place = std::move(place);
-    return CardsJson(alone, read, false);
+    return CardsJson(StateAt(std::move(today), std::move(offset), std::move(place)), read, false);
 }
 
 std::string TextsJson()
