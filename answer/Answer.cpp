@@ -233,7 +233,7 @@ Json PageJson()
           {"share", "Поделиться"},
           {"copied", "Ссылка скопирована, её можно отправить:"},
           {"notCopied", "Скопируйте ссылку и отправьте её:"},
-          {"comparison", "Сравнение дат"}}},
+          {"comparison", kComparisonTitle}}},
         {"place",
          {{"label", kPlaceCaption},
           {"hint", kPlaceHint},

@@ -134,10 +134,9 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
     std::vector<CalendarEvent> events;
     for (const year_month_day date : dates) {
         const DayCard card = CardOf(state, date, true);
-        events.push_back(EventOf(state, date,
-                                 card.Day.Favourable ? "Благоприятный день для свадьбы"
-                                                     : "Дата свадьбы на примете",
-                                 CoupleDayText(*card.Couple) + ". " + card.RegistryText + ". "));
+        events.push_back(EventOf(
+            state, date, card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
+            CoupleDayText(*card.Couple) + ". " + card.RegistryText + ". "));
     }
     return events;
 }

@@ -243,7 +243,7 @@ std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
 {
     std::vector<CalendarEvent> events;
     for (const year_month_day date : FavourableDates(state))
-        events.push_back(EventOf(state, date, "Благоприятный день для свадьбы", {}));
+        events.push_back(EventOf(state, date, kFavourableEventSummary, {}));
     return events;
 }
 

@@ -86,6 +86,9 @@ struct CalendarEvent
     std::string Description;
 };
 
+// The calendar file's summary of a favourable day.
+inline constexpr const char *kFavourableEventSummary = "Благоприятный день для свадьбы";
+
 // The event of a date for the couple of the state's last calculation: `summary`, then in its
 // description the day, its Moon at the state's place, `facts` (each ending in ". ") and the
 // couple.

@@ -45,6 +45,7 @@ inline constexpr const char *kCardHeading = "Дата";
 inline constexpr const char *kAddToShortlist = "В список";
 inline constexpr const char *kRemoveFromShortlist = "Убрать из списка";
 inline constexpr const char *kCompareCaption = "Сравнить";
+inline constexpr const char *kComparisonTitle = "Сравнение дат";
 
 // The place of the wedding, and the credit that GeoNames' licence asks for its city list.
 inline constexpr const char *kPlaceCaption = "Место";

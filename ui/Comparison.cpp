@@ -48,7 +48,8 @@ Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_mon
                        QWidget *parent)
     : QDialog(parent), State(state), Dates(std::move(dates)), Table(new QTableWidget(this))
 {
-    setWindowTitle(QStringLiteral("Сравнение дат — %1").arg(QString::fromUtf8(kProgramName)));
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kComparisonTitle),
+                                                 QString::fromUtf8(kProgramName)));
     auto *layout = new QVBoxLayout(this);
     QStringList dateNames;
     QStringList factNames;
@@ -67,7 +68,7 @@ Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_mon
     }
     Table->setHorizontalHeaderLabels(dateNames);
     Table->setVerticalHeaderLabels(factNames);
-    Table->setAccessibleName(QStringLiteral("Сравнение дат"));
+    Table->setAccessibleName(QString::fromUtf8(kComparisonTitle));
     Table->setWordWrap(true);
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     Table->resizeRowsToContents();
