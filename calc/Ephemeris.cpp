@@ -201,7 +201,7 @@ public:
     // e^(i(dD + mM + m′M′ + fF)).
     template<typename Row> std::complex<double> Of(const Row &term) const
     {
-        return Times(Times(At(D, term.D), At(M, term.M)), Times(At(Mp, term.Mp), At(F, term.F)));
+        return Times(Times(Times(At(D, term.D), At(M, term.M)), At(Mp, term.Mp)), At(F, term.F));
     }
 
 private:
@@ -220,8 +220,8 @@ private:
         return powers;
     }
     // The product as written, without the checks for infinities and NaN that std::complex
-    // makes, which cost most of a year's Moon: every factor here is on the unit circle. For
-    // finite factors the result is the same to the bit.
+    // makes: every factor here is on the unit circle, so none can arise, and for finite factors
+    // the product is the one std::complex gives. A few per cent of a year's Moon.
     static std::complex<double> Times(std::complex<double> a, std::complex<double> b)
     {
         return {a.real() * b.real() - a.imag() * b.imag(),
