@@ -234,13 +234,7 @@ Json PageJson()
           {"copied", "Ссылка скопирована, её можно отправить:"},
           {"notCopied", "Скопируйте ссылку и отправьте её:"},
           {"comparison", kComparisonTitle}}},
-        {"place",
-         {{"label", kPlaceCaption},
-          {"hint", kPlaceHint},
-          {"several", kSeveralCitiesText},
-          {"unknown", kUnknownCityText},
-          {"close", kCloseCitiesText},
-          {"credit", kCityListCredit}}},
+        {"place", {{"label", kPlaceCaption}, {"hint", kPlaceHint}, {"credit", kCityListCredit}}},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "Cities.h"
 
 #include "TextTable.h"
+#include "Texts.h"
 
 #include <algorithm>
 #include <utility>
@@ -189,6 +190,25 @@ CitySearch FindCity(std::string_view table, std::string_view text)
         search.Cities.resize(1);
     search.Result = alike ? CitySearch::Outcome::Found : CitySearch::Outcome::SeveralOfThatName;
     return search;
+}
+
+std::string CitySearchMessage(const CitySearch &search)
+{
+    switch (search.Result) {
+    case CitySearch::Outcome::Found:
+        return {};
+    case CitySearch::Outcome::SeveralOfThatName:
+        return kSeveralCitiesText;
+    case CitySearch::Outcome::Unknown:
+        break;
+    }
+    std::string message = kUnknownCityText;
+    if (search.Cities.empty())
+        return message;
+    message += std::string(" ") + kCloseCitiesText;
+    for (std::size_t i = 0; i < search.Cities.size(); ++i)
+        message += (i == 0 ? " " : "; ") + CityLabel(search.Cities[i]);
+    return message + ".";
 }
 
 std::vector<City> CitySuggestions(std::string_view table, std::string_view text, std::size_t count)

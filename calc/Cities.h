@@ -38,6 +38,10 @@ struct CitySearch
 // country, or the start of one, may follow after a comma ("Киров, Кировская").
 CitySearch FindCity(std::string_view table, std::string_view text);
 
+// What a search that finds no one city says, for a field to show: that the name has several,
+// or that it is not in the list, with the close ones; nothing when a city was found.
+std::string CitySearchMessage(const CitySearch &search);
+
 // How many suggestions a field offers as one types.
 inline constexpr std::size_t kCitySuggestionCount = 10;
 

@@ -106,6 +106,18 @@ TEST(CitySuggestions, BeginningsMostPopulousFirstThenSlips)
     EXPECT_TRUE(ladovir::CitySuggestions(kList, "Нов", 0).empty());
 }
 
+TEST(CitySearch, SaysWhatTheFieldShows)
+{
+    const auto message = [](const char *typed) {
+        return ladovir::CitySearchMessage(ladovir::FindCity(kList, typed));
+    };
+    EXPECT_EQ(message("Новосибирск"), "");
+    EXPECT_EQ(message("Киров"), "Городов с этим названием несколько: выберите свой из списка.");
+    EXPECT_EQ(message("Ааааааааа"), "Такого города в списке нет.");
+    EXPECT_EQ(message("Киро, Россия"),
+              "Такого города в списке нет. Похожие: " + kKirovKirov + "; " + kKirovKaluga + ".");
+}
+
 TEST(CitySearch, TheFoundCityHasItsPlaceAndZone)
 {
     const CitySearch search = ladovir::FindCity(kList, "Киров, Калужская");

@@ -87,15 +87,12 @@ void PlaceField::Accept()
         emit Chosen(PlaceOf(search.Cities.front()));
         return;
     case CitySearch::Outcome::SeveralOfThatName:
-        Say(QString::fromUtf8(kSeveralCitiesText));
+        Say(QString::fromStdString(CitySearchMessage(search)));
         Suggestions->setStringList(labels);
         Edit->completer()->complete();
         return;
     case CitySearch::Outcome::Unknown:
-        Say(labels.isEmpty() ? QString::fromUtf8(kUnknownCityText)
-                             : QStringLiteral("%1 %2 %3.")
-                                   .arg(QString::fromUtf8(kUnknownCityText),
-                                        QString::fromUtf8(kCloseCitiesText), labels.join(u"; ")));
+        Say(QString::fromStdString(CitySearchMessage(search)));
         return;
     }
 }

@@ -150,14 +150,15 @@ EMSCRIPTEN_KEEPALIVE void ladovir_set_cities(const char *cities)
     CityTable = cities;
 }
 
-// A city by what is typed: {"outcome": "found", "several" or "unknown", "cities": [labels]},
-// the found one first and alone, else those of that name or those close to it. A found city
-// becomes the place; nothing typed goes back to the browser's.
+// A city by what is typed: {"outcome": "found", "several" or "unknown", "cities": [labels],
+// "message": what the field says of it}, the found one first and alone, else those of that
+// name or those close to it. A found city becomes the place; nothing typed goes back to the
+// browser's.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
 {
     if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
         ChosenCity.reset();
-        Reply = Json {{"outcome", "found"}, {"cities", Json::array()}}.dump();
+        Reply = Json {{"outcome", "found"}, {"cities", Json::array()}, {"message", ""}}.dump();
         return Reply.c_str();
     }
     const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
@@ -166,7 +167,8 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
         ChosenCity = search.Cities.front().Place;
     }
     Reply = Json {{"outcome", outcomes[static_cast<int>(search.Result)]},
-                  {"cities", LabelsJson(search.Cities)}}
+                  {"cities", LabelsJson(search.Cities)},
+                  {"message", ladovir::CitySearchMessage(search)}}
                 .dump();
     return Reply.c_str();
 }

@@ -151,13 +151,7 @@ function choosePlaces(core, texts, moved) {
   function choose(text) {
     const found = core.choosePlace(text);
     if (found.outcome !== "found") {
-      const close = found.outcome === "unknown" && found.cities.length > 0;
-      const message = found.outcome === "several" ? texts.page.place.several : texts.page.place.unknown;
-      showError(
-        input,
-        close ? `${message} ${texts.page.place.close} ${found.cities.join("; ")}.` : message,
-        texts.page.error,
-      );
+      showError(input, found.message, texts.page.error);
       offer(found.cities);
       return;
     }
