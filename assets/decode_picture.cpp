@@ -6,14 +6,13 @@
 // size it is drawn on screens of each given density, exactly as Qt's JPEG reader decodes it
 // at that size ("rings-126x89.rgb32");
 //   decode_picture --icons OUTPUT_DIR ICON.png...
-// writes each icon as raw pixels ("ladovir-32.argb32").
+// writes each icon as raw pixels, named by its size ("ladovir-32.argb32").
 // Raw pixels are QImage's 32-bit formats, row after row: RGB32 for the picture, premultiplied
 // ARGB32 for the icons.
 #include "PictureSize.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <cstdio>
@@ -75,7 +74,7 @@ int Icons(const QDir &out, int count, char **icons)
         if (image.isNull())
             return Fail(QStringLiteral("cannot read ") + icon) ? 0 : 1;
         if (!SaveRaw(image, QImage::Format_ARGB32_Premultiplied,
-                     out.filePath(QFileInfo(icon).completeBaseName() + QStringLiteral(".argb32"))))
+                     out.filePath(ladovir::DecodedIconName(image.width()))))
             return 1;
     }
     return 0;

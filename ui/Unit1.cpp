@@ -134,8 +134,8 @@ QPixmap ReadIcon(qreal ratio)
     for (const int larger : kLargerIconSizes)
         if (size < kIconSize * ratio)
             size = larger;
-    return QPixmap::fromImage(RawImage(QStringLiteral(":/ladovir-%1.argb32").arg(size),
-                                       {size, size}, QImage::Format_ARGB32_Premultiplied));
+    return QPixmap::fromImage(RawImage(QStringLiteral(":/") + DecodedIconName(size), {size, size},
+                                       QImage::Format_ARGB32_Premultiplied));
 }
 
 // Windows opens these with the shell verb "open" or its default action; the other desktops
