@@ -3,7 +3,7 @@
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
 // ready, in a fresh browser context each time, against a bare page with two fields and a button
 // that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
-// "Следующий год"; a day's card after a press on the day, to the frame that shows it; the bytes
+// "Следующий год", once the page has been idle and pressed at once; a day's card after a press on the day, to the frame that shows it; the bytes
 // of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the script
 // only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
@@ -38,6 +38,7 @@ const browser = await launch();
 const server = await serveSite();
 const bare = await serveSite(join(dirname(fileURLToPath(import.meta.url)), "bare-page"));
 const firstAnswer = [];
+const redrawAtOnce = [];
 const bareAnswer = [];
 const redraw = [];
 const card = [];
@@ -70,6 +71,14 @@ async function answerIn(origin) {
   return { context, page, time };
 }
 
+// «Следующий год» pressed, to the end of the style and layout that a frame would do.
+function nextYear() {
+  const start = performance.now();
+  document.getElementById("next-year").click();
+  void document.getElementById("months").offsetHeight;
+  return performance.now() - start;
+}
+
 // The bare page and Ladovir's in turn, so that whatever the machine does falls on both.
 for (let i = 0; i < runs; ++i) {
   const yardstick = await answerIn(bare.origin);
@@ -77,16 +86,13 @@ for (let i = 0; i < runs; ++i) {
   await yardstick.context.close();
   const { context, page, time } = await answerIn(server.origin);
   firstAnswer.push(time);
-  // The year follows the lines in the next frame.
+  // The year follows the lines in the next frame. «Следующий год» pressed at once, before the
+  // page has had the idle time in which it works out the years either side; then again once
+  // it has, as a press after a look at the year comes.
   await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
-  redraw.push(
-    await page.evaluate(() => {
-      const start = performance.now();
-      document.getElementById("next-year").click();
-      void document.getElementById("months").offsetHeight; // style and layout, as for a frame
-      return performance.now() - start;
-    }),
-  );
+  redrawAtOnce.push(await page.evaluate(nextYear));
+  await page.evaluate(() => new Promise((done) => requestIdleCallback(done)));
+  redraw.push(await page.evaluate(nextYear));
   card.push(
     await page.evaluate(
       () =>
@@ -135,7 +141,7 @@ console.log(
   `the bare page's: median ${median(bareAnswer).toFixed(1)} ms; Ladovir's is ${(median(firstAnswer) / median(bareAnswer)).toFixed(2)} times that`,
 );
 console.log(
-  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)})`,
+  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); pressed the moment the year is shown: median ${median(redrawAtOnce).toFixed(1)} ms (max ${Math.max(...redrawAtOnce).toFixed(1)})`,
 );
 console.log(
   `a day's card after its press: laid out in median ${median(card.map(([laidOut]) => laidOut)).toFixed(1)} ms (max ${Math.max(...card.map(([laidOut]) => laidOut)).toFixed(1)}), on screen in median ${median(card.map(([, shown]) => shown)).toFixed(1)} ms, the next frame included`,

@@ -20,7 +20,7 @@ done
     { echo "web.sh: --port «$port»: a port from 1 to 65535 is needed" >&2; exit 2; }
 
 # Debian's npm only where no npm is installed: another Node.js brings its own.
-tools=(emscripten nlohmann-json3-dev libgeonames-dev pngquant g++ pkg-config cmake ninja-build python3)
+tools=(emscripten nlohmann-json3-dev libgeonames-dev pngquant zopfli webp g++ pkg-config cmake ninja-build python3)
 command -v npm >/dev/null || tools+=(npm)
 bash scripts/install-deps.sh --only "${tools[@]}"
 

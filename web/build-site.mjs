@@ -155,23 +155,27 @@ Object.assign(manifest, {
 });
 await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, null, 2)}\n`);
 
-await copyFile(join(top, "assets/rings.jpg"), join(out, "rings.jpg"));
+// The picture as WebP, which every browser the page is for shows: two thirds of the JPEG's
+// bytes, with no difference to be seen (42.6 dB PSNR).
+execFileSync("cwebp", ["-quiet", "-q", "90", "-m", "6", join(top, "assets/rings.jpg"), "-o", join(out, "rings.webp")]);
 await copyFile(join(top, "assets/ladovir.svg"), join(out, "icons/ladovir.svg"));
-// The header's icon and the manifest's in 256 colours with their transparency: a third of the
-// drawing's bytes, with no difference to be seen at those sizes. The header's is a PNG, which
-// is drawn without a document of its own as an SVG needs.
-for (const size of [64, 128, 256]) {
-  const icon = `ladovir-${size}.png`;
+// The header's icon and the manifest's in 256 colours with their transparency (a third of the
+// drawing's bytes, with no difference to be seen at those sizes), recompressed by zopfli. The
+// header's is a PNG, which is drawn without a document of its own as an SVG needs; the
+// manifest has its drawing and one PNG for where a drawing is not taken.
+for (const size of [64, 256]) {
+  const icon = join(out, "icons", `ladovir-${size}.png`);
   execFileSync("pngquant", [
     "--speed",
     "1",
     "--strip",
     "--force",
     "--output",
-    join(out, "icons", icon),
+    icon,
     "256",
-    join(top, "assets", icon),
+    join(top, "assets", `ladovir-${size}.png`),
   ]);
+  execFileSync("zopflipng", ["-y", "-m", icon, icon], { stdio: "ignore" });
 }
 
 await stampWorker(out, join(sources, "site/sw.js"), core.onDisk);

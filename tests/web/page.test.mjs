@@ -427,6 +427,19 @@ describe("the year", () => {
     await context.close();
   });
 
+  test("a month far below the screen is rendered only as it nears the screen", async () => {
+    const { context, page } = await openPage(browser, { width: 360 });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const lastRendered = () =>
+      document.querySelector(".month:last-child caption").checkVisibility({ contentVisibilityAuto: true });
+    assert.equal(await page.evaluate(lastRendered), false);
+    await page.locator(".month").last().scrollIntoViewIfNeeded();
+    await page.waitForFunction(lastRendered);
+    assert.equal(await page.locator(".month caption").last().textContent(), "Декабрь 2027");
+    await context.close();
+  });
+
   test("the calendar file holds the events that --year --ics writes", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

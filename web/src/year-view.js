@@ -25,7 +25,7 @@ function emptyMonth(weekdays) {
   }
   const table = element(
     "table",
-    { className: "month" },
+    {},
     caption,
     element(
       "thead",
@@ -38,7 +38,7 @@ function emptyMonth(weekdays) {
     ),
     element("tbody", {}, weeks),
   );
-  return { table, caption, weeks, cells };
+  return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
 function writeDay({ cell, button, face }, day) {
@@ -103,7 +103,7 @@ export function renderYear(root, answer, texts) {
       months,
       answer.calendar.map(() => emptyMonth(texts.weekdays)),
     );
-    months.replaceChildren(...monthTables.get(months).map(({ table }) => table));
+    months.replaceChildren(...monthTables.get(months).map(({ box }) => box));
   }
   answer.calendar.forEach((month, m) => writeMonth(monthTables.get(months)[m], month));
   root.querySelector(".place-note").textContent = answer.place.note;
