@@ -36,14 +36,16 @@ Json OrNull(std::string_view text)
     return text.empty() ? Json(nullptr) : Json(text);
 }
 
+// The symbol of the day's principal phase, or null on a day without one.
+Json PhaseSymbol(const MoonDay &moon)
+{
+    return moon.Principal ? Json(kPhaseSymbols.at(static_cast<std::size_t>(*moon.Principal)))
+                          : Json(nullptr);
+}
+
 Json MoonJson(const MoonDay &moon)
 {
-    Json time = nullptr;
-    Json symbol = nullptr;
-    if (moon.Principal) {
-        time = MoonTimeText(moon);
-        symbol = kPhaseSymbols.at(static_cast<std::size_t>(*moon.Principal));
-    }
+    const Json time = moon.Principal ? Json(MoonTimeText(moon)) : Json(nullptr);
     const auto clock = [](const std::optional<std::chrono::minutes> &time) {
         return time ? Json(ClockText(*time)) : Json(nullptr);
     };
@@ -54,8 +56,8 @@ Json MoonJson(const MoonDay &moon)
     if (!moon.Rise && !moon.Set)
         allDay = moon.UpAllDay ? "up" : "down";
     return {{"phase", MoonPhaseText(moon, false)},
-            {"time", std::move(time)},
-            {"symbol", std::move(symbol)},
+            {"time", time},
+            {"symbol", PhaseSymbol(moon)},
             {"illumination", moon.Illumination},
             {"sign", SignName(moon.Sign)},
             {"rise", clock(moon.Rise)},
@@ -79,6 +81,19 @@ Json DayJson(const PlanDay &day)
         {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
         {"moon", MoonJson(day.Moon)},
         {"beautiful", OrNull(BeautifulDate(day.Date))},
+    };
+}
+
+// A day as the page's year shows it: its cell, its circle, its mark and its phase.
+Json CalendarDayJson(const PlanDay &day)
+{
+    return {
+        {"date", IsoDate(day.Date)},
+        {"calendarText", day.Text},
+        {"red", day.Red},
+        {"favourable", day.Favourable},
+        {"church", {{"wedding", !day.WeddingBan}}},
+        {"moon", {{"symbol", PhaseSymbol(day.Moon)}}},
     };
 }
 
@@ -124,7 +139,7 @@ Json EventsJson(const CalcState &state)
     return events;
 }
 
-void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
+void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const PlanDay &day))
 {
     answer["year"] = static_cast<int>(plan.Year);
     answer["title"] = plan.Title;
@@ -133,7 +148,7 @@ void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
     for (const PlanMonth &month : plan.Months) {
         Json days = Json::array();
         for (const PlanDay &day : month.Days)
-            days.push_back(DayJson(day));
+            days.push_back(writeDay(day));
         // Key by key: a braced list would copy the days it holds.
         Json entry = Json::object();
         entry["name"] = month.FullName;
@@ -144,7 +159,6 @@ void AddCalendar(Json &answer, const CalcState &state, const YearPlan &plan)
     answer["calendar"] = std::move(months);
     answer["listHeading"] = plan.ListHeading;
     answer["list"] = plan.Favourable;
-    answer["events"] = EventsJson(state);
 }
 
 // What is wrong with a date of birth typed for `whose`, or nothing.
@@ -283,8 +297,10 @@ Json AnswerObject(const CalcState &state)
 {
     Json answer = CoupleObject(state, WholeDay);
     answer["place"] = PlaceJson(state.Place);
-    if (state.ChosenYear)
-        AddCalendar(answer, state, PlanYear(state, *state.ChosenYear));
+    if (state.ChosenYear) {
+        AddCalendar(answer, PlanYear(state, *state.ChosenYear), DayJson);
+        answer["events"] = EventsJson(state);
+    }
     return answer;
 }
 
@@ -374,17 +390,6 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
 
 } // namespace
 
-std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today, UtcOffset offset,
-                           Place place)
-{
-    const auto read
-        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
-    if (const auto *state = std::get_if<CalcState>(&read))
-        return AnswerJson(*state);
-    return std::get<Json>(read).dump();
-}
-
 std::string LinesForInput(std::string_view bride, std::string_view groom, DateSource today)
 {
     // Nothing here asks for the Moon, so neither the offset nor the place is consulted.
@@ -393,6 +398,19 @@ std::string LinesForInput(std::string_view bride, std::string_view groom, DateSo
     if (const auto *state = std::get_if<CalcState>(&read))
         return CoupleObject(*state, ChurchDay).dump();
     return std::get<Json>(read).dump();
+}
+
+std::string YearForInput(std::string_view bride, std::string_view groom, std::string_view year,
+                         DateSource today, UtcOffset offset, Place place)
+{
+    const auto read
+        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
+    const auto *state = std::get_if<CalcState>(&read);
+    if (!state)
+        return std::get<Json>(read).dump();
+    Json answer = {{"version", kVersion}, {"place", PlaceJson(state->Place)}};
+    AddCalendar(answer, PlanYear(*state, *state->ChosenYear), CalendarDayJson);
+    return answer.dump();
 }
 
 std::string CalendarForInput(std::string_view bride, std::string_view groom,

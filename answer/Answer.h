@@ -19,22 +19,23 @@ std::string AnswerJson(const CalcState &state);
 std::string CardsJson(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
                       bool withCouple);
 
-// The answer for two dates of birth and a year as a person types them, or without a year:
-// AnswerJson's object for today's date from `today` and the Moon at `place`, or, when anything is
-// wrong, an object with "errors" that holds a message in Russian for each field that is: "bride",
-// "groom", "year".
-std::string AnswerForInput(std::string_view bride, std::string_view groom,
-                           std::optional<std::string_view> year, DateSource today = LocalToday,
-                           UtcOffset offset = SystemUtcOffset, Place place = DefaultPlace());
-
-// AnswerForInput without a year, lighter: each day of the lines as its "date" and "churchText"
-// only, and no "place"; or the same "errors". What the page shows first, before any Moon is
-// worked out.
+// For two dates of birth as a person types them, the page's lighter forms of AnswerJson's
+// object for today's date from `today`; or, when anything is wrong, an object with "errors"
+// that holds a message in Russian for each field that is: "bride", "groom", "year".
+//
+// LinesForInput is the object without a year, each day of the lines as its "date" and
+// "churchText" only, and no "place": what the page shows first, before any Moon is worked out.
 std::string LinesForInput(std::string_view bride, std::string_view groom,
                           DateSource today = LocalToday);
 
-// The calendar file (CalendarText) for what AnswerForInput reads, made at `stamp`; nothing when
-// anything typed is wrong.
+// YearForInput is the object for a typed year with the Moon at `place`: "version", "place" and
+// the year's calendar from "year" to "list", each day as its "date", "calendarText", "red",
+// "favourable", the Church's "wedding" and the Moon's "symbol": what the page's year shows.
+std::string YearForInput(std::string_view bride, std::string_view groom, std::string_view year,
+                         DateSource today, UtcOffset offset, Place place);
+
+// The calendar file (CalendarText) for the same typed input with the Moon at `place`, made at
+// `stamp`; nothing when anything typed is wrong.
 std::string CalendarForInput(std::string_view bride, std::string_view groom,
                              std::optional<std::string_view> year, DateSource today,
                              UtcOffset offset, Place place, std::chrono::sys_seconds stamp);

@@ -82,42 +82,67 @@ TEST(ReadYear, TakesOneToFourDigitsFromOne)
         EXPECT_EQ(ladovir::ReadYear(bad), std::nullopt) << bad;
 }
 
-nlohmann::json Answer(const char *bride, const char *groom,
-                      std::optional<std::string_view> year = std::nullopt)
+const ladovir::DateSource kToday = [] { return 2027y / 1 / 10; };
+const ladovir::Place kNovosibirsk {"Новосибирск", {55.0415, 82.9346}, "Asia/Novosibirsk"};
+
+nlohmann::json Lines(const char *bride, const char *groom)
 {
-    return nlohmann::json::parse(
-        ladovir::AnswerForInput(bride, groom, year, [] { return 2027y / 1 / 10; }));
+    return nlohmann::json::parse(ladovir::LinesForInput(bride, groom, kToday));
 }
 
-TEST(AnswerForInput, NamesEachWrongField)
+nlohmann::json Year(const char *bride, const char *groom, const char *year)
 {
-    const nlohmann::json answer = Answer("", "31.02.1990", "10000");
+    return nlohmann::json::parse(
+        ladovir::YearForInput(bride, groom, year, kToday, ladovir::SystemUtcOffset, kNovosibirsk));
+}
+
+// The whole answer (AnswerJson) for dates of birth that can be read, as the command line gives
+// it: what the page's lighter answers are cut from.
+nlohmann::json Whole(const char *bride, const char *groom, std::optional<std::chrono::year> year,
+                     ladovir::DateSource today = kToday)
+{
+    ladovir::CalcState state;
+    state.Today = std::move(today);
+    state.Place = kNovosibirsk;
+    state.ChosenYear = year;
+    state.Calculate(*ladovir::ReadDate(bride).Date, *ladovir::ReadDate(groom).Date);
+    return nlohmann::json::parse(ladovir::AnswerJson(state));
+}
+
+TEST(TypedInput, NamesEachWrongField)
+{
+    const nlohmann::json answer = Year("", "31.02.1990", "10000");
     EXPECT_EQ(answer.size(), 2U);
     EXPECT_EQ(answer["errors"]["bride"], "Введите дату рождения невесты.");
     EXPECT_EQ(answer["errors"]["groom"],
               "Дата указана неверно: такой даты нет. Нужна дата в "
               "виде ДД.ММ.ГГГГ, например 19.09.1981.");
     EXPECT_EQ(answer["errors"]["year"], "Нужен год в виде ГГГГ, целое число от 1 до 9999.");
-    EXPECT_EQ(Answer("19.09.1981", "")["errors"].size(), 1U);
+    // The lines have no year to be wrong.
+    EXPECT_EQ(Lines("", "31.02.1990"),
+              nlohmann::json({{"version", 1},
+                              {"errors",
+                               {{"bride", answer["errors"]["bride"]},
+                                {"groom", answer["errors"]["groom"]}}}}));
+    EXPECT_EQ(Lines("19.09.1981", "")["errors"].size(), 1U);
     // A year asked for but left empty is a wrong year, not none.
-    EXPECT_EQ(Answer("19.09.1981", "16.01.1982", "")["errors"].size(), 1U);
+    EXPECT_EQ(Year("19.09.1981", "16.01.1982", "")["errors"].size(), 1U);
 }
 
-TEST(AnswerForInput, AnswersForTodayOrTheYear)
+TEST(TypedInput, AnswersForTodayOrTheYear)
 {
-    const nlohmann::json today = Answer("19.09.1981", "16.01.1982");
+    const nlohmann::json today = Lines("19.09.1981", "16.01.1982");
     ASSERT_EQ(today["lines"].size(), 1U);
     EXPECT_EQ(today["lines"][0]["dates"][0]["date"], "2027-07-03");
     EXPECT_EQ(today["firstYear"], 2027);
-    EXPECT_FALSE(today.contains("calendar"));
-    const nlohmann::json chosen = Answer("19.09.1981", "16.01.1982", "0988");
+    const nlohmann::json chosen = Year("19.09.1981", "16.01.1982", "0988");
     EXPECT_EQ(chosen["year"], 988);
-    EXPECT_EQ(chosen["lines"][0]["dates"][1]["date"], "0988-07-28");
+    EXPECT_EQ(chosen["calendar"][6]["days"][27]["favourable"], true);
     EXPECT_EQ(chosen["calendar"][1]["days"].size(), 29U); // 988 is a leap year
 }
 
 // The page's first answer is the whole answer without a year, each day cut to its date and
-// the Church's word and no place; wrong input gives the same errors.
+// the Church's word and no place.
 TEST(LinesForInput, IsTheAnswerWithoutTheDaysFacts)
 {
     struct Case
@@ -125,22 +150,48 @@ TEST(LinesForInput, IsTheAnswerWithoutTheDaysFacts)
         const char *bride, *groom;
         std::chrono::year_month_day today;
     };
-    for (const Case &c :
-         {Case {"19.09.1981", "16.01.1982", 2027y / 1 / 10},
-          Case {"05.03.1990", "28.03.1988", 2027y / 1 / 10},
-          Case {"29.02.1992", "31.12.1999", 1y / 1 / 1},
-          Case {"19.09.1981", "16.01.1982", 9999y / 12 / 1},
-          Case {"", "31.02.1990", 2027y / 1 / 10}, Case {"19.09.1981", "1.1.1", 2027y / 1 / 10}}) {
+    for (const Case &c : {Case {"19.09.1981", "16.01.1982", 2027y / 1 / 10},
+                          Case {"05.03.1990", "28.03.1988", 2027y / 1 / 10},
+                          Case {"29.02.1992", "31.12.1999", 1y / 1 / 1},
+                          Case {"19.09.1981", "16.01.1982", 9999y / 12 / 1}}) {
         const auto today = [&c] { return c.today; };
-        nlohmann::json whole
-            = nlohmann::json::parse(ladovir::AnswerForInput(c.bride, c.groom, std::nullopt, today));
+        nlohmann::json whole = Whole(c.bride, c.groom, std::nullopt, today);
         whole.erase("place");
-        if (whole.contains("lines"))
-            for (nlohmann::json &line : whole["lines"])
-                for (nlohmann::json &day : line["dates"])
-                    day = {{"date", day["date"]}, {"churchText", day["churchText"]}};
+        for (nlohmann::json &line : whole["lines"])
+            for (nlohmann::json &day : line["dates"])
+                day = {{"date", day["date"]}, {"churchText", day["churchText"]}};
         EXPECT_EQ(nlohmann::json::parse(ladovir::LinesForInput(c.bride, c.groom, today)), whole)
             << c.bride << " " << c.groom;
+    }
+}
+
+// The page's year is the whole answer's year, each day cut to what its cell shows, at the same
+// place.
+TEST(YearForInput, IsTheAnswersYearWithTheCellsFacts)
+{
+    struct Case
+    {
+        const char *bride, *groom, *typed;
+        std::chrono::year year;
+    };
+    for (const Case &c : {Case {"19.09.1981", "16.01.1982", "2027", 2027y},
+                          Case {"29.02.1992", "31.12.1999", "0001", 1y},
+                          Case {"05.03.1990", "28.03.1988", "9999", 9999y}}) {
+        const nlohmann::json whole = Whole(c.bride, c.groom, c.year);
+        nlohmann::json year = {{"version", whole["version"]}};
+        for (const char *key :
+             {"place", "year", "title", "couple", "calendar", "listHeading", "list"})
+            year[key] = whole[key];
+        for (nlohmann::json &month : year["calendar"])
+            for (nlohmann::json &day : month["days"])
+                day = {{"date", day["date"]},
+                       {"calendarText", day["calendarText"]},
+                       {"red", day["red"]},
+                       {"favourable", day["favourable"]},
+                       {"church", {{"wedding", day["church"]["wedding"]}}},
+                       {"moon", {{"symbol", day["moon"]["symbol"]}}}};
+        EXPECT_EQ(Year(c.bride, c.groom, c.typed), year)
+            << c.bride << " " << c.groom << " " << c.typed;
     }
 }
 

@@ -101,11 +101,11 @@ Json LabelsJson(const std::vector<ladovir::City> &cities)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char *ladovir_answer(const char *bride, const char *groom,
-                                                const char *year)
+// A year as the page shows it (YearForInput).
+EMSCRIPTEN_KEEPALIVE const char *ladovir_year(const char *bride, const char *groom,
+                                              const char *year)
 {
-    Reply = ladovir::AnswerForInput(bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt,
-                                    Where());
+    Reply = ladovir::YearForInput(bride, groom, year, ladovir::LocalToday, OffsetAt, Where());
     return Reply.c_str();
 }
 

@@ -80,7 +80,7 @@ async function instantiate(module, place) {
     };
   return {
     lines: core.cwrap("ladovir_lines", "string", ["string", "string"]),
-    answer: placed(core.cwrap("ladovir_answer", "string", ["string", "string", "string"])),
+    year: placed(core.cwrap("ladovir_year", "string", ["string", "string", "string"])),
     calendar: placed(core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"])),
     cards: placed(core.cwrap("ladovir_cards", "string", ["string", "string", "string"])),
     choosePlace: placed(choosePlace, { cities: true }),
@@ -109,7 +109,8 @@ export async function loadCore() {
   return {
     // The answer's lines, each day by its date and the Church's word: the first answer.
     lines: (bride, groom) => JSON.parse(call("lines", texts.longestInput, bride, groom)),
-    answer: (bride, groom, year) => JSON.parse(call("answer", texts.longestInput, bride, groom, year)),
+    // A year as the page shows it, each day by what its cell tells.
+    year: (bride, groom, year) => JSON.parse(call("year", texts.longestInput, bride, groom, year)),
     calendar: (bride, groom, year, now = new Date()) =>
       call("calendar", texts.longestInput, bride, groom, year, Math.floor(now / 1000)),
     // The cards of dates typed as ДД.ММ.ГГГГ, for the couple when both dates are right.

@@ -40,7 +40,7 @@ async function start() {
   const near = (year) =>
     [year, year + 1, year - 1].filter((y) => y >= texts.years.first && y <= texts.years.last).map(String);
   function yearAnswer(yearText) {
-    if (!years.has(yearText)) years.set(yearText, core.answer(couple.bride, couple.groom, yearText));
+    if (!years.has(yearText)) years.set(yearText, core.year(couple.bride, couple.groom, yearText));
     return years.get(yearText);
   }
   function prepareNeighbours(year) {
