@@ -3,9 +3,10 @@
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
 // ready, in a fresh browser context each time, against a bare page with two fields and a button
 // that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
-// "Следующий год", once the page has been idle and pressed at once; a day's card after a press on the day, to the frame that shows it; the bytes
-// of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the script
-// only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
+// "Следующий год", once the page has been idle (at 1280 × 720 px and on a phone's 360 × 640)
+// and pressed at once; a day's card after a press on the day, to the frame that shows it; the
+// bytes of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the
+// script only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";
@@ -41,6 +42,7 @@ const firstAnswer = [];
 const redrawAtOnce = [];
 const bareAnswer = [];
 const redraw = [];
+const redrawOnPhone = [];
 const card = [];
 
 // From navigation to the frame with the first answer, in a fresh context: "Расчитать" pressed
@@ -71,6 +73,20 @@ async function answerIn(origin) {
   return { context, page, time };
 }
 
+// A fresh context's page with the first answer and its year shown.
+async function calculatedPage(viewport = { width: 1280, height: 720 }) {
+  const context = await browser.newContext({ serviceWorkers: "block", viewport });
+  const page = await context.newPage();
+  await page.goto(`${server.origin}/`);
+  await page.waitForSelector("html[data-ready]");
+  await page.click("#calculate");
+  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  return { context, page };
+}
+
+// Once the page's idle work queued so far is done.
+const idle = () => new Promise((done) => requestIdleCallback(done));
+
 // «Следующий год» pressed, to the end of the style and layout that a frame would do.
 function nextYear() {
   const start = performance.now();
@@ -91,7 +107,7 @@ for (let i = 0; i < runs; ++i) {
   // it has, as a press after a look at the year comes.
   await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
   redrawAtOnce.push(await page.evaluate(nextYear));
-  await page.evaluate(() => new Promise((done) => requestIdleCallback(done)));
+  await page.evaluate(idle);
   redraw.push(await page.evaluate(nextYear));
   card.push(
     await page.evaluate(
@@ -106,16 +122,16 @@ for (let i = 0; i < runs; ++i) {
     ),
   );
   await context.close();
+  // The same press on a phone's screen, where only the months near it are laid out.
+  const phone = await calculatedPage({ width: 360, height: 640 });
+  await phone.page.evaluate(idle);
+  redrawOnPhone.push(await phone.page.evaluate(nextYear));
+  await phone.context.close();
 }
 
 // What a burst of «Следующий год» leaves alive: the page's heap after 2000 moves, each in a
 // task of its own as clicks are, and a collection of garbage.
-const burst = await browser.newContext({ serviceWorkers: "block" });
-const page = await burst.newPage();
-await page.goto(`${server.origin}/`);
-await page.waitForSelector("html[data-ready]");
-await page.click("#calculate");
-await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+const { context: burst, page } = await calculatedPage();
 const devtools = await burst.newCDPSession(page);
 const heap = async () => {
   await devtools.send("HeapProfiler.collectGarbage");
@@ -141,7 +157,7 @@ console.log(
   `the bare page's: median ${median(bareAnswer).toFixed(1)} ms; Ladovir's is ${(median(firstAnswer) / median(bareAnswer)).toFixed(2)} times that`,
 );
 console.log(
-  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); pressed the moment the year is shown: median ${median(redrawAtOnce).toFixed(1)} ms (max ${Math.max(...redrawAtOnce).toFixed(1)})`,
+  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); pressed the moment the year is shown: median ${median(redrawAtOnce).toFixed(1)} ms (max ${Math.max(...redrawAtOnce).toFixed(1)}); at 360 × 640 px: median ${median(redrawOnPhone).toFixed(1)} ms (max ${Math.max(...redrawOnPhone).toFixed(1)})`,
 );
 console.log(
   `a day's card after its press: laid out in median ${median(card.map(([laidOut]) => laidOut)).toFixed(1)} ms (max ${Math.max(...card.map(([laidOut]) => laidOut)).toFixed(1)}), on screen in median ${median(card.map(([, shown]) => shown)).toFixed(1)} ms, the next frame included`,
