@@ -405,12 +405,12 @@ std::string YearForInput(std::string_view bride, std::string_view groom, std::st
 {
     const auto read
         = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
-    const auto *state = std::get_if<CalcState>(&read);
-    if (!state)
-        return std::get<Json>(read).dump();
-    Json answer = {{"version", kVersion}, {"place", PlaceJson(state->Place)}};
-    AddCalendar(answer, PlanYear(*state, *state->ChosenYear), CalendarDayJson);
-    return answer.dump();
+    if (const auto *state = std::get_if<CalcState>(&read)) {
+        Json answer = {{"version", kVersion}, {"place", PlaceJson(state->Place)}};
+        AddCalendar(answer, PlanYear(*state, *state->ChosenYear), CalendarDayJson);
+        return answer.dump();
+    }
+    return std::get<Json>(read).dump();
 }
 
 std::string CalendarForInput(std::string_view bride, std::string_view groom,
