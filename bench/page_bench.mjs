@@ -4,7 +4,7 @@
 // ready, in a fresh browser context each time, against a bare page with two fields and a button
 // that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
 // "Следующий год", once the page has been idle (at 1280 × 720 px and on a phone's 360 × 640)
-// and pressed at once; a day's card after a press on the day, to the frame that shows it; the
+// and to a year not worked out yet; a day's card after a press on the day, to the frame that shows it; the
 // bytes of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the
 // script only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
 // Medians of RUNS (20).
@@ -39,7 +39,7 @@ const browser = await launch();
 const server = await serveSite();
 const bare = await serveSite(join(dirname(fileURLToPath(import.meta.url)), "bare-page"));
 const firstAnswer = [];
-const redrawAtOnce = [];
+const redrawUnprepared = [];
 const bareAnswer = [];
 const redraw = [];
 const redrawOnPhone = [];
@@ -87,8 +87,10 @@ async function calculatedPage(viewport = { width: 1280, height: 720 }) {
 // Once the page's idle work queued so far is done.
 const idle = () => new Promise((done) => requestIdleCallback(done));
 
-// «Следующий год» pressed, to the end of the style and layout that a frame would do.
-function nextYear() {
+// «Следующий год» pressed `presses` times in one task, the last timed to the end of the style
+// and layout that a frame would do; the second of two is to a year not worked out yet.
+function nextYear(presses = 1) {
+  for (let press = 1; press < presses; ++press) document.getElementById("next-year").click();
   const start = performance.now();
   document.getElementById("next-year").click();
   void document.getElementById("months").offsetHeight;
@@ -102,13 +104,13 @@ for (let i = 0; i < runs; ++i) {
   await yardstick.context.close();
   const { context, page, time } = await answerIn(server.origin);
   firstAnswer.push(time);
-  // The year follows the lines in the next frame. «Следующий год» pressed at once, before the
-  // page has had the idle time in which it works out the years either side; then again once
-  // it has, as a press after a look at the year comes.
+  // The year follows the lines in the next frame. «Следующий год» pressed once the page has had
+  // the idle time in which it works out the years either side, as a press after a look at the
+  // year comes; then twice in one task, the second to a year not worked out yet.
   await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
-  redrawAtOnce.push(await page.evaluate(nextYear));
   await page.evaluate(idle);
   redraw.push(await page.evaluate(nextYear));
+  redrawUnprepared.push(await page.evaluate(nextYear, 2));
   card.push(
     await page.evaluate(
       () =>
@@ -157,7 +159,7 @@ console.log(
   `the bare page's: median ${median(bareAnswer).toFixed(1)} ms; Ladovir's is ${(median(firstAnswer) / median(bareAnswer)).toFixed(2)} times that`,
 );
 console.log(
-  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); pressed the moment the year is shown: median ${median(redrawAtOnce).toFixed(1)} ms (max ${Math.max(...redrawAtOnce).toFixed(1)}); at 360 × 640 px: median ${median(redrawOnPhone).toFixed(1)} ms (max ${Math.max(...redrawOnPhone).toFixed(1)})`,
+  `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); to a year not worked out yet: median ${median(redrawUnprepared).toFixed(1)} ms (max ${Math.max(...redrawUnprepared).toFixed(1)}); at 360 × 640 px: median ${median(redrawOnPhone).toFixed(1)} ms (max ${Math.max(...redrawOnPhone).toFixed(1)})`,
 );
 console.log(
   `a day's card after its press: laid out in median ${median(card.map(([laidOut]) => laidOut)).toFixed(1)} ms (max ${Math.max(...card.map(([laidOut]) => laidOut)).toFixed(1)}), on screen in median ${median(card.map(([, shown]) => shown)).toFixed(1)} ms, the next frame included`,
