@@ -440,6 +440,31 @@ describe("the year", () => {
     await context.close();
   });
 
+  test("a favourable day's phase sits at its circle's corner and leaves its number in view", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const overlap = () =>
+      page.evaluate(() => {
+        const phase = document.querySelector("td.favourable .phase");
+        if (!phase) return null;
+        const number = document.createRange();
+        number.selectNode(phase.parentElement.firstChild);
+        const [a, b] = [number.getBoundingClientRect(), phase.getBoundingClientRect()];
+        return (
+          Math.max(0, Math.min(a.right, b.right) - Math.max(a.left, b.left)) *
+          Math.max(0, Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top))
+        );
+      });
+    let covered = await overlap();
+    for (let year = 0; covered === null && year < 30; ++year) {
+      await page.click("text=Следующий год");
+      covered = await overlap();
+    }
+    assert.equal(covered, 0);
+    await context.close();
+  });
+
   test("the calendar file holds the events that --year --ics writes", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
