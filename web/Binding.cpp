@@ -101,11 +101,12 @@ Json LabelsJson(const std::vector<ladovir::City> &cities)
 
 extern "C" {
 
-// A year as the page shows it (YearForInput).
+// A year as the page shows it (YearForInput); no year is a year left empty.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_year(const char *bride, const char *groom,
                                               const char *year)
 {
-    Reply = ladovir::YearForInput(bride, groom, year, ladovir::LocalToday, OffsetAt, Where());
+    Reply = ladovir::YearForInput(bride, groom, YearOf(year).value_or(""), ladovir::LocalToday,
+                                  OffsetAt, Where());
     return Reply.c_str();
 }
 
