@@ -7,7 +7,9 @@ const monthTables = new WeakMap();
 
 // A month's table is built once, with room for its longest month: a new year is written into
 // its cells, which costs a fraction of building twelve tables again. A cell without a day
-// keeps its button hidden.
+// keeps its button hidden. Only a day with a circle or a phase shows its face, the box the
+// circle is drawn on and the phase stands at the corner of; any other day is its number alone,
+// a box fewer to lay out.
 function emptyMonth(weekdays) {
   const caption = element("caption", {});
   const cells = [];
@@ -16,7 +18,7 @@ function emptyMonth(weekdays) {
     const week = [];
     for (let d = 0; d < WEEK; ++d) {
       const face = element("span", { "aria-hidden": "true" });
-      const button = element("button", { type: "button", className: "day-button" }, face);
+      const button = element("button", { type: "button", className: "day-button" });
       const cell = element("td", {}, button);
       cells.push({ cell, button, face });
       week.push(cell);
@@ -58,7 +60,12 @@ function writeDay({ cell, button, face }, day) {
   button.dataset.date = day.date;
   button.setAttribute("aria-label", day.calendarText);
   const number = String(Number(day.date.slice(-2)));
+  if (!day.favourable && !day.moon.symbol) {
+    button.replaceChildren(number);
+    return;
+  }
   face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
+  button.replaceChildren(face);
 }
 
 function writeMonth(table, month) {
