@@ -161,7 +161,6 @@ void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const Plan
     answer["list"] = plan.Favourable;
 }
 
-// What is wrong with a date of birth typed for `whose`, or nothing.
 // What is wrong with a date that was typed but could not be read.
 std::string WrongDateText(const DateReading &reading)
 {
@@ -169,6 +168,7 @@ std::string WrongDateText(const DateReading &reading)
         + ", например " + kDateExample + ".";
 }
 
+// What is wrong with a date of birth typed for `whose`, or nothing.
 std::optional<std::string> DateProblem(std::string_view text, const DateReading &reading,
                                        std::string_view whose)
 {
