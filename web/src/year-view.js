@@ -68,11 +68,11 @@ function writeDay({ cell, button, face }, day) {
   button.replaceChildren(face);
 }
 
-function writeMonth(table, month) {
+function writeMonth(view, month) {
   const days = [...Array(month.blanks).fill(null), ...month.days];
-  table.caption.textContent = month.name;
-  table.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null));
-  table.weeks.forEach((week, w) => {
+  view.caption.textContent = month.name;
+  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null));
+  view.weeks.forEach((week, w) => {
     week.hidden = w * WEEK >= days.length;
   });
 }
@@ -105,14 +105,13 @@ export function renderYear(root, answer, texts) {
   root.querySelector(".year-title").textContent = answer.title;
   root.querySelector(".year-couple").textContent = answer.couple;
   const months = root.querySelector(".months");
-  if (!monthTables.has(months)) {
-    monthTables.set(
-      months,
-      answer.calendar.map(() => emptyMonth(texts.weekdays)),
-    );
-    months.replaceChildren(...monthTables.get(months).map(({ box }) => box));
+  let views = monthTables.get(months);
+  if (!views) {
+    views = answer.calendar.map(() => emptyMonth(texts.weekdays));
+    monthTables.set(months, views);
+    months.replaceChildren(...views.map(({ box }) => box));
   }
-  answer.calendar.forEach((month, m) => writeMonth(monthTables.get(months)[m], month));
+  answer.calendar.forEach((month, m) => writeMonth(views[m], month));
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
