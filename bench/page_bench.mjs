@@ -116,7 +116,7 @@ for (let i = 0; i < runs; ++i) {
       () =>
         new Promise((done) => {
           const start = performance.now();
-          document.querySelector(".day-button:not([hidden])").click();
+          document.querySelector("td.day").click();
           void document.getElementById("card").offsetHeight;
           const laidOut = performance.now() - start;
           requestAnimationFrame(() => setTimeout(() => done([laidOut, performance.now() - start])));

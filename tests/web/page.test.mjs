@@ -62,7 +62,7 @@ async function shownYear(page) {
       [...week.children].findIndex((cell) => cell.classList.contains("day")),
     ),
     days: [...document.querySelectorAll(".month td.day")].map((cell) => ({
-      label: cell.querySelector(".day-button").getAttribute("aria-label"),
+      label: cell.getAttribute("aria-label"),
       red: cell.classList.contains("red"),
       favourable: cell.classList.contains("favourable"),
       church: cell.classList.contains("church"),
@@ -277,7 +277,7 @@ describe("the dates in mind", () => {
     facts: json.days[0].facts.map((fact) => [fact.name, fact.text]),
   });
 
-  test("a date's card, from the field or a day of the year, is the program's --date", async () => {
+  test("a date's card, from the field or a day of the year by click or key, is the program's --date", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("html[data-ready]");
@@ -287,8 +287,16 @@ describe("the dates in mind", () => {
     assert.deepEqual(await shownCard(page), expectedCard(programAnswer(["--date", "12.08.2027"])));
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "12.08.2027"])));
-    await page.click('.day-button[data-date="2027-07-03"]');
+    await page.click('td.day[data-date="2027-07-03"]');
     assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "03.07.2027"])));
+    for (const [key, date] of [
+      ["Enter", "04.07.2027"],
+      ["Space", "05.07.2027"],
+    ]) {
+      await page.keyboard.press("ArrowRight");
+      await page.keyboard.press(key);
+      assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", date])), key);
+    }
     await page.fill("#check-input", "31.02.2027");
     await page.click("#check-form button[type=submit]");
     assert.match(await page.textContent("#check-input-error"), /^Ошибка: Дата указана неверно/);
@@ -301,7 +309,7 @@ describe("the dates in mind", () => {
     await page.goto(`${server.origin}/`);
     await calculate(page, "19.09.1981", "16.01.1982");
     for (const date of ["2027-08-12", "2027-07-03", "2027-07-04"]) {
-      await page.click(`.day-button[data-date="${date}"]`);
+      await page.click(`td.day[data-date="${date}"]`);
       await page.click(".shortlist-toggle");
     }
     await page.click(".shortlist-toggle"); // 4 July off again
@@ -330,7 +338,7 @@ describe("the dates in mind", () => {
     await page.goto(`${server.origin}/`);
     await calculate(page, "05.03.1990", "28.03.1988");
     await showYear(page, "2028");
-    await page.click('.day-button[data-date="2028-06-03"]');
+    await page.click('td.day[data-date="2028-06-03"]');
     await page.click(".shortlist-toggle");
     await page.click("#share");
     await page.waitForFunction(() => document.querySelector("#share-note").textContent.includes("#"));
@@ -424,6 +432,58 @@ describe("the year", () => {
     await showYear(page, "1");
     assert.equal(await page.isDisabled("#previous-year"), true);
     assert.equal(await page.isDisabled("#next-year"), false);
+    await context.close();
+  });
+
+  test("the days are one stop for Tab and are walked by the keys the year window takes", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const stops = () => page.$$eval('.months [tabindex="0"]', (cells) => cells.map((cell) => cell.dataset.date));
+    const json = programAnswer(["--bride", "19.09.1981", "--groom", "16.01.1982", "--year", "2027"]);
+    const firstFavourable = json.calendar.flatMap((month) => month.days).find((day) => day.favourable).date;
+    assert.deepEqual(await stops(), [firstFavourable]);
+    const focused = () => page.evaluate(() => document.activeElement.dataset.date ?? document.activeElement.id);
+    await page.focus("#place-input");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(), firstFavourable);
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.closest(".months")), null);
+    await page.keyboard.press("Shift+Tab");
+    assert.equal(await focused(), firstFavourable);
+
+    const walks = [
+      // from, keys, to, the year then shown
+      ["2027-07-03", ["ArrowRight"], "2027-07-04", "2027"],
+      ["2027-07-04", ["End"], "2027-07-04", "2027"],
+      ["2027-07-04", ["Home"], "2027-06-28", "2027"],
+      ["2027-06-28", ["ArrowUp", "ArrowDown", "ArrowDown", "ArrowLeft"], "2027-07-04", "2027"],
+      ["2027-12-31", ["ArrowRight"], "2028-01-01", "2028"],
+      ["2028-01-01", ["ArrowUp"], "2027-12-25", "2027"],
+      ["2027-07-03", ["Shift+ArrowRight", "Control+ArrowDown"], "2027-07-03", "2027"],
+    ];
+    for (const [from, keys, to, year] of walks) {
+      await page.click(`td.day[data-date="${from}"]`);
+      for (const key of keys) await page.keyboard.press(key);
+      const where = { focused: await focused(), year: await page.inputValue("#year-input") };
+      assert.deepEqual(where, { focused: to, year }, `${from} ${keys.join(" ")}`);
+      assert.deepEqual(await stops(), [to], `${from} ${keys.join(" ")}: one stop`);
+    }
+
+    // A move to another year keeps the day, or the month's last.
+    await showYear(page, "2028");
+    await page.click('td.day[data-date="2028-02-29"]');
+    await page.click("text=Следующий год");
+    assert.deepEqual(await stops(), ["2029-02-28"]);
+    // The range's ends stay put.
+    await showYear(page, "1");
+    await page.click('td.day[data-date="0001-01-01"]');
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await focused(), "0001-01-01");
+    await showYear(page, "9999");
+    await page.click('td.day[data-date="9999-12-31"]');
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await focused(), "9999-12-31");
     await context.close();
   });
 
@@ -536,7 +596,7 @@ describe("everyone", () => {
         await page.click("#calculate");
         await page.click(".working summary");
         // A day's card, the shortlist and its comparison shown as well.
-        await page.click('.day-button[data-date="2027-07-03"]');
+        await page.click('td.day[data-date="2027-07-03"]');
         await page.click(".shortlist-toggle");
         await page.click("#compare");
         await page.addScriptTag({ path: axePath });

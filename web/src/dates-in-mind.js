@@ -68,10 +68,6 @@ export function datesInMind(core, texts, couple) {
     event.preventDefault();
     showCard(input.value.trim());
   });
-  byId("months").addEventListener("click", (event) => {
-    const day = event.target.closest(".day-button");
-    if (day) showCard(typedDate(day.dataset.date));
-  });
   card.addEventListener("click", (event) => {
     const button = event.target.closest(".shortlist-toggle");
     if (button) toggle(button.dataset.date);
@@ -89,6 +85,8 @@ export function datesInMind(core, texts, couple) {
   return {
     // A new couple: their part of every card.
     coupleChanged: refresh,
+    // A day of the year picked: its card.
+    showDay: (iso) => showCard(typedDate(iso)),
     // The shortlist a link brings.
     takeShortlist(dates) {
       shortlist = dates.filter((date) => !cardsOf([date]).errors);

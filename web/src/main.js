@@ -5,7 +5,7 @@ import { element } from "./dom.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
 import { store, stored } from "./storage.js";
-import { renderLegend, renderYear } from "./year-view.js";
+import { renderLegend, renderYear, walkYear } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 const kPlaceKey = "ladovir.place";
@@ -23,14 +23,17 @@ async function start() {
 
   renderLegend(yearSection, texts);
 
-  // A press whose answer the core could not give says so where the answer goes.
-  const guarded = (work) => (event) => {
-    event.preventDefault();
+  // Work whose answer the core could not give says so where the answer goes.
+  const safely = (work) => {
     try {
       work();
     } catch {
       renderFailure(region, texts.page.coreFailed);
     }
+  };
+  const guarded = (work) => (event) => {
+    event.preventDefault();
+    safely(work);
   };
 
   // The couple's years worked out so far: the one shown and those either side of it, which are
@@ -78,12 +81,7 @@ async function start() {
     document.documentElement.dataset.yearPending = "true";
     requestAnimationFrame(() =>
       setTimeout(() => {
-        if (yearToFollow !== token) return;
-        try {
-          showYear(token.yearText);
-        } catch {
-          renderFailure(region, texts.page.coreFailed);
-        }
+        if (yearToFollow === token) safely(() => showYear(token.yearText));
       }),
     );
   }
@@ -123,6 +121,10 @@ async function start() {
   );
   byId("print").addEventListener("click", () => window.print());
   inMind = datesInMind(core, texts, () => couple && { ...couple, year: shownYear && String(shownYear.year) });
+  walkYear(yearSection, texts, {
+    toYear: (yearText) => safely(() => showYear(yearText)),
+    pick: (iso) => inMind.showDay(iso),
+  });
   choosePlaces(core, texts, () => {
     years = new Map();
     if (shownYear) showYear(String(shownYear.year));

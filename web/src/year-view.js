@@ -2,14 +2,24 @@ import { element } from "./dom.js";
 
 const WEEK = 7;
 const MOST_WEEKS = 6;
-// The month tables built for each year's section.
+// The month tables built for each year's section, and the day the keyboard is on in it, with
+// the couple it is for.
 const monthTables = new WeakMap();
+const currentDays = new WeakMap();
+// How far each key moves from a day, given its weekday (Monday 0).
+const STEPS = {
+  ArrowLeft: () => -1,
+  ArrowRight: () => 1,
+  ArrowUp: () => -WEEK,
+  ArrowDown: () => WEEK,
+  Home: (weekday) => -weekday,
+  End: (weekday) => WEEK - 1 - weekday,
+};
 
 // A month's table is built once, with room for its longest month: a new year is written into
-// its cells, which costs a fraction of building twelve tables again. A cell without a day
-// keeps its button hidden. Only a day with a circle or a phase shows its face, the box the
-// circle is drawn on and the phase stands at the corner of; any other day is its number alone,
-// a box fewer to lay out.
+// its cells, which costs a fraction of building twelve tables again. A day is its cell, with no
+// box inside it but its face, which only a day with a circle or a phase shows (the box the
+// circle is drawn on and the phase stands at the corner of); any other day is its number alone.
 function emptyMonth(weekdays) {
   const caption = element("caption", {});
   const cells = [];
@@ -18,16 +28,15 @@ function emptyMonth(weekdays) {
     const week = [];
     for (let d = 0; d < WEEK; ++d) {
       const face = element("span", { "aria-hidden": "true" });
-      const button = element("button", { type: "button", className: "day-button" });
-      const cell = element("td", {}, button);
-      cells.push({ cell, button, face });
+      const cell = element("td", {});
+      cells.push({ cell, face });
       week.push(cell);
     }
     weeks.push(element("tr", {}, week));
   }
   const table = element(
     "table",
-    {},
+    { role: "grid" },
     caption,
     element(
       "thead",
@@ -43,12 +52,11 @@ function emptyMonth(weekdays) {
   return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
-function writeDay({ cell, button, face }, day) {
-  button.hidden = !day;
+function writeDay({ cell, face }, day) {
   if (!day) {
     cell.className = "";
-    cell.removeAttribute("title");
-    delete button.dataset.date;
+    for (const name of ["title", "aria-label", "tabindex", "data-date"]) cell.removeAttribute(name);
+    cell.replaceChildren();
     return;
   }
   const classes = ["day"];
@@ -57,15 +65,16 @@ function writeDay({ cell, button, face }, day) {
   if (day.favourable && day.church.wedding) classes.push("church");
   cell.className = classes.join(" ");
   cell.title = day.calendarText;
-  button.dataset.date = day.date;
-  button.setAttribute("aria-label", day.calendarText);
+  cell.tabIndex = -1;
+  cell.dataset.date = day.date;
+  cell.setAttribute("aria-label", day.calendarText);
   const number = String(Number(day.date.slice(-2)));
   if (!day.favourable && !day.moon.symbol) {
-    button.replaceChildren(number);
+    cell.replaceChildren(number);
     return;
   }
   face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
-  button.replaceChildren(face);
+  cell.replaceChildren(face);
 }
 
 function writeMonth(view, month) {
@@ -85,6 +94,77 @@ function legendItem(look, text, symbol = null) {
     element("span", { className: `sample day ${look}`, "aria-hidden": "true" }, "15", phase),
     ` — ${text}`,
   );
+}
+
+// An ISO date `days` on, at midnight UTC: JavaScript's dates are proleptic Gregorian as the
+// core's are, and the year is set on its own, as one below 100 would be taken for the 1900s.
+function dateOf(iso, days = 0) {
+  const [year, month, day] = iso.split("-").map(Number);
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day + days);
+  return date;
+}
+
+function isoOf(date) {
+  const two = (number) => String(number).padStart(2, "0");
+  return `${String(date.getUTCFullYear()).padStart(4, "0")}-${two(date.getUTCMonth() + 1)}-${two(date.getUTCDate())}`;
+}
+
+// The one day of the year that Tab stops at.
+function markCurrent(months, date) {
+  months.querySelector('td[tabindex="0"]')?.setAttribute("tabindex", "-1");
+  const cell = months.querySelector(`td[data-date="${date}"]`);
+  cell.tabIndex = 0;
+  currentDays.get(months).date = date;
+  return cell;
+}
+
+// Another year of the couple keeps the day the keyboard was on (the month's last where it is
+// shorter); a couple's first year starts on its first favourable day, or its first day.
+function currentDayOf(months, answer) {
+  const days = answer.calendar.map((month) => month.days);
+  const kept = currentDays.get(months);
+  if (kept?.couple !== answer.couple) {
+    currentDays.set(months, { couple: answer.couple });
+    return (days.flat().find((day) => day.favourable) ?? days[0][0]).date;
+  }
+  const [, month, day] = kept.date.split("-").map(Number);
+  const inMonth = days[month - 1];
+  return inMonth[Math.min(day, inMonth.length) - 1].date;
+}
+
+// The year's days from the keyboard, as in the year window: the arrows move by a day and a
+// week, Home and End to the week's ends, on into the year either side at the year's ends;
+// Enter or Space picks the day, as a click does. `toYear` shows a year, `pick` takes a day.
+export function walkYear(root, texts, { toYear, pick }) {
+  const months = root.querySelector(".months");
+  months.addEventListener("click", (event) => {
+    const cell = event.target.closest("td[data-date]");
+    if (!cell) return;
+    markCurrent(months, cell.dataset.date);
+    pick(cell.dataset.date);
+  });
+  months.addEventListener("keydown", (event) => {
+    const cell = event.target.closest("td[data-date]");
+    if (!cell || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
+    const from = cell.dataset.date;
+    if (event.key === "Enter" || event.key === " ") {
+      event.preventDefault();
+      pick(from);
+      return;
+    }
+    const step = STEPS[event.key];
+    if (!step) return;
+    event.preventDefault();
+    const weekday = (dateOf(from).getUTCDay() + WEEK - 1) % WEEK;
+    const target = isoOf(dateOf(from, step(weekday)));
+    const year = parseInt(target, 10);
+    if (year !== parseInt(from, 10)) {
+      if (year < texts.years.first || year > texts.years.last) return;
+      toYear(String(year));
+    }
+    if (months.querySelector(`td[data-date="${target}"]`)) markCurrent(months, target).focus();
+  });
 }
 
 // The legend does not change with the year.
@@ -112,6 +192,7 @@ export function renderYear(root, answer, texts) {
     months.replaceChildren(...views.map(({ box }) => box));
   }
   answer.calendar.forEach((month, m) => writeMonth(views[m], month));
+  markCurrent(months, currentDayOf(months, answer));
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));
