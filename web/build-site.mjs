@@ -159,10 +159,11 @@ await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, n
 // bytes, with no difference to be seen (42.6 dB PSNR).
 execFileSync("cwebp", ["-quiet", "-q", "90", "-m", "6", join(top, "assets/rings.jpg"), "-o", join(out, "rings.webp")]);
 await copyFile(join(top, "assets/ladovir.svg"), join(out, "icons/ladovir.svg"));
-// The header's icon and the manifest's in 256 colours with their transparency (a third of the
-// drawing's bytes, with no difference to be seen at those sizes), recompressed by zopfli. The
-// header's is a PNG, which is drawn without a document of its own as an SVG needs; the
-// manifest has its drawing and one PNG for where a drawing is not taken.
+// The header's icon and the manifest's in 128 colours with their transparency (a quarter to
+// two fifths of the drawn icon's bytes, 48 dB PSNR against it or better: no difference to be
+// seen at those sizes), recompressed by zopfli. The header's is a PNG, which is drawn without a
+// document of its own as an SVG needs; the manifest has its drawing and one PNG for where a
+// drawing is not taken.
 for (const size of [64, 256]) {
   const icon = join(out, "icons", `ladovir-${size}.png`);
   execFileSync("pngquant", [
@@ -172,7 +173,7 @@ for (const size of [64, 256]) {
     "--force",
     "--output",
     icon,
-    "256",
+    "128",
     join(top, "assets", `ladovir-${size}.png`),
   ]);
   execFileSync("zopflipng", ["-y", "-m", icon, icon], { stdio: "ignore" });
