@@ -33,18 +33,36 @@ function escapeHtml(text) {
 }
 
 // {{page.bride.label}} and the like, each a text of the core's or a file's name, escaped for
-// HTML; {{intro}} is the introduction's lines.
-function fillPage(template, texts) {
-  const intro = texts.intro
-    .split("\r")
-    .map((line) => `<span class="line">${escapeHtml(line)}</span>`)
-    .join("");
+// HTML; {{intro}} and {{icon}} are markup: the introduction's lines and the header's icon.
+function fillPage(template, texts, markup) {
   return template.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
-    if (key === "intro") return intro;
+    if (key in markup) return markup[key];
     const value = key.split(".").reduce((object, name) => object?.[name], texts);
     if (value === undefined) throw new Error(`index.html names no text of the core: ${key}`);
     return escapeHtml(value);
   });
+}
+
+function introLines(intro) {
+  return intro
+    .split("\r")
+    .map((line) => `<span class="line">${escapeHtml(line)}</span>`)
+    .join("");
+}
+
+// The header's icon is the drawing itself, in the page: sharp at any scaling, with no file to
+// fetch and no document of its own to start, as an image of it would need. Its gradients' ids
+// are given a prefix, as the page's ids and the drawing's share one document.
+function inlineIcon(drawing, size) {
+  const ids = [...drawing.matchAll(/ id="([^"]+)"/g)].map(([, id]) => id);
+  if (ids.length === 0) throw new Error("the icon's drawing has no gradients to rename");
+  let svg = drawing
+    .replace(/^<\?xml[^>]*>\s*/, "")
+    .replace(/ width="\d+" height="\d+"/, ` width="${size}" height="${size}" aria-hidden="true" focusable="false"`)
+    .trim();
+  for (const id of ids)
+    svg = svg.replaceAll(`id="${id}"`, `id="icon-${id}"`).replaceAll(`url(#${id})`, `url(#icon-${id})`);
+  return svg.replace(/\n/g, "");
 }
 
 function paletteCss(palette) {
@@ -144,7 +162,11 @@ const files = {
 };
 
 const template = await readFile(join(sources, "site/index.html"), "utf8");
-await writeFile(join(out, "index.html"), fillPage(template, { ...texts, files }));
+const drawing = await readFile(join(top, "assets/ladovir.svg"), "utf8");
+await writeFile(
+  join(out, "index.html"),
+  fillPage(template, { ...texts, files }, { intro: introLines(texts.intro), icon: inlineIcon(drawing, 32) }),
+);
 const manifest = JSON.parse(await readFile(join(sources, "site/manifest.webmanifest"), "utf8"));
 Object.assign(manifest, {
   name: texts.page.title,
@@ -159,24 +181,20 @@ await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, n
 // bytes, with no difference to be seen (42.6 dB PSNR).
 execFileSync("cwebp", ["-quiet", "-q", "90", "-m", "6", join(top, "assets/rings.jpg"), "-o", join(out, "rings.webp")]);
 await copyFile(join(top, "assets/ladovir.svg"), join(out, "icons/ladovir.svg"));
-// The header's icon and the manifest's in 128 colours with their transparency (a quarter to
-// two fifths of the drawn icon's bytes, 48 dB PSNR against it or better: no difference to be
-// seen at those sizes), recompressed by zopfli. The header's is a PNG, which is drawn without a
-// document of its own as an SVG needs; the manifest has its drawing and one PNG for where a
-// drawing is not taken.
-for (const size of [64, 256]) {
-  const icon = join(out, "icons", `ladovir-${size}.png`);
-  execFileSync("pngquant", [
-    "--speed",
-    "1",
-    "--strip",
-    "--force",
-    "--output",
-    icon,
-    "128",
-    join(top, "assets", `ladovir-${size}.png`),
-  ]);
-  execFileSync("zopflipng", ["-y", "-m", icon, icon], { stdio: "ignore" });
-}
+// The manifest's icon, for where its drawing is not taken, in 128 colours with their
+// transparency (a quarter of the drawn icon's bytes, 49.9 dB PSNR against it: no difference to
+// be seen), recompressed by zopfli.
+const icon = join(out, "icons", "ladovir-256.png");
+execFileSync("pngquant", [
+  "--speed",
+  "1",
+  "--strip",
+  "--force",
+  "--output",
+  icon,
+  "128",
+  join(top, "assets/ladovir-256.png"),
+]);
+execFileSync("zopflipng", ["-y", "-m", icon, icon], { stdio: "ignore" });
 
 await stampWorker(out, join(sources, "site/sw.js"), core.onDisk);
