@@ -62,7 +62,7 @@ async function shownYear(page) {
       [...week.children].findIndex((cell) => cell.classList.contains("day")),
     ),
     days: [...document.querySelectorAll(".month td.day")].map((cell) => ({
-      label: cell.getAttribute("aria-label"),
+      label: cell.title,
       red: cell.classList.contains("red"),
       favourable: cell.classList.contains("favourable"),
       church: cell.classList.contains("church"),
@@ -441,8 +441,20 @@ describe("the year", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     const stops = () => page.$$eval('.months [tabindex="0"]', (cells) => cells.map((cell) => cell.dataset.date));
     const json = programAnswer(["--bride", "19.09.1981", "--groom", "16.01.1982", "--year", "2027"]);
-    const firstFavourable = json.calendar.flatMap((month) => month.days).find((day) => day.favourable).date;
+    const days = json.calendar.flatMap((month) => month.days);
+    const firstFavourable = days.find((day) => day.favourable).date;
     assert.deepEqual(await stops(), [firstFavourable]);
+    // Each day is named by its text once: a screen reader does not hear it again as a description.
+    const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
+    const cells = nodes.filter((node) => node.role?.value === "gridcell" && node.name?.value);
+    assert.deepEqual(
+      cells.map((node) => node.name.value),
+      days.map((day) => day.calendarText),
+    );
+    assert.deepEqual(
+      cells.filter((node) => node.description?.value),
+      [],
+    );
     const focused = () => page.evaluate(() => document.activeElement.dataset.date ?? document.activeElement.id);
     await page.focus("#place-input");
     await page.keyboard.press("Tab");

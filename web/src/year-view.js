@@ -17,9 +17,11 @@ const STEPS = {
 };
 
 // A month's table is built once, with room for its longest month: a new year is written into
-// its cells, which costs a fraction of building twelve tables again. A day is its cell, with no
-// box inside it but its face, which only a day with a circle or a phase shows (the box the
-// circle is drawn on and the phase stands at the corner of); any other day is its number alone.
+// its cells, which costs a fraction of building twelve tables again. A day is its cell, which
+// screen readers name by its tooltip, the day's whole text, as what it shows is hidden from them
+// (a label as well would be read a second time, as the tooltip). Only a day with a circle or a
+// phase shows its face, the box the circle is drawn on and the phase stands at the corner of;
+// any other day is its digits alone.
 function emptyMonth(weekdays) {
   const caption = element("caption", {});
   const cells = [];
@@ -27,9 +29,10 @@ function emptyMonth(weekdays) {
   for (let w = 0; w < MOST_WEEKS; ++w) {
     const week = [];
     for (let d = 0; d < WEEK; ++d) {
-      const face = element("span", { "aria-hidden": "true" });
+      const face = element("span", { className: "face", "aria-hidden": "true" });
+      const digits = element("span", { "aria-hidden": "true" });
       const cell = element("td", {});
-      cells.push({ cell, face });
+      cells.push({ cell, face, digits });
       week.push(cell);
     }
     weeks.push(element("tr", {}, week));
@@ -52,10 +55,10 @@ function emptyMonth(weekdays) {
   return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
-function writeDay({ cell, face }, day) {
+function writeDay({ cell, face, digits }, day) {
   if (!day) {
     cell.className = "";
-    for (const name of ["title", "aria-label", "tabindex", "data-date"]) cell.removeAttribute(name);
+    for (const name of ["title", "tabindex", "data-date"]) cell.removeAttribute(name);
     cell.replaceChildren();
     return;
   }
@@ -67,10 +70,10 @@ function writeDay({ cell, face }, day) {
   cell.title = day.calendarText;
   cell.tabIndex = -1;
   cell.dataset.date = day.date;
-  cell.setAttribute("aria-label", day.calendarText);
   const number = String(Number(day.date.slice(-2)));
   if (!day.favourable && !day.moon.symbol) {
-    cell.replaceChildren(number);
+    digits.textContent = number;
+    cell.replaceChildren(digits);
     return;
   }
   face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
