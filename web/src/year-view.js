@@ -73,7 +73,7 @@ function writeDay({ cell, face, digits }, day) {
   const number = String(Number(day.date.slice(-2)));
   if (!day.favourable && !day.moon.symbol) {
     digits.textContent = number;
-    cell.replaceChildren(digits);
+    if (cell.firstChild !== digits) cell.replaceChildren(digits);
     return;
   }
   face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
