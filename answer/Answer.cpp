@@ -274,6 +274,12 @@ Json PlaceJson(const Place &place)
             {"note", MoonTimesNote(place)}};
 }
 
+// An answer without the couple's part: its version and the place its Moon is for.
+Json PlacedObject(const CalcState &state)
+{
+    return {{"version", kVersion}, {"place", PlaceJson(state.Place)}};
+}
+
 // The couple, their numbers, the heading, the working, the lines with their days and the first
 // year with a favourable day.
 Json CoupleObject(const CalcState &state, DayWriter writeDay)
@@ -343,8 +349,7 @@ std::string AnswerJson(const CalcState &state)
 std::string CardsJson(const CalcState &state, const std::vector<year_month_day> &dates,
                       bool withCouple)
 {
-    Json answer = withCouple ? AnswerObject(state)
-                             : Json {{"version", kVersion}, {"place", PlaceJson(state.Place)}};
+    Json answer = withCouple ? AnswerObject(state) : PlacedObject(state);
     Json days = Json::array();
     for (const year_month_day date : dates)
         days.push_back(CardJson(CardOf(state, date, withCouple)));
@@ -406,7 +411,7 @@ std::string YearForInput(std::string_view bride, std::string_view groom, std::st
     const auto read
         = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
     if (const auto *state = std::get_if<CalcState>(&read)) {
-        Json answer = {{"version", kVersion}, {"place", PlaceJson(state->Place)}};
+        Json answer = PlacedObject(*state);
         AddCalendar(answer, PlanYear(*state, *state->ChosenYear), CalendarDayJson);
         return answer.dump();
     }
