@@ -4,9 +4,10 @@
 // ready, in a fresh browser context each time, against a bare page with two fields and a button
 // that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
 // "Следующий год", once the page has been idle (at 1280 × 720 px and on a phone's 360 × 640)
-// and to a year not worked out yet; a day's card after a press on the day, to the frame that shows it; the
-// bytes of the site a visitor's browser fetches and keeps, as they are and gzipped, and of the
-// script only a page opened from disk reads; and the heap that a burst of 2000 moves leaves.
+// and to a year not worked out yet; a day's card after a press on the day, to the frame that
+// shows it; the bytes of the site a visitor's browser fetches and keeps, as they are and
+// gzipped, and of the script only a page opened from disk reads; and the heap that a burst of
+// 2000 moves leaves.
 // Medians of RUNS (20).
 import { readFileSync, readdirSync, statSync } from "node:fs";
 import { dirname, join } from "node:path";

@@ -9,7 +9,7 @@
 // and src/ (web/ by default), so that a test can build changed ones.
 import { execFileSync } from "node:child_process";
 import { createHash } from "node:crypto";
-import { copyFile, mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -180,7 +180,7 @@ await writeFile(join(out, "manifest.webmanifest"), `${JSON.stringify(manifest, n
 // The picture as WebP, which every browser the page is for shows: two thirds of the JPEG's
 // bytes, with no difference to be seen (42.6 dB PSNR).
 execFileSync("cwebp", ["-quiet", "-q", "90", "-m", "6", join(top, "assets/rings.jpg"), "-o", join(out, "rings.webp")]);
-await copyFile(join(top, "assets/ladovir.svg"), join(out, "icons/ladovir.svg"));
+await writeFile(join(out, "icons/ladovir.svg"), drawing);
 // The manifest's icon, for where its drawing is not taken, in 128 colours with their
 // transparency (a quarter of the drawn icon's bytes, 49.9 dB PSNR against it: no difference to
 // be seen), recompressed by zopfli.
