@@ -1,7 +1,8 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
-// style sheet's colours come from the core's texts, the modules are bundled into one classic
-// script, the core's WebAssembly goes beside it (and into a script of its own, in base64, for a
-// page opened from disk), and the service worker is told the build's content hash and its files.
+// style sheet's colours come from the core's texts, the style sheet goes into the page, the
+// modules are bundled into one classic script, the core's WebAssembly goes beside it (and into a
+// script of its own, in base64, for a page opened from disk), and the service worker is told the
+// build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
 // CORE.js is the core's script, with its .wasm beside it, and beside them ladovir-texts.js and
 // its .wasm, the core's texts.
@@ -33,7 +34,8 @@ function escapeHtml(text) {
 }
 
 // {{page.bride.label}} and the like, each a text of the core's or a file's name, escaped for
-// HTML; {{intro}} and {{icon}} are markup: the introduction's lines and the header's icon.
+// HTML; {{intro}}, {{icon}}, {{style}} and {{styleSource}} are markup: the introduction's lines,
+// the header's icon, the style sheet's element and the policy's word for it.
 function fillPage(template, texts, markup) {
   return template.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
     if (key in markup) return markup[key];
@@ -111,7 +113,17 @@ async function zoneTable() {
     .join("\n");
 }
 
-// The scripts, the core and the style sheet are named by their content, so that a browser
+// The style sheet is in the page: the first frame waits for no second request. The page's
+// policy allows that sheet alone, by its hash.
+function inlineStyle(sheet) {
+  if (sheet.includes("</")) throw new Error("the style sheet would end its element early");
+  return {
+    style: `<style>${sheet}</style>`,
+    styleSource: `'sha256-${createHash("sha256").update(sheet).digest("base64")}'`,
+  };
+}
+
+// The scripts and the core are named by their content, so that a browser
 // that keeps an old copy of any in a cache never runs it with a new page.
 async function writeNamedByContent(name, extension, content) {
   const file = `${name}.${createHash("sha256").update(content).digest("hex").slice(0, 12)}.${extension}`;
@@ -156,16 +168,21 @@ const bundle = await build({
   write: false,
 });
 const style = await readFile(join(sources, "site/style.css"), "utf8");
-const files = {
-  script: await writeNamedByContent("ladovir", "js", bundle.outputFiles[0].contents),
-  style: await writeNamedByContent("style", "css", `${paletteCss(texts.palette)}\n${style}`),
-};
+const files = { script: await writeNamedByContent("ladovir", "js", bundle.outputFiles[0].contents) };
 
 const template = await readFile(join(sources, "site/index.html"), "utf8");
 const drawing = await readFile(join(top, "assets/ladovir.svg"), "utf8");
 await writeFile(
   join(out, "index.html"),
-  fillPage(template, { ...texts, files }, { intro: introLines(texts.intro), icon: inlineIcon(drawing, 32) }),
+  fillPage(
+    template,
+    { ...texts, files },
+    {
+      intro: introLines(texts.intro),
+      icon: inlineIcon(drawing, 32),
+      ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
+    },
+  ),
 );
 const manifest = JSON.parse(await readFile(join(sources, "site/manifest.webmanifest"), "utf8"));
 Object.assign(manifest, {
