@@ -5,7 +5,7 @@ import { element } from "./dom.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
 import { store, stored } from "./storage.js";
-import { renderLegend, renderYear, walkYear } from "./year-view.js";
+import { renderLegend, renderYear, walkYear, withinYears } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 const kPlaceKey = "ladovir.place";
@@ -40,8 +40,7 @@ async function start() {
   // worked out while the page is idle (the next first, the likelier move), so that moving to one
   // only redraws it. Nothing further is kept, however fast the moves come.
   let years = new Map();
-  const near = (year) =>
-    [year, year + 1, year - 1].filter((y) => y >= texts.years.first && y <= texts.years.last).map(String);
+  const near = (year) => [year, year + 1, year - 1].filter((y) => withinYears(texts, y)).map(String);
   function yearAnswer(yearText) {
     if (!years.has(yearText)) years.set(yearText, core.year(couple.bride, couple.groom, yearText));
     return years.get(yearText);

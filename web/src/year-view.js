@@ -6,6 +6,9 @@ const MOST_WEEKS = 6;
 // the couple it is for.
 const monthTables = new WeakMap();
 const currentDays = new WeakMap();
+// Whether the core answers for a year: the page offers no other.
+export const withinYears = (texts, year) => year >= texts.years.first && year <= texts.years.last;
+
 // How far each key moves from a day, given its weekday (Monday 0).
 const STEPS = {
   ArrowLeft: () => -1,
@@ -163,7 +166,7 @@ export function walkYear(root, texts, { toYear, pick }) {
     const target = isoOf(dateOf(from, step(weekday)));
     const year = parseInt(target, 10);
     if (year !== parseInt(from, 10)) {
-      if (year < texts.years.first || year > texts.years.last) return;
+      if (!withinYears(texts, year)) return;
       toYear(String(year));
     }
     if (months.querySelector(`td[data-date="${target}"]`)) markCurrent(months, target).focus();
