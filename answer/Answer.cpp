@@ -374,21 +374,21 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
                                             std::optional<std::string_view> year, DateSource today,
                                             UtcOffset offset, Place place)
 {
-    const DateReading brideDate = ReadDate(bride);
-    const DateReading groomDate = ReadDate(groom);
-    const std::optional<std::chrono::year> chosen = year ? ReadYear(*year) : std::nullopt;
+    const year_month_day now = today();
+    const DateReading brideDate = ReadBirthDate(bride, now);
+    const DateReading groomDate = ReadBirthDate(groom, now);
+    const YearReading chosen = year ? ReadYear(*year) : YearReading {};
     Json errors = Json::object();
     if (const auto problem = DateProblem(bride, brideDate, "невесты"))
         errors["bride"] = *problem;
     if (const auto problem = DateProblem(groom, groomDate, "жениха"))
         errors["groom"] = *problem;
-    if (year && !chosen)
-        errors["year"]
-            = std::string("Нужен год в виде ") + kYearForm + ", " + YearRangeText() + ".";
+    if (year && !chosen.Year)
+        errors["year"] = "Год указан неверно: " + YearProblemText(chosen) + ".";
     if (!errors.empty())
         return Json {{"version", kVersion}, {"errors", std::move(errors)}};
     CalcState state = StateAt(std::move(today), std::move(offset), std::move(place));
-    state.ChosenYear = chosen;
+    state.ChosenYear = chosen.Year;
     state.Calculate(*brideDate.Date, *groomDate.Date);
     return state;
 }

@@ -32,25 +32,45 @@ DateReading ReadDate(std::string_view text)
         return {std::nullopt, "это не дата"};
     const std::optional<int> dayPart = Digits(text.substr(0, first), 1, 2);
     const std::optional<int> monthPart = Digits(text.substr(first + 1, second - first - 1), 1, 2);
-    // Nine digits at most: enough to tell a year past the last from a typing slip.
-    const std::optional<int> yearPart = Digits(text.substr(second + 1), 1, 9);
-    if (!dayPart || !monthPart || !yearPart)
+    const YearReading yearPart = ReadYear(text.substr(second + 1));
+    if (!dayPart || !monthPart || (!yearPart.Year && yearPart.Problem.empty()))
         return {std::nullopt, "это не дата"};
-    if (*yearPart < static_cast<int>(kFirstYear) || *yearPart > static_cast<int>(kLastYear))
-        return {std::nullopt, "год должен быть " + YearsText()};
-    const year_month_day date {year {*yearPart}, month {static_cast<unsigned>(*monthPart)},
+    if (!yearPart.Year)
+        return {std::nullopt, yearPart.Problem};
+    const year_month_day date {*yearPart.Year, month {static_cast<unsigned>(*monthPart)},
                                day {static_cast<unsigned>(*dayPart)}};
     if (!date.ok())
         return {std::nullopt, "такой даты нет"};
     return {date, {}};
 }
 
-std::optional<year> ReadYear(std::string_view text)
+YearReading ReadYear(std::string_view text)
 {
-    const std::optional<int> value = Digits(text, 1, 4);
-    if (!value || *value < static_cast<int>(kFirstYear) || *value > static_cast<int>(kLastYear))
-        return std::nullopt;
-    return year {*value};
+    // Nine digits at most: enough to tell a year past the last from a typing slip.
+    const std::optional<int> value = Digits(text, 1, 9);
+    if (!value)
+        return {std::nullopt, {}};
+    // "95" is no more 1995 than 2095: the year is written whole.
+    if (text.size() < 4)
+        return {std::nullopt, kFourDigitsText};
+    if (*value < static_cast<int>(kFirstYear) || *value > static_cast<int>(kLastYear))
+        return {std::nullopt, "год должен быть " + YearsText()};
+    return {year {*value}, {}};
+}
+
+std::string YearProblemText(const YearReading &reading)
+{
+    if (!reading.Problem.empty())
+        return reading.Problem;
+    return std::string("нужен год в виде ") + kYearForm + ", " + YearRangeText();
+}
+
+DateReading ReadBirthDate(std::string_view text, year_month_day today)
+{
+    DateReading reading = ReadDate(text);
+    if (reading.Date && *reading.Date > today)
+        return {std::nullopt, "дата рождения ещё не наступила"};
+    return reading;
 }
 
 std::string YearsText()

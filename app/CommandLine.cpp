@@ -113,8 +113,8 @@ private:
 
     std::optional<std::chrono::year_month_day> BirthDate(const QCommandLineOption &option,
                                                          QStringView whose) const;
-    std::optional<std::chrono::year_month_day> DateIn(const QCommandLineOption &option,
-                                                      const QString &text) const;
+    std::optional<std::chrono::year_month_day>
+    DateIn(const QCommandLineOption &option, const QString &text, const DateReading &reading) const;
     std::optional<std::vector<std::chrono::year_month_day>> CardDates() const;
     int Cards(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
               bool withCouple) const;
@@ -252,14 +252,15 @@ std::optional<std::chrono::year_month_day> Arguments::BirthDate(const QCommandLi
                  .arg(whose, option.names().constFirst(), kDateFormText));
         return std::nullopt;
     }
-    return DateIn(option, Parser.value(option));
+    const QString text = Parser.value(option);
+    return DateIn(option, text, ReadBirthDate(text.toStdString(), LocalToday()));
 }
 
-// A date given to an option as ДД.ММ.ГГГГ, or nothing after saying what is wrong with it.
+// The date read from an option's `text`, or nothing after saying what is wrong with it.
 std::optional<std::chrono::year_month_day> Arguments::DateIn(const QCommandLineOption &option,
-                                                             const QString &text) const
+                                                             const QString &text,
+                                                             const DateReading &reading) const
 {
-    DateReading reading = ReadDate(text.toStdString());
     if (!reading.Date)
         Fail(QStringLiteral("--%1 «%2»: %3; нужна дата в виде %4, например %5.")
                  .arg(option.names().constFirst(), text, QString::fromStdString(reading.Problem),
@@ -272,7 +273,8 @@ std::optional<std::vector<std::chrono::year_month_day>> Arguments::CardDates() c
 {
     std::vector<std::chrono::year_month_day> dates;
     for (const QString &text : Parser.values(Date)) {
-        const std::optional<std::chrono::year_month_day> date = DateIn(Date, text);
+        const std::optional<std::chrono::year_month_day> date
+            = DateIn(Date, text, ReadDate(text.toStdString()));
         if (!date)
             return std::nullopt;
         dates.push_back(*date);
@@ -300,10 +302,11 @@ bool Arguments::ReadChosenYear(CalcState &state) const
     if (!Parser.isSet(Year))
         return true;
     const QString text = Parser.value(Year);
-    state.ChosenYear = ReadYear(text.toStdString());
+    const YearReading reading = ReadYear(text.toStdString());
+    state.ChosenYear = reading.Year;
     if (!state.ChosenYear)
-        Fail(QStringLiteral("--year «%1»: нужен год в виде %2, %3.")
-                 .arg(text, kYearFormText, QString::fromStdString(YearRangeText())));
+        Fail(QStringLiteral("--year «%1»: %2.")
+                 .arg(text, QString::fromStdString(YearProblemText(reading))));
     return state.ChosenYear.has_value();
 }
 

@@ -10,26 +10,30 @@ namespace {
 
 using namespace std::chrono;
 
-// The instants of local times of day, asked for in time order: the offset is the one in force
-// then, looked up once where it stays as it was.
-class LocalClock
+// The first instant at which the local clocks show `wall` or later: where a zone repeats that
+// time, its first showing; where it skips it, the moment the clocks jump past it. A local day
+// begins there, and the next day's beginning ends it, however long the zone makes it.
+sys_seconds FirstShowing(sys_seconds wall, const UtcOffset &offset)
 {
-public:
-    explicit LocalClock(const UtcOffset &offset) : Offset(offset) { }
-
-    sys_seconds At(sys_days date, seconds timeOfDay)
-    {
-        const sys_seconds wall = date + timeOfDay;
-        if (const seconds found = Offset(wall - Last); found != Last)
-            Last = Offset(wall - found);
-        return wall - Last;
+    const seconds before = offset(wall - days {1});
+    const seconds after = offset(wall + days {1});
+    if (before == after)
+        return wall - before;
+    std::optional<sys_seconds> first;
+    for (const seconds candidate : {before, after})
+        if (const sys_seconds when = wall - candidate;
+            offset(when) == candidate && (!first || when < *first))
+            first = when;
+    if (first)
+        return *first;
+    // Skipped: the clocks jump over `wall` between these two instants; found to the second.
+    sys_seconds shown = wall - std::min(before, after);
+    for (sys_seconds notYet = wall - std::max(before, after); shown - notYet > seconds {1};) {
+        const sys_seconds middle = notYet + (shown - notYet) / 2;
+        (middle + offset(middle) >= wall ? shown : notYet) = middle;
     }
-
-private:
-    const UtcOffset &Offset;
-    seconds Last {};
-};
-
+    return shown;
+}
 } // namespace
 
 year_month_day LocalToday()
@@ -102,10 +106,12 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
                               GeoPoint where)
 {
     const sys_days start {first};
-    LocalClock clock(offset);
+    const auto at = [&offset](sys_days date, seconds timeOfDay) {
+        return FirstShowing(date + timeOfDay, offset);
+    };
     // A lunation back, so that the lunar day in force on the first day is known.
-    const sys_seconds from = clock.At(start - days {31}, {});
-    const sys_seconds to = clock.At(start + days {count + 1}, {});
+    const sys_seconds from = at(start - days {31}, {});
+    const sys_seconds to = at(start + days {count + 1}, {});
     const std::vector<PhaseInstant> phases = PrincipalPhases(from, to);
     const MoonHorizon horizon = MoonRisesAndSets(where, from, to);
     const std::vector<LunarMark> marks = LunarMarks(phases, horizon);
@@ -117,13 +123,13 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
     std::size_t mark = 0; // the first lunar mark not before the day's midnight
     bool up = horizon.UpAtStart;
     int lunarDay = 0;
-    sys_seconds midnight = clock.At(start, {});
+    sys_seconds midnight = at(start, {});
     for (int i = 0; i < count; ++i) {
         const sys_days day = start + days {i};
         const auto local
             = [&](sys_seconds when) { return floor<minutes>(when + offset(when) - day); };
-        const sys_seconds noon = clock.At(day, hours {12});
-        const sys_seconds end = clock.At(day + days {1}, {});
+        const sys_seconds noon = at(day, hours {12});
+        const sys_seconds end = at(day + days {1}, {});
         MoonDay today;
         while (next < phases.size() && phases[next].When < midnight)
             ++next;

@@ -51,8 +51,12 @@ std::string MoonHorizonText(const MoonDay &moon)
 {
     if (!moon.Rise && !moon.Set)
         return moon.UpAllDay ? "Луна весь день над горизонтом" : "Луна весь день под горизонтом";
-    return (moon.Rise ? "восход " + ClockText(*moon.Rise) : std::string("восхода Луны нет")) + ", "
-        + (moon.Set ? "заход " + ClockText(*moon.Set) : std::string("захода Луны нет"));
+    const std::string rise
+        = moon.Rise ? "восход " + ClockText(*moon.Rise) : std::string("восхода Луны нет");
+    const std::string set
+        = moon.Set ? "заход " + ClockText(*moon.Set) : std::string("захода Луны нет");
+    // Told in the order they happen.
+    return moon.Rise && moon.Set && *moon.Set < *moon.Rise ? set + ", " + rise : rise + ", " + set;
 }
 
 std::string LunarDayText(const MoonDay &moon)

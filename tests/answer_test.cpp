@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(
                                  "год должен быть от 1 до 9999"},
                     ReadingCase {"YearTenThousand", "01.01.10000", std::nullopt,
                                  "год должен быть от 1 до 9999"},
+                    ReadingCase {"YearTwentySeven", "03.07.0027", 27y / 7 / 3, ""},
+                    ReadingCase {"TwoDigitYear", "07.03.95", std::nullopt,
+                                 "год — четырьмя цифрами, например 1995"},
+                    ReadingCase {"ThreeDigitYear", "3.7.027", std::nullopt,
+                                 "год — четырьмя цифрами, например 1995"},
+                    ReadingCase {"OneDigitYear", "1.1.1", std::nullopt,
+                                 "год — четырьмя цифрами, например 1995"},
                     ReadingCase {"IsoOrder", "1981-09-19", std::nullopt, "это не дата"},
                     ReadingCase {"Empty", "", std::nullopt, "это не дата"},
                     ReadingCase {"ThreeDigitDay", "019.09.1981", std::nullopt, "это не дата"},
@@ -72,14 +79,30 @@ TEST(ReadDate, ReadsBackEveryWrittenDate)
     }
 }
 
-TEST(ReadYear, TakesOneToFourDigitsFromOne)
+TEST(ReadYear, TakesFourDigitsFromOne)
 {
-    EXPECT_EQ(ladovir::ReadYear("2027"), 2027y);
-    EXPECT_EQ(ladovir::ReadYear("0988"), 988y);
-    EXPECT_EQ(ladovir::ReadYear("9999"), 9999y);
-    EXPECT_EQ(ladovir::ReadYear("1"), 1y);
+    EXPECT_EQ(ladovir::ReadYear("2027").Year, 2027y);
+    EXPECT_EQ(ladovir::ReadYear("0988").Year, 988y);
+    EXPECT_EQ(ladovir::ReadYear("9999").Year, 9999y);
+    EXPECT_EQ(ladovir::ReadYear("0001").Year, 1y);
     for (const char *bad : {"", "0", "0000", "10000", "-1", "+2027", "2027.5", " 2027", "abc"})
-        EXPECT_EQ(ladovir::ReadYear(bad), std::nullopt) << bad;
+        EXPECT_EQ(ladovir::ReadYear(bad).Year, std::nullopt) << bad;
+    // A short year is never taken for one of this century or the last.
+    for (const char *shortYear : {"1", "27", "95", "027"}) {
+        const ladovir::YearReading reading = ladovir::ReadYear(shortYear);
+        EXPECT_EQ(reading.Year, std::nullopt) << shortYear;
+        EXPECT_EQ(reading.Problem, "год — четырьмя цифрами, например 1995") << shortYear;
+    }
+}
+
+TEST(ReadBirthDate, RefusesADateStillAhead)
+{
+    const year_month_day today = 2026y / 12 / 25;
+    EXPECT_EQ(ladovir::ReadBirthDate("25.12.2026", today).Date, today);
+    const ladovir::DateReading tomorrow = ladovir::ReadBirthDate("26.12.2026", today);
+    EXPECT_EQ(tomorrow.Date, std::nullopt);
+    EXPECT_EQ(tomorrow.Problem, "дата рождения ещё не наступила");
+    EXPECT_EQ(ladovir::ReadBirthDate("31.02.1990", today).Problem, "такой даты нет");
 }
 
 const ladovir::DateSource kToday = [] { return 2027y / 1 / 10; };
@@ -117,7 +140,7 @@ TEST(TypedInput, NamesEachWrongField)
     EXPECT_EQ(answer["errors"]["groom"],
               "Дата указана неверно: такой даты нет. Нужна дата в "
               "виде ДД.ММ.ГГГГ, например 19.09.1981.");
-    EXPECT_EQ(answer["errors"]["year"], "Нужен год в виде ГГГГ, целое число от 1 до 9999.");
+    EXPECT_EQ(answer["errors"]["year"], "Год указан неверно: год должен быть от 1 до 9999.");
     // The lines have no year to be wrong.
     EXPECT_EQ(Lines("", "31.02.1990"),
               nlohmann::json({{"version", 1},
@@ -126,7 +149,20 @@ TEST(TypedInput, NamesEachWrongField)
                                 {"groom", answer["errors"]["groom"]}}}}));
     EXPECT_EQ(Lines("19.09.1981", "")["errors"].size(), 1U);
     // A year asked for but left empty is a wrong year, not none.
-    EXPECT_EQ(Year("19.09.1981", "16.01.1982", "")["errors"].size(), 1U);
+    EXPECT_EQ(Year("19.09.1981", "16.01.1982", "")["errors"],
+              nlohmann::json({{"year",
+                               "Год указан неверно: нужен год в виде ГГГГ, целое число "
+                               "от 1 до 9999."}}));
+    // Short years are not guessed at, and no one is born after today.
+    const nlohmann::json guessed = Year("07.03.95", "11.01.2027", "27");
+    EXPECT_EQ(guessed["errors"]["bride"],
+              "Дата указана неверно: год — четырьмя цифрами, например 1995. Нужна дата в виде "
+              "ДД.ММ.ГГГГ, например 19.09.1981.");
+    EXPECT_EQ(guessed["errors"]["groom"],
+              "Дата указана неверно: дата рождения ещё не наступила. Нужна дата в виде "
+              "ДД.ММ.ГГГГ, например 19.09.1981.");
+    EXPECT_EQ(guessed["errors"]["year"],
+              "Год указан неверно: год — четырьмя цифрами, например 1995.");
 }
 
 TEST(TypedInput, AnswersForTodayOrTheYear)
@@ -152,7 +188,7 @@ TEST(LinesForInput, IsTheAnswerWithoutTheDaysFacts)
     };
     for (const Case &c : {Case {"19.09.1981", "16.01.1982", 2027y / 1 / 10},
                           Case {"05.03.1990", "28.03.1988", 2027y / 1 / 10},
-                          Case {"29.02.1992", "31.12.1999", 1y / 1 / 1},
+                          Case {"01.01.0001", "01.01.0001", 1y / 1 / 1},
                           Case {"19.09.1981", "16.01.1982", 9999y / 12 / 1}}) {
         const auto today = [&c] { return c.today; };
         nlohmann::json whole = Whole(c.bride, c.groom, std::nullopt, today);

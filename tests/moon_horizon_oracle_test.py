@@ -1,7 +1,9 @@
 """The Moon's rising and setting as the core reckons them, against Debian's python3-ephem with
 the almanac's convention (no refraction of its own, the horizon at -0:34, the upper limb):
 every rise and set of 1950, 2027 and 2100 at six places, from the Baltic to Kamchatka, beyond
-the Arctic Circle and south of the equator, each within a minute, none missing and none extra.
+the Arctic Circle and south of the equator, each within a minute, none missing and none extra;
+and the first rise and set of local days whose midnight the zone skips or repeats, told on the
+local clock as Python's zoneinfo reads tzdata.
 Usage: moon_horizon_oracle_test.py PRINT_MOON"""
 import datetime
 import math
@@ -10,6 +12,7 @@ import signal
 import subprocess
 import sys
 import unittest
+import zoneinfo
 
 import ephem
 
@@ -187,6 +190,62 @@ class RisesAndSets(unittest.TestCase):
                         self.assertEqual([n for n, _ in got], [n for n, _ in begun], date)
                         for (_, minute), (_, expected) in zip(got, begun):
                             self.assertLessEqual(abs(minute - expected), 1, date)
+
+
+# Days around a change of the clocks at midnight: the clocks jump from 00:00 to 01:00 (or a whole
+# day, Apia's 30 December 2011), or go back from 01:00 to 00:00 or from 00:00 to 23:00.
+MIDNIGHTS = [
+    ("Asia/Beirut", (33.8886, 35.4955), datetime.date(2027, 3, 28)),
+    ("Asia/Beirut", (33.8886, 35.4955), datetime.date(2027, 10, 31)),
+    ("America/Havana", (23.1330, -82.3830), datetime.date(2027, 3, 14)),
+    ("America/Havana", (23.1330, -82.3830), datetime.date(2026, 11, 1)),
+    ("Africa/Cairo", (30.0444, 31.2357), datetime.date(2023, 4, 28)),
+    ("Atlantic/Azores", (37.7412, -25.6756), datetime.date(2027, 3, 28)),
+    ("Atlantic/Azores", (37.7412, -25.6756), datetime.date(2027, 10, 31)),
+    ("Asia/Tehran", (35.6892, 51.3890), datetime.date(2021, 3, 22)),
+    ("Asia/Tehran", (35.6892, 51.3890), datetime.date(2021, 9, 22)),
+    ("America/Sao_Paulo", (-23.5505, -46.6333), datetime.date(2018, 11, 4)),
+    ("America/Sao_Paulo", (-23.5505, -46.6333), datetime.date(2019, 2, 17)),
+    ("Pacific/Apia", (-13.8333, -171.7667), datetime.date(2011, 12, 30)),
+]
+
+
+def local_firsts(events, zone, days):
+    """The local minute of the first rise and the first set on each of `days`, as the zone's
+    clock shows them, or -1."""
+    firsts = {day: {"R": -1, "S": -1} for day in days}
+    for kind, when in events:
+        local = datetime.datetime.fromtimestamp(when, zone)
+        day = firsts.get(local.date())
+        if day is not None and day[kind] == -1:
+            day[kind] = local.hour * 60 + local.minute
+    return firsts
+
+
+class ChangedMidnights(unittest.TestCase):
+    def test_each_days_first_rise_and_set_on_the_local_clock(self):
+        for name, (latitude, longitude), day in MIDNIGHTS:
+            with self.subTest(name, day=str(day)):
+                zone = zoneinfo.ZoneInfo(name)
+                days = [day + datetime.timedelta(n) for n in (-1, 0, 1)]
+                start = datetime.datetime.combine(days[0], datetime.time(), UTC)
+                events = ephem_events(latitude, longitude, start - datetime.timedelta(1),
+                                      start + datetime.timedelta(5))
+                oracle = local_firsts(events, zone, days)
+                # A day on its own, as a card asks for it, and the three in one run, as a year.
+                lines = []
+                for first, count in [(each, 1) for each in days] + [(days[0], 3)]:
+                    lines += subprocess.run(
+                        [PRINT_MOON, "local", str(latitude), str(longitude), str(first),
+                         str(count)], capture_output=True, text=True, check=True,
+                        env={**os.environ, "TZ": name}).stdout.splitlines()
+                self.assertEqual(len(lines), 6)
+                for line in lines:
+                    date, rise, set_ = line.split()
+                    expected = oracle[datetime.date.fromisoformat(date)]
+                    for kind, minute in (("R", int(rise)), ("S", int(set_))):
+                        self.assertEqual(minute == -1, expected[kind] == -1, f"{date} {kind}")
+                        self.assertLessEqual(abs(minute - expected[kind]), 1, f"{date} {kind}")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,10 @@
 //                                  N local days (TZ) at a place: the date, the lunar day in
 //                                  force at its start, and each that begins during it as
 //                                  NUMBER@MINUTE
+//   print_moon local LAT LON YYYY-MM-DD N
+//                                  N local days (TZ) at a place: the date, and the local
+//                                  minutes of the Moon's first rise and first set within it,
+//                                  or -1 for none
 #include "MoonTexts.h"
 
 #include <cstdio>
@@ -37,6 +41,26 @@ std::optional<sys_days> DayOf(const char *text)
     return sys_days {year {y} / month {m} / day {d}};
 }
 
+// The N local days of "LAT LON YYYY-MM-DD N" at the place, a line each: the date, then what
+// `print` prints of the day.
+template<typename Print> int PrintLocalDays(char **argv, Print print)
+{
+    const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
+    const std::optional<sys_days> first = DayOf(argv[4]);
+    if (!first)
+        return 2;
+    const int count = std::atoi(argv[5]);
+    const auto moon = ladovir::MoonDays(*first, count, ladovir::SystemUtcOffset, place);
+    for (int i = 0; i < count; ++i) {
+        const year_month_day date {*first + days {i}};
+        std::printf("%04d-%02u-%02u", static_cast<int>(date.year()),
+                    static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+        print(moon.at(static_cast<std::size_t>(i)));
+        std::printf("\n");
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -52,24 +76,20 @@ int main(int argc, char **argv)
                         static_cast<long long>(crossing.When.time_since_epoch().count()));
         return 0;
     }
+    if (argc == 6 && std::strcmp(argv[1], "local") == 0) {
+        return PrintLocalDays(argv, [](const ladovir::MoonDay &day) {
+            const auto minute = [](const std::optional<minutes> &time) {
+                return time ? static_cast<long>(time->count()) : -1L;
+            };
+            std::printf(" %ld %ld", minute(day.Rise), minute(day.Set));
+        });
+    }
     if (argc == 6 && std::strcmp(argv[1], "lunar") == 0) {
-        const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
-        const std::optional<sys_days> first = DayOf(argv[4]);
-        if (!first)
-            return 2;
-        const int count = std::atoi(argv[5]);
-        const auto moon = ladovir::MoonDays(*first, count, ladovir::SystemUtcOffset, place);
-        for (int i = 0; i < count; ++i) {
-            const year_month_day date {*first + days {i}};
-            const ladovir::MoonDay &day = moon.at(static_cast<std::size_t>(i));
-            std::printf("%04d-%02u-%02u %d", static_cast<int>(date.year()),
-                        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                        day.LunarDay);
+        return PrintLocalDays(argv, [](const ladovir::MoonDay &day) {
+            std::printf(" %d", day.LunarDay);
             for (const ladovir::LunarDayStart &begun : day.LunarDaysBegun)
                 std::printf(" %d@%d", begun.Number, static_cast<int>(begun.Time.count()));
-            std::printf("\n");
-        }
-        return 0;
+        });
     }
     if (argc != 4)
         return 2;

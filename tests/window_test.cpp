@@ -98,6 +98,9 @@ private slots:
     void calculate_data();
     void calculate();
     void secondCalculationReplacesEveryLine();
+    void aChangedDateTakesTheLinesAway();
+    void typedDatesAreTakenWhole_data();
+    void typedDatesAreTakenWhole();
     void handsAddressesToTheDesktop_data();
     void handsAddressesToTheDesktop();
     void closeEndsTheProgram();
@@ -543,6 +546,78 @@ void WindowTest::secondCalculationReplacesEveryLine()
                            QStringLiteral("июнь - 9 и 21"),
                            QStringLiteral("июль - 9 и 22"),
                            {}}));
+}
+
+// The old couple's lines never stand beside new dates: the window is as it was at rest until
+// «Расчитать» is pressed again.
+void WindowTest::aChangedDateTakesTheLinesAway()
+{
+    showActive();
+    const QStringList atRest = captions();
+    auto *bride = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    bride->setDate(QDate(1995, 3, 7));
+    control<QDateEdit>(QStringLiteral("DateTimePicker2"))->setDate(QDate(1982, 1, 16));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    const QStringList first = resultLines();
+    QVERIFY(!first.constFirst().isEmpty());
+
+    bride->setDate(QDate(1981, 9, 19));
+    QCOMPARE(captions(), atRest);
+    for (const char *name : {"Label5", "Label6"})
+        QVERIFY(control(QLatin1StringView(name))->toolTip().isEmpty());
+    for (const char *text : {"Копировать", "Сохранить в календарь…", "Календарь на год…"})
+        QVERIFY(!action(QString::fromUtf8(text))->isEnabled());
+
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(resultLines().constFirst(), QStringLiteral("июль - 3 и 28"));
+    QVERIFY(action(QStringLiteral("Календарь на год…"))->isEnabled());
+}
+
+// A date typed whole is the date typed, wherever the cursor or the selection stood.
+void WindowTest::typedDatesAreTakenWhole_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    for (const char *before : {"day double-clicked", "month double-clicked", "Ctrl+A", "entered"}) {
+        const auto row = [before](const char *typed, QDate date) {
+            QTest::addRow("%s, %s", before, typed)
+                << QString::fromLatin1(before) << QString::fromLatin1(typed) << date;
+        };
+        row("12.05.1990", QDate(1990, 5, 12));
+        row("12051990", QDate(1990, 5, 12));
+        row("1.5.1990", QDate(1990, 5, 1));
+        row("29.02.2000", QDate(2000, 2, 29));
+    }
+}
+
+void WindowTest::typedDatesAreTakenWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    showActive();
+    auto *picker = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    picker->setFocus();
+    auto *edit = picker->findChild<QLineEdit *>();
+    // Double-clicked as a person would, on a digit of the section: the first point that the
+    // cursor would stand after that digit from.
+    const auto doubleClick = [edit](int character) {
+        const int middle = edit->height() / 2;
+        int x = 0;
+        while (x < edit->width() && edit->cursorPositionAt({x, middle}) <= character)
+            ++x;
+        QTest::mouseDClick(edit, Qt::LeftButton, {}, {x, middle});
+    };
+    if (before == u"day double-clicked")
+        doubleClick(0);
+    else if (before == u"month double-clicked")
+        doubleClick(3);
+    else if (before == u"Ctrl+A")
+        QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, typed);
+    QCOMPARE(picker->date(), date);
+    QCOMPARE(edit->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void WindowTest::handsAddressesToTheDesktop_data()

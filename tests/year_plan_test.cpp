@@ -116,11 +116,11 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
     EXPECT_EQ(plan.Months[6].FullName, "Июль 2027");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 28).Text,
               "Благоприятный для свадьбы день: 28 июля 2027 г., среда, венчание совершается, "
-              "убывающая луна, 33 %, Луна в Тельце, восход 23:04, заход 16:34, 24-й лунный день, с "
+              "убывающая луна, 33 %, Луна в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с "
               "23:04 — 25-й");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 27).Text,
               "27 июля 2027 г., вторник, венчание не совершается (накануне среды), убывающая луна, "
-              "43 %, Луна в Тельце, восход 22:38, заход 15:06, 23-й лунный день, с 22:38 — 24-й");
+              "43 %, Луна в Тельце, заход 15:06, восход 22:38, 23-й лунный день, с 22:38 — 24-й");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 4).Text,
               "4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), новолуние в "
               "06:01, 0 %, Луна в Раке, восход 03:29, заход 21:51, 29-й лунный день, с 03:29 — "
@@ -180,3 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
         FirstYearCase {"DecemberDaysGone", kMarchBride, kMarchGroom, 2026y / 12 / 25, 2027y},
         FirstYearCase {"NewYearsEve", kMarchBride, kMarchGroom, 2026y / 12 / 31, 2027y}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The Moon's rise and set are told in the order they happen on the day.
+TEST(MoonHorizonText, InTheOrderOfTheDay)
+{
+    struct Case
+    {
+        std::optional<minutes> rise, set;
+        bool up;
+        const char *text;
+    };
+    for (const Case &c : {
+             Case {19h + 2min, 3min, false, "заход 00:03, восход 19:02"},
+             Case {2h + 8min, 21h + 16min, false, "восход 02:08, заход 21:16"},
+             Case {11h + 44min, std::nullopt, false, "восход 11:44, захода Луны нет"},
+             Case {std::nullopt, 9h + 30min, false, "восхода Луны нет, заход 09:30"},
+             Case {std::nullopt, std::nullopt, true, "Луна весь день над горизонтом"},
+             Case {std::nullopt, std::nullopt, false, "Луна весь день под горизонтом"},
+         }) {
+        ladovir::MoonDay moon;
+        moon.Rise = c.rise;
+        moon.Set = c.set;
+        moon.UpAllDay = c.up;
+        EXPECT_EQ(ladovir::MoonHorizonText(moon), c.text);
+    }
+}

@@ -50,7 +50,7 @@ const QString kJulyThirdMoon = QStringLiteral(
     ", убывающая луна, 1 %, Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — "
     "29-й");
 const QString kJulyTwentyEighthMoon = QStringLiteral(
-    ", убывающая луна, 33 %, Луна в Тельце, восход 23:04, заход 16:34, 24-й лунный день, с 23:04 "
+    ", убывающая луна, 33 %, Луна в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с 23:04 "
     "— 25-й");
 
 QStringList Names(QAccessibleInterface *parent, QAccessible::Role role)
@@ -344,6 +344,13 @@ void YearWindowTest::closingTheMainWindowEndsTheProgram()
 void YearWindowTest::followsANewCalculation()
 {
     YearWindow *window = open();
+    const auto *couple = window->findChild<QLabel *>(QStringLiteral("Couple"));
+    const QString first = QStringLiteral("Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
+    QCOMPARE(couple->text(), first);
+    // Dates changed but not calculated are not this year's couple.
+    form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1990, 3, 5));
+    QCOMPARE(couple->text(), first);
+    QCOMPARE(window->Plan().Favourable.size(), 2U);
     QTest::keyClick(window, Qt::Key_PageDown);
     // Both born in March: five lines, the first days in January 2027.
     calculate(QDate(1990, 3, 5), QDate(1988, 3, 28));
@@ -353,6 +360,8 @@ void YearWindowTest::followsANewCalculation()
     QCOMPARE(list->item(0)->text(),
              QStringLiteral("3 января 2027 г., воскресенье, Новогодние "
                             "каникулы, венчание не совершается (Рождественский пост)"));
+    QCOMPARE(couple->text(),
+             QStringLiteral("Невеста: 05.03.1990, жених: 28.03.1988, число пары: 3"));
 }
 
 void YearWindowTest::listsTheFavourableDaysAsTheCommandLine()
@@ -375,7 +384,7 @@ void YearWindowTest::hoverTellsTheDay_data()
     QTest::newRow("any other day")
         << 27
         << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды), "
-                          "убывающая луна, 43 %, Луна в Тельце, восход 22:38, заход 15:06, 23-й "
+                          "убывающая луна, 43 %, Луна в Тельце, заход 15:06, восход 22:38, 23-й "
                           "лунный день, с 22:38 — 24-й");
     QTest::newRow("a principal phase")
         << 4

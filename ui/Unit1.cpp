@@ -4,6 +4,7 @@
 #include "CalcState.h"
 #include "ClickLabel.h"
 #include "Colours.h"
+#include "DateField.h"
 #include "Dates.h"
 #include "Links.h"
 #include "PictureSize.h"
@@ -75,7 +76,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QPoint position, QStr
 
 QDateEdit *MakePicker(QWidget *parent, const char *name, QPoint position, QDate date)
 {
-    auto *picker = new QDateEdit(date, parent);
+    auto *picker = new DateField(date, parent);
     picker->setObjectName(QLatin1StringView(name));
     picker->setCalendarPopup(true);
     // Always four digits: a two-digit year is ambiguous for a date of birth.
@@ -254,6 +255,8 @@ void TForm1::ConnectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Label2, &ClickLabel::clicked, this, &TForm1::Label2Click);
     connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
+    for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2})
+        connect(picker, &QDateEdit::dateChanged, this, &TForm1::ForgetResults);
 }
 
 // Window-wide keys, and a context menu on the heading and the result lines. Ctrl+C, Ctrl+V
@@ -278,8 +281,7 @@ void TForm1::CreateActions()
     for (QAction *action : {CopyAction, SaveAction, YearAction})
         action->setEnabled(false);
 
-    for (QLabel *label :
-         std::initializer_list<QLabel *> {Label5, Label6, Label7, Label8, Label9, Label10}) {
+    for (QLabel *label : TextLabels()) {
         label->setContextMenuPolicy(Qt::ActionsContextMenu);
         label->addActions({CopyAction, SaveAction, YearAction});
     }
@@ -348,8 +350,27 @@ void TForm1::FormActivate()
     SetCaption(Label5, QString::fromUtf8(kIntroText));
 }
 
+// Lines shown beside dates they were not worked out from would be wrong: a changed date takes
+// them away, and the window is as it was before the first calculation until the next one.
+void TForm1::ForgetResults()
+{
+    if (!Calculated)
+        return;
+    Calculated = false;
+    FormActivate();
+    for (QLabel *label : ResultLabels())
+        SetCaption(label, {});
+    for (QLabel *label : TextLabels()) {
+        label->setToolTip({});
+        label->setAccessibleDescription({});
+    }
+    for (QAction *action : {CopyAction, SaveAction, YearAction})
+        action->setEnabled(false);
+}
+
 void TForm1::Button1Click()
 {
+    Calculated = true;
     Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
                     ToCalendarDate(DateTimePicker2->date()));
     SetCaption(Label5, QString::fromUtf8(kHeadingText));
@@ -441,6 +462,12 @@ void TForm1::CompactLines()
 std::array<QLabel *, 5> TForm1::ResultLabels() const
 {
     return {Label6, Label7, Label8, Label9, Label10};
+}
+
+// The heading and the lines: what a calculation writes, and what its details are told on.
+std::array<QLabel *, 6> TForm1::TextLabels() const
+{
+    return {Label5, Label6, Label7, Label8, Label9, Label10};
 }
 
 void TForm1::Button2Click()

@@ -52,8 +52,10 @@ private:
     static void FollowDesktopFont();
     void ShowPictures();
     void CompactLines();
+    void ForgetResults();
     void ShowDetails();
     std::array<QLabel *, 5> ResultLabels() const;
+    std::array<QLabel *, 6> TextLabels() const;
 
     QDateEdit *DateTimePicker1 = nullptr;
     QPushButton *Button1 = nullptr;
@@ -80,6 +82,7 @@ private:
 
     std::unique_ptr<CalcState> Calc;
     bool MoonPlaced = false;
+    bool Calculated = false;
     bool Activated = false;
     qreal PictureRatio = 0;
 };

@@ -126,6 +126,10 @@ QWidget *YearWindow::CreateYearBar()
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     YearLabel->setFont(large);
+    // Which couple's year this is: the main window's dates may since have changed.
+    CoupleLabel = new QLabel(bar);
+    CoupleLabel->setObjectName(QStringLiteral("Couple"));
+    layout->addWidget(CoupleLabel);
     layout->addStretch();
     layout->addWidget(PreviousButton);
     layout->addWidget(YearLabel);
@@ -282,6 +286,7 @@ void YearWindow::ShowYear(std::chrono::year year)
                                                  QString::fromUtf8(kProgramName)));
     YearLabel->setText(yearText);
     YearLabel->setAccessibleName(QString::fromStdString(Shown.Title));
+    CoupleLabel->setText(QString::fromStdString(Shown.Couple));
     PreviousButton->setEnabled(year > kFirstYear);
     NextButton->setEnabled(year < kLastYear);
     ListHeading->setText(QString::fromStdString(Shown.ListHeading));

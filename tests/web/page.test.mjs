@@ -147,20 +147,19 @@ describe("the answer", () => {
     await context.close();
   });
 
-  test("a wrong date or year is named beside its field and the last answer stays", async () => {
+  test("a wrong date is named beside its field and takes the last answer away; a wrong year keeps it", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
-    await calculate(page, "19.09.1981", "16.01.1982");
-    const before = { answer: await shownAnswer(page), year: await shownYear(page) };
     const cases = [
       ["#bride", "", "Введите дату рождения невесты."],
       ["#bride", "31.02.1990", "Дата указана неверно: такой даты нет."],
+      ["#bride", "07.03.95", "Дата указана неверно: год — четырьмя цифрами, например 1995."],
       ["#groom", "16.01.10000", "Дата указана неверно: год должен быть от 1 до 9999."],
+      ["#groom", "01.01.9999", "Дата указана неверно: дата рождения ещё не наступила."],
       ["#groom", "январь", "Дата указана неверно: это не дата."],
     ];
     for (const [field, value, message] of cases) {
-      await page.fill("#bride", "19.09.1981");
-      await page.fill("#groom", "16.01.1982");
+      await calculate(page, "19.09.1981", "16.01.1982");
       await page.fill(field, value);
       await page.click("#calculate");
       const error = `${field}-error`;
@@ -168,12 +167,21 @@ describe("the answer", () => {
       assert.equal(await page.getAttribute(field, "aria-invalid"), "true");
       assert.ok((await page.getAttribute(field, "aria-describedby")).includes(error.slice(1)));
       assert.equal(await page.evaluate(() => document.activeElement.id), field.slice(1));
-      assert.deepEqual({ answer: await shownAnswer(page), year: await shownYear(page) }, before);
+      assert.deepEqual((await shownAnswer(page)).lines, [], value);
+      assert.equal(await page.isHidden("#year"), true, value);
     }
-    for (const year of ["0", "10000", "2027.5", "abc", ""]) {
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const before = { answer: await shownAnswer(page), year: await shownYear(page) };
+    for (const [year, message] of [
+      ["0", "Год указан неверно: год — четырьмя цифрами, например 1995."],
+      ["27", "Год указан неверно: год — четырьмя цифрами, например 1995."],
+      ["10000", "Год указан неверно: год должен быть от 1 до 9999."],
+      ["2027.5", "Год указан неверно: нужен год в виде ГГГГ, целое число от 1 до 9999."],
+      ["", "Год указан неверно: нужен год в виде ГГГГ, целое число от 1 до 9999."],
+    ]) {
       await showYear(page, year);
-      assert.match(await page.textContent("#year-input-error"), /Нужен год в виде ГГГГ, целое число от 1 до 9999\./);
-      assert.deepEqual(await shownYear(page), before.year, year);
+      assert.ok((await page.textContent("#year-input-error")).includes(message), year);
+      assert.deepEqual({ answer: await shownAnswer(page), year: await shownYear(page) }, before, year);
     }
     await page.fill("#bride", "19.09.1981");
     await page.fill("#groom", "16.01.1982");
@@ -429,7 +437,7 @@ describe("the year", () => {
     assert.equal(await page.textContent("#year-title"), "Календарь на 2026 год");
     await showYear(page, "9999");
     assert.equal(await page.isDisabled("#next-year"), true);
-    await showYear(page, "1");
+    await showYear(page, "0001");
     assert.equal(await page.isDisabled("#previous-year"), true);
     assert.equal(await page.isDisabled("#next-year"), false);
     await context.close();
@@ -488,7 +496,7 @@ describe("the year", () => {
     await page.click("text=Следующий год");
     assert.deepEqual(await stops(), ["2029-02-28"]);
     // The range's ends stay put.
-    await showYear(page, "1");
+    await showYear(page, "0001");
     await page.click('td.day[data-date="0001-01-01"]');
     await page.keyboard.press("ArrowLeft");
     assert.equal(await focused(), "0001-01-01");
@@ -561,7 +569,7 @@ describe("the year", () => {
     await page.goto(`${server.origin}/`);
     await calculate(page, "19.09.1981", "16.01.1982");
     const unstamped = (text) => text.replace(/^DTSTAMP:.*\r\n/gm, "");
-    for (const year of ["1", "999", "1000", "3000", "3001", "9999"]) {
+    for (const year of ["0001", "0999", "1000", "3000", "3001", "9999"]) {
       await showYear(page, year);
       const [download] = await Promise.all([page.waitForEvent("download"), page.click("#download")]);
       const fromPage = join(work, `page-${year}.ics`);
@@ -570,7 +578,7 @@ describe("the year", () => {
       runProgram("--bride", "19.09.1981", "--groom", "16.01.1982", "--year", year, "--ics", fromProgram);
       const text = readFileSync(fromPage, "utf8");
       assert.equal(unstamped(text), unstamped(readFileSync(fromProgram, "utf8")), year);
-      assert.match(text, new RegExp(`^DTSTART;VALUE=DATE:${year.padStart(4, "0")}0703\r$`, "m"), year);
+      assert.match(text, new RegExp(`^DTSTART;VALUE=DATE:${year}0703\r$`, "m"), year);
       assert.match(text, /^DTSTAMP:\d{8}T\d{6}Z\r$/m, year);
     }
     await context.close();
@@ -603,9 +611,8 @@ describe("everyone", () => {
         const { context, page } = await openPage(browser, { width, scheme, bypassCSP: true });
         await page.goto(`${server.origin}/`);
         await calculate(page, "19.09.1981", "16.01.1982");
-        await page.click("#bride");
-        await page.fill("#bride", "");
-        await page.click("#calculate");
+        // An error beside its field: a wrong year's keeps the answer in view with it.
+        await showYear(page, "27");
         await page.click(".working summary");
         // A day's card, the shortlist and its comparison shown as well.
         await page.click('td.day[data-date="2027-07-03"]');

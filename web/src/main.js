@@ -5,7 +5,7 @@ import { element } from "./dom.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
 import { store, stored } from "./storage.js";
-import { renderLegend, renderYear, walkYear, withinYears } from "./year-view.js";
+import { renderLegend, renderYear, walkYear, withinYears, yearDigits } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 const kPlaceKey = "ladovir.place";
@@ -40,7 +40,7 @@ async function start() {
   // worked out while the page is idle (the next first, the likelier move), so that moving to one
   // only redraws it. Nothing further is kept, however fast the moves come.
   let years = new Map();
-  const near = (year) => [year, year + 1, year - 1].filter((y) => withinYears(texts, y)).map(String);
+  const near = (year) => [year, year + 1, year - 1].filter((y) => withinYears(texts, y)).map(yearDigits);
   function yearAnswer(yearText) {
     if (!years.has(yearText)) years.set(yearText, core.year(couple.bride, couple.groom, yearText));
     return years.get(yearText);
@@ -63,12 +63,13 @@ async function start() {
 
   // A year of the couple of the last answer; a wrong year keeps what is shown.
   function showYear(yearText) {
+    if (!couple) return;
     yearToFollow = null;
     delete document.documentElement.dataset.yearPending;
     const answer = yearAnswer(yearText);
     if (!showErrors(answer.errors, { year: yearInput }, texts.page.error)) return;
     shownYear = answer;
-    yearInput.value = String(answer.year);
+    yearInput.value = yearDigits(answer.year);
     renderYear(yearSection, answer, texts);
     prepareNeighbours(answer.year);
   }
@@ -86,15 +87,29 @@ async function start() {
   }
 
   let inMind = null;
+  // No answer stays beside dates it was not worked out from.
+  function forgetCouple() {
+    couple = null;
+    shownYear = null;
+    yearToFollow = null;
+    delete document.documentElement.dataset.yearPending;
+    years = new Map();
+    region.replaceChildren();
+    yearSection.hidden = true;
+    inMind?.coupleChanged();
+  }
   function calculate() {
     const typed = { bride: fields.bride.value.trim(), groom: fields.groom.value.trim() };
     const answer = core.lines(typed.bride, typed.groom);
-    if (!showErrors(answer.errors, fields, texts.page.error)) return false;
+    if (!showErrors(answer.errors, fields, texts.page.error)) {
+      forgetCouple();
+      return false;
+    }
     couple = typed;
     years = new Map();
     showError(yearInput, null, texts.page.error);
     renderAnswer(region, answer, texts);
-    followWithYear(String(answer.firstYear));
+    followWithYear(yearDigits(answer.firstYear));
     inMind?.coupleChanged();
     return true;
   }
@@ -105,28 +120,28 @@ async function start() {
   );
   byId("previous-year").addEventListener(
     "click",
-    guarded(() => shownYear && showYear(String(shownYear.year - 1))),
+    guarded(() => shownYear && showYear(yearDigits(shownYear.year - 1))),
   );
   byId("next-year").addEventListener(
     "click",
-    guarded(() => shownYear && showYear(String(shownYear.year + 1))),
+    guarded(() => shownYear && showYear(yearDigits(shownYear.year + 1))),
   );
   byId("download").addEventListener(
     "click",
     guarded(() => {
-      const year = String(shownYear.year);
+      const year = yearDigits(shownYear.year);
       download(`ladovir-${year}.ics`, core.calendar(couple.bride, couple.groom, year));
     }),
   );
   byId("print").addEventListener("click", () => window.print());
-  inMind = datesInMind(core, texts, () => couple && { ...couple, year: shownYear && String(shownYear.year) });
+  inMind = datesInMind(core, texts, () => couple && { ...couple, year: shownYear && yearDigits(shownYear.year) });
   walkYear(yearSection, texts, {
     toYear: (yearText) => safely(() => showYear(yearText)),
     pick: (iso) => inMind.showDay(iso),
   });
   choosePlaces(core, texts, () => {
     years = new Map();
-    if (shownYear) showYear(String(shownYear.year));
+    if (shownYear) showYear(yearDigits(shownYear.year));
     inMind.coupleChanged();
   });
   const linked = linkedAnswer();

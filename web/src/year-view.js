@@ -8,6 +8,8 @@ const monthTables = new WeakMap();
 const currentDays = new WeakMap();
 // Whether the core answers for a year: the page offers no other.
 export const withinYears = (texts, year) => year >= texts.years.first && year <= texts.years.last;
+// A year as the core reads it: four digits, the year 27 written 0027.
+export const yearDigits = (year) => String(year).padStart(4, "0");
 
 // How far each key moves from a day, given its weekday (Monday 0).
 const STEPS = {
@@ -113,7 +115,7 @@ function dateOf(iso, days = 0) {
 
 function isoOf(date) {
   const two = (number) => String(number).padStart(2, "0");
-  return `${String(date.getUTCFullYear()).padStart(4, "0")}-${two(date.getUTCMonth() + 1)}-${two(date.getUTCDate())}`;
+  return `${yearDigits(date.getUTCFullYear())}-${two(date.getUTCMonth() + 1)}-${two(date.getUTCDate())}`;
 }
 
 // The one day of the year that Tab stops at.
@@ -167,7 +169,7 @@ export function walkYear(root, texts, { toYear, pick }) {
     const year = parseInt(target, 10);
     if (year !== parseInt(from, 10)) {
       if (!withinYears(texts, year)) return;
-      toYear(String(year));
+      toYear(yearDigits(year));
     }
     if (months.querySelector(`td[data-date="${target}"]`)) markCurrent(months, target).focus();
   });
