@@ -4,6 +4,8 @@
 #include "Texts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace ladovir {
@@ -209,6 +211,29 @@ std::string CitySearchMessage(const CitySearch &search)
     for (std::size_t i = 0; i < search.Cities.size(); ++i)
         message += (i == 0 ? " " : "; ") + CityLabel(search.Cities[i]);
     return message + ".";
+}
+
+City NearestCity(std::string_view table, GeoPoint where)
+{
+    constexpr double radians = std::numbers::pi / 180;
+    // The haversine of the central angle: it grows with the distance, which is all that counts.
+    const auto apart = [&](double latitude, double longitude) {
+        const double north = std::sin((latitude - where.Latitude) * radians / 2);
+        const double east = std::sin((longitude - where.Longitude) * radians / 2);
+        return north * north
+            + std::cos(latitude * radians) * std::cos(where.Latitude * radians) * east * east;
+    };
+    std::optional<Row> nearest;
+    double least = 2;
+    ForEachRow(table, [&](const Row &row) {
+        if (const double distance = apart(DegreesOf(row.Latitude), DegreesOf(row.Longitude));
+            distance < least) {
+            least = distance;
+            nearest = row;
+        }
+        return true;
+    });
+    return nearest ? CityOf(*nearest) : City {};
 }
 
 std::vector<City> CitySuggestions(std::string_view table, std::string_view text, std::size_t count)

@@ -42,6 +42,10 @@ CitySearch FindCity(std::string_view table, std::string_view text);
 // or that it is not in the list, with the close ones; nothing when a city was found.
 std::string CitySearchMessage(const CitySearch &search);
 
+// The city of the list nearest to a point on the Earth, for its zone; the first of the list
+// where the list is empty.
+City NearestCity(std::string_view table, GeoPoint where);
+
 // How many suggestions a field offers as one types.
 inline constexpr std::size_t kCitySuggestionCount = 10;
 

@@ -76,7 +76,7 @@ std::string MoonText(const MoonDay &moon)
 
 std::string LocalTimeText(const Place &place)
 {
-    return place.Name + ", время местное";
+    return place.Name + ", местное время";
 }
 
 std::string MoonTimesNote(const Place &place)

@@ -31,8 +31,8 @@ std::string LunarDayText(const MoonDay &moon);
 // "убывающая луна, 33 %, Луна в Тельце, восход 14:22, заход 01:10, 9-й лунный день, с 14:22 —
 // 10-й".
 std::string MoonText(const MoonDay &moon);
-// Where the times are told, said once beside them: "Москва, время местное"; and as a calendar
-// of days says it below them: "Восход и заход Луны и лунные дни: Москва, время местное.".
+// Where the times are told, said once beside them: "Москва, местное время"; and as a calendar
+// of days says it below them: "Восход и заход Луны и лунные дни: Москва, местное время.".
 std::string LocalTimeText(const Place &place);
 std::string MoonTimesNote(const Place &place);
 

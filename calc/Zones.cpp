@@ -47,10 +47,9 @@ std::string CityName(std::string_view names, std::string_view zone)
     return name;
 }
 
-} // namespace
-
-std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone,
-                                     std::string_view names)
+// The principal city of a zone that the table lists by that name.
+std::optional<Place> ListedCity(std::string_view table, std::string_view zone,
+                                std::string_view names)
 {
     std::optional<Place> city;
     ForEachLine(table, [&](std::string_view line) {
@@ -67,6 +66,34 @@ std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zo
         return false;
     });
     return city;
+}
+
+} // namespace
+
+std::string_view LinkedZone(std::string_view links, std::string_view zone)
+{
+    std::string_view target = zone;
+    ForEachLine(links, [&](std::string_view line) {
+        // "L TARGET LINK", separated by spaces.
+        if (!line.starts_with("L "))
+            return true;
+        line.remove_prefix(2);
+        const std::size_t space = line.find(' ');
+        if (space == std::string_view::npos || line.substr(space + 1) != zone)
+            return true;
+        target = line.substr(0, space);
+        return false;
+    });
+    return target;
+}
+
+std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zone,
+                                     std::string_view names, std::string_view links)
+{
+    if (std::optional<Place> city = ListedCity(table, zone, names); city || links.empty())
+        return city;
+    const std::string_view linked = LinkedZone(links, zone);
+    return linked == zone ? std::nullopt : ListedCity(table, linked, names);
 }
 
 std::vector<std::string_view> ZonesIn(std::string_view table)

@@ -20,15 +20,23 @@ UtcOffset ZoneOffset(const QByteArray &zone)
     };
 }
 
-std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table)
+std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table,
+                                   const QString &links)
 {
     QFile file(table);
     if (zone.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QResource names(QStringLiteral(":/cities/zone-names.tsv"));
-    return PrincipalCityIn(
-        file.readAll().toStdString(), zone.toStdString(),
-        {reinterpret_cast<const char *>(names.data()), static_cast<std::size_t>(names.size())});
+    const QResource namesResource(QStringLiteral(":/cities/zone-names.tsv"));
+    const std::string_view names {reinterpret_cast<const char *>(namesResource.data()),
+                                  static_cast<std::size_t>(namesResource.size())};
+    const std::string zones = file.readAll().toStdString();
+    if (std::optional<Place> city = PrincipalCityIn(zones, zone.toStdString(), names))
+        return city;
+    // Only an old name needs the links, and most systems name their zone anew.
+    QFile linkFile(links);
+    if (!linkFile.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return PrincipalCityIn(zones, zone.toStdString(), names, linkFile.readAll().toStdString());
 }
 
 PlaceAndClock SystemPlace()
@@ -47,17 +55,20 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
     bool longitudeOk = false;
     const double latitude = parts.value(0).trimmed().toDouble(&latitudeOk);
     const double longitude = parts.value(1).trimmed().toDouble(&longitudeOk);
-    if (parts.size() != 2 || !latitudeOk || !longitudeOk || std::abs(latitude) > 90
-        || std::abs(longitude) > 180)
+    // Qt reads "nan" and "inf" as numbers; no place lies there.
+    if (parts.size() != 2 || !latitudeOk || !longitudeOk || !std::isfinite(latitude)
+        || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
         return std::nullopt;
-    const QString name = QStringLiteral("%1° %2, %3° %4")
+    // The clocks there are those of the nearest city's zone, and the name says which.
+    const std::string zone = NearestCity(CityTable(), {latitude, longitude}).Place.Zone;
+    const QString name = QStringLiteral("%1° %2, %3° %4 (часовой пояс %5)")
                              .arg(std::abs(latitude), 0, 'f', 4)
                              .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")
                              .arg(std::abs(longitude), 0, 'f', 4)
-                             .arg(longitude < 0 ? u"з. д." : u"в. д.");
-    return PlaceAndClock {
-        {name.toStdString(), {latitude, longitude}, QTimeZone::systemTimeZoneId().toStdString()},
-        ZoneOffset({})};
+                             .arg(longitude < 0 ? u"з. д." : u"в. д.")
+                             .arg(QString::fromStdString(zone));
+    return PlaceAndClock {{name.toStdString(), {latitude, longitude}, zone},
+                          ZoneOffset(QByteArray::fromStdString(zone))};
 }
 
 std::string_view CityTable()

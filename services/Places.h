@@ -23,18 +23,19 @@ struct PlaceAndClock
 UtcOffset ZoneOffset(const QByteArray &zone);
 
 // The principal city of a time zone in tzdata's zone1970.tab (PrincipalCityIn), named in
-// Russian where the city list has it, or nothing when the table cannot be read or does not
-// list the zone.
-std::optional<Place> PrincipalCity(const QByteArray &zone,
-                                   const QString &table
-                                   = QStringLiteral("/usr/share/zoneinfo/zone1970.tab"));
+// Russian where the city list has it, an old name of a zone taken for that zone by tzdata.zi's
+// links; nothing when the table cannot be read or does not list the zone.
+std::optional<Place>
+PrincipalCity(const QByteArray &zone,
+              const QString &table = QStringLiteral("/usr/share/zoneinfo/zone1970.tab"),
+              const QString &links = QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
 
 // Where the couple marries when nobody says: the principal city of the system's time zone, in
 // its local time; where the zone has none (UTC, say), Moscow in Moscow's time.
 PlaceAndClock SystemPlace();
 
-// A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the
-// system's time zone; nothing when the text is not that.
+// A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the time
+// zone of the list's nearest city, which its name gives; nothing when the text is not that.
 std::optional<PlaceAndClock> PlaceAt(const QString &text);
 
 // The list of cities (the format of Cities.h), read the first time it is asked for.

@@ -31,7 +31,7 @@ DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
 SAME_MONTH = ["--bride", "05.03.1990", "--groom", "28.03.1988"]
 PARISH_NOTE = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.\n"
 # Where no other place is chosen, the Moon rises and sets in the principal city of the zone.
-PLACE_NOTE = "Москва, время местное.\n"
+PLACE_NOTE = "Москва, местное время.\n"
 
 
 def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, stdout=None,
@@ -287,7 +287,15 @@ class Places(unittest.TestCase):
                 self.assertAlmostEqual(place["latitude"], latitude, places=6)
                 self.assertAlmostEqual(place["longitude"], longitude, places=6)
                 self.assertEqual(run([*DEFAULT, "--moon"], zone=zone).stdout.splitlines()[-1],
-                                 f"{name}, время местное.")
+                                 f"{name}, местное время.")
+
+    def test_an_old_name_of_a_zone_is_that_zone(self):
+        for old, new in (("Asia/Calcutta", "Asia/Kolkata"), ("Europe/Kiev", "Europe/Kyiv"),
+                         ("Asia/Rangoon", "Asia/Yangon"), ("US/Pacific", "America/Los_Angeles")):
+            with self.subTest(old):
+                answer = self.answer(["--year", "2027"], old)
+                self.assertEqual(answer["place"], self.answer(["--year", "2027"], new)["place"])
+                self.assertNotEqual(answer["place"]["name"], "Москва")
 
     def test_a_zone_without_a_city_takes_moscow_in_moscows_time(self):
         in_utc = self.answer(["--year", "2027"], "UTC")
@@ -296,31 +304,37 @@ class Places(unittest.TestCase):
         moons = lambda answer: [day["moon"] for month in answer["calendar"] for day in month["days"]]
         self.assertEqual(moons(in_utc), moons(in_moscow))
 
-    def test_a_place_given_keeps_its_instants_in_any_zone(self):
-        # The same rises, told in Moscow's time and three hours later in Novosibirsk's.
-        def rises(zone, shift):
-            answer = self.answer(["--place", "55.7558,37.6176", "--year", "2027"], zone)
-            self.assertEqual(answer["place"]["zone"], zone)
-            found = set()
-            for month in answer["calendar"]:
-                for day in month["days"]:
-                    if day["moon"]["rise"]:
-                        local = datetime.datetime.fromisoformat(f"{day['date']}T{day['moon']['rise']}")
-                        found.add(local - datetime.timedelta(hours=shift))
-            return found
-        moscow, novosibirsk = rises("Europe/Moscow", 3), rises("Asia/Novosibirsk", 7)
-        # Each to the minute, so that one and the same instant may fall a minute apart.
-        near = lambda when, others: any(abs(when - other) <= datetime.timedelta(minutes=1)
-                                        for other in others)
-        unmatched = [when for when in moscow if not near(when, novosibirsk)]
-        unmatched += [when for when in novosibirsk if not near(when, moscow)]
-        self.assertGreater(len(moscow), 300)
-        # Only where one zone's year has begun or ended and the other's has not.
-        for when in unmatched:
-            self.assertIn((when.month, when.day), [(12, 31), (1, 1)], when)
+    def test_coordinates_take_the_nearest_citys_zone_in_any_system_zone(self):
+        moons = lambda answer: [day["moon"] for month in answer["calendar"] for day in month["days"]]
+        for place, zone in (("55.7558,37.6176", "Europe/Moscow"), ("55.0415,82.9346", "Asia/Novosibirsk"),
+                            ("-34.6037,-58.3816", "America/Argentina/Buenos_Aires")):
+            with self.subTest(place):
+                answers = [self.answer(["--place", place, "--year", "2027"], system)
+                           for system in ("UTC", "Asia/Kamchatka", zone)]
+                for answer in answers:
+                    self.assertEqual(answer["place"]["zone"], zone)
+                    self.assertTrue(answer["place"]["text"].endswith(
+                        f"(часовой пояс {zone}), местное время"), answer["place"]["text"])
+                    self.assertEqual(moons(answer), moons(answers[0]))
+                city = self.answer(["--place", "Москва, Россия" if zone == "Europe/Moscow" else
+                                    "Новосибирск" if zone == "Asia/Novosibirsk" else "Буэнос-Айрес",
+                                    "--year", "2027"], "UTC")
+                # A few hundred metres from the city's own point: the same minutes, near enough.
+                rises = lambda answer: [m["rise"] for m in moons(answer)]
+                same = sum(a == b for a, b in zip(rises(answers[0]), rises(city)))
+                self.assertGreater(same, 300)
+
+    def test_a_system_zone_in_any_bytes(self):
+        # A zone named in bytes that are not UTF-8 is none that the program knows: its answer
+        # is still whole.
+        for arguments in ([], ["--place", "55.7558,37.6176"]):
+            with self.subTest(arguments=arguments):
+                answer = self.answer([*arguments, "--year", "2027"], b"Europe/\xff")
+                self.assertEqual(answer["place"]["zone"], "Europe/Moscow")
 
     def test_bad_places(self):
-        for value in ("91,0", "0,181", "55.7558", "55.7558,37.6176,0", "55,7 Москва", ""):
+        for value in ("91,0", "0,181", "55.7558", "55.7558,37.6176,0", "55,7 Москва", "", "nan,0",
+                      "0,nan", "inf,0", "-inf,0"):
             with self.subTest(value):
                 result = run([*DEFAULT, "--moon", "--place", value])
                 self.assertEqual((result.returncode, result.stdout), (2, ""))
@@ -710,7 +724,7 @@ class CalendarReadBack(unittest.TestCase):
                              r"Луна во? [А-Я][а-я]+, ((восход \d\d:\d\d|восхода Луны нет), "
                              r"(заход \d\d:\d\d|захода Луны нет)|заход \d\d:\d\d, восход \d\d:\d\d), "
                              r"\d+-й лунный день(, с \d\d:\d\d — \d+-й)* "
-                             r"\(Москва, время местное\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
+                             r"\(Москва, местное время\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
                              r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
 
@@ -720,10 +734,10 @@ class CalendarReadBack(unittest.TestCase):
         self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
             "3 июля 2027 г., суббота, венчание не совершается (Петров пост), убывающая луна, 1 %, "
             "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й (Москва, "
-            "время местное). Число пары: 3."))
+            "местное время). Число пары: 3."))
         self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
             "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце, "
-            "заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й (Москва, время местное). "
+            "заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й (Москва, местное время). "
             "Число пары: 3."))
         self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
             "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "

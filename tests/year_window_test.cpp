@@ -633,7 +633,7 @@ void YearWindowTest::saysWhereTheMoonsTimesAre()
     for (const QLabel *label : window->findChildren<QLabel *>())
         notes << label->text();
     QVERIFY(
-        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное.")));
+        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время.")));
 }
 
 // A city chosen from the suggestions moves the Moon's times there, in its own zone, and is
@@ -657,7 +657,7 @@ void YearWindowTest::choosesACityAndRemembersIt()
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(edit->text(), novosibirsk);
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Новосибирск, время местное."));
+             QStringLiteral("Восход и заход Луны и лунные дни: Новосибирск, местное время."));
     QVERIFY2(julyTwentyEighth(window).endsWith(
                  QStringLiteral("восхода Луны нет, заход 17:16, 24-й лунный день")),
              qPrintable(julyTwentyEighth(window)));
@@ -670,7 +670,7 @@ void YearWindowTest::choosesACityAndRemembersIt()
     PlaceEdit(window)->clear();
     QTest::keyClick(PlaceEdit(window), Qt::Key_Return);
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное."));
+             QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время."));
     QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthMoon));
     QVERIFY(!QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
                  .contains(QStringLiteral("place/city")));
@@ -851,7 +851,7 @@ void YearWindowTest::saysWhatANameFinds()
         return label->text() == message && label->isVisible();
     }));
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Москва, время местное."));
+             QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время."));
     if (!offered.isEmpty()) {
         QAbstractItemView *popup = edit->completer()->popup();
         QTRY_VERIFY(popup->isVisible());

@@ -88,6 +88,26 @@ TEST(PrincipalCity, NamedAsTheNamesTableNamesIt)
     EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "Europe/Kaliningrad", names)->Name, "Kaliningrad");
 }
 
+// Old names, as systems and browsers still give them, stand for their zones.
+TEST(PrincipalCity, OfAZoneByItsOldName)
+{
+    constexpr std::string_view names = "Europe/Moscow\tМосква\n";
+    constexpr std::string_view links = "# version 2024a\n"
+                                       "Z Europe/Moscow 2:30:17 - LMT 1880\n"
+                                       "L Europe/Moscow W-SU\n"
+                                       "L America/Argentina/Buenos_Aires America/Buenos_Aires\n"
+                                       "L Nowhere/Zone Old/Nowhere\n";
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "W-SU", names, links)->Name, "Москва");
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "W-SU", names, links)->Zone, "Europe/Moscow");
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "America/Buenos_Aires", names, links)->Name,
+              "Buenos Aires");
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "Europe/Moscow", names, links)->Name, "Москва");
+    // A link to a zone the table does not list, a name that is no link, a link line's target.
+    for (const char *zone : {"Old/Nowhere", "Europe/Moskva", "Moscow"})
+        EXPECT_EQ(ladovir::PrincipalCityIn(kTable, zone, names, links), std::nullopt) << zone;
+    EXPECT_EQ(ladovir::PrincipalCityIn(kTable, "W-SU", names), std::nullopt);
+}
+
 TEST(ZonesIn, EveryZoneInOrder)
 {
     EXPECT_EQ(ladovir::ZonesIn(kTable),

@@ -136,11 +136,12 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
     return Reply.c_str();
 }
 
-// `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities, `zone`
-// the browser's time zone.
-EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names, const char *zone)
+// `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities, `links`
+// tzdata.zi's old names of zones, `zone` the browser's time zone.
+EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,
+                                             const char *links, const char *zone)
 {
-    const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(zones, zone, names);
+    const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(zones, zone, names, links);
     BrowserHasPlace = city.has_value();
     BrowserPlace = city.value_or(ladovir::DefaultPlace());
 }

@@ -113,6 +113,16 @@ async function zoneTable() {
     .join("\n");
 }
 
+// tzdata's links of old names to their zones ("L Asia/Kolkata Asia/Calcutta"): browsers name
+// some zones by their old names still.
+async function zoneLinks() {
+  const data = await readFile("/usr/share/zoneinfo/tzdata.zi", "utf8");
+  return data
+    .split("\n")
+    .filter((line) => line.startsWith("L "))
+    .join("\n");
+}
+
 // The style sheet is in the page: the first frame waits for no second request. The page's
 // policy allows that sheet alone, by its hash.
 function inlineStyle(sheet) {
@@ -160,6 +170,7 @@ const bundle = await build({
     __CORE_WASM__: JSON.stringify(core.wasm),
     __CORE_ON_DISK__: JSON.stringify(core.onDisk),
     __ZONE_TABLE__: JSON.stringify(await zoneTable()),
+    __ZONE_LINKS__: JSON.stringify(await zoneLinks()),
     __ZONE_NAMES__: JSON.stringify(await readFile(join(cities, "zone-names.tsv"), "utf8")),
     __CITY_TABLE__: JSON.stringify(await readFile(join(cities, "page-cities.tsv"), "utf8")),
   },

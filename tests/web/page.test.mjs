@@ -194,7 +194,9 @@ describe("the answer", () => {
 
 describe("the place", () => {
   test("the Moon rises and sets where the program says, in the browser's zone", async () => {
-    for (const zone of ["Asia/Novosibirsk", "Asia/Kamchatka", "UTC"]) {
+    // The browser names Kolkata's and Kyiv's zones by their old names, Asia/Calcutta and
+    // Europe/Kiev: the same zones still.
+    for (const zone of ["Asia/Novosibirsk", "Asia/Kamchatka", "UTC", "Asia/Kolkata", "Europe/Kyiv"]) {
       const { context, page } = await openPage(browser, { timezoneId: zone });
       await page.goto(`${server.origin}/`);
       await calculate(page, "05.03.1990", "28.03.1988");

@@ -1,8 +1,9 @@
-/* global __TEXTS__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_NAMES__, __CITY_TABLE__ */
+/* global __TEXTS__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_LINKS__, __ZONE_NAMES__, __CITY_TABLE__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __CORE_WASM__ the core's file and
 // __CORE_ON_DISK__ the script that holds it for a page opened from disk; __ZONE_TABLE__ is
-// tzdata's zone1970.tab, __ZONE_NAMES__ the Russian names of its principal cities,
+// tzdata's zone1970.tab, __ZONE_LINKS__ its old names of zones, __ZONE_NAMES__ the Russian
+// names of its principal cities,
 // __CITY_TABLE__ the cities the page offers.
 import createLadovirCore from "ladovir-core";
 
@@ -53,7 +54,7 @@ async function instantiate(module, place) {
       },
     }).then(made, failed);
   });
-  const setPlaces = core.cwrap("ladovir_set_places", null, ["string", "string", "string"]);
+  const setPlaces = core.cwrap("ladovir_set_places", null, ["string", "string", "string", "string"]);
   const setCities = core.cwrap("ladovir_set_cities", null, ["string"]);
   const choosePlace = core.cwrap("ladovir_choose_place", "string", ["string"]);
   const given = { places: false, cities: false };
@@ -65,7 +66,7 @@ async function instantiate(module, place) {
   function givePlaces() {
     if (given.places) return;
     given.places = true;
-    setPlaces(__ZONE_TABLE__, __ZONE_NAMES__, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
+    setPlaces(__ZONE_TABLE__, __ZONE_NAMES__, __ZONE_LINKS__, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
     if (place) {
       giveCities();
       choosePlace(place);
