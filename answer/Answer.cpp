@@ -247,7 +247,13 @@ Json PageJson()
           {"share", "Поделиться"},
           {"copied", "Ссылка скопирована, её можно отправить:"},
           {"notCopied", "Скопируйте ссылку и отправьте её:"},
-          {"comparison", kComparisonTitle}}},
+          {"comparison", kComparisonTitle},
+          {"notKept",
+           "Список не сохранён на этом устройстве: браузер не даёт его хранить или хранилище "
+           "переполнено."},
+          {"linked", "Даты из ссылки"},
+          {"addLinked", "Добавить в мой список"},
+          {"linkCut", "Ссылка несёт больше дат, чем читает страница: показаны первые."}}},
         {"place", {{"label", kPlaceCaption}, {"hint", kPlaceHint}, {"credit", kCityListCredit}}},
     };
 }

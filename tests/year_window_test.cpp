@@ -145,6 +145,8 @@ private slots:
     void walksTheDaysByKeyboard_data();
     void walksTheDaysByKeyboard();
     void showsAPickedDaysCardAndKeepsTheShortlist();
+    void shortlistKeepsWhatAnotherCopyAdded();
+    void aShortlistThatCannotBeKeptIsSaid();
     void saysWhatANameFinds_data();
     void saysWhatANameFinds();
     void phaseMarksStandClearOfTheDigits_data();
@@ -999,6 +1001,61 @@ void YearWindowTest::savesTheYearAsACalendar()
     QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 2);
     QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270703")));
     QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270728")));
+}
+
+// The 3 July card's «В список», as a person presses it.
+static void ShortlistJulyThird(YearWindow *window)
+{
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    july->setFocus();
+    QTest::keyClick(july, Qt::Key_Return);
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == QStringLiteral("В список"))
+            candidate->click();
+}
+
+// Two copies of the program open at once: each adds to the list as it is kept now.
+void YearWindowTest::shortlistKeepsWhatAnotherCopyAdded()
+{
+    YearWindow *window = open();
+    QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
+        .setValue(QStringLiteral("shortlist/dates"), QStringList {QStringLiteral("2027-08-12")});
+    ShortlistJulyThird(window);
+    QCOMPARE(window->Shortlisted(),
+             (std::vector<year_month_day> {2027y / July / 3, 2027y / August / 12}));
+    QCOMPARE(QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
+                 .value(QStringLiteral("shortlist/dates"))
+                 .toStringList(),
+             (QStringList {QStringLiteral("2027-07-03"), QStringLiteral("2027-08-12")}));
+}
+
+// Where the settings cannot be written (a folder stands in their file's place: not even root
+// writes there), the list is said not to be kept, and still serves while the program runs.
+void YearWindowTest::aShortlistThatCannotBeKeptIsSaid()
+{
+    const QString file = QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir")).fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    YearWindow *window = open();
+    QString message;
+    AnswerNextDialog<QMessageBox>(this, [&message](QMessageBox *box) {
+        message = box->text();
+        box->close();
+    });
+    ShortlistJulyThird(window);
+    QVERIFY2(message.startsWith(QStringLiteral("Список дат не сохранён")), qPrintable(message));
+    QVERIFY2(message.contains(file), qPrintable(message));
+    QCOMPARE(window->Shortlisted(), (std::vector<year_month_day> {2027y / July / 3}));
+    // The next date joins it, though the settings still cannot be read back.
+    AnswerNextDialog<QMessageBox>(this, [](QMessageBox *box) { box->close(); });
+    QTest::keyClick(window->findChildren<MonthView *>().at(6), Qt::Key_Right);
+    QTest::keyClick(window->findChildren<MonthView *>().at(6), Qt::Key_Space);
+    for (QPushButton *candidate : window->findChildren<QPushButton *>())
+        if (candidate->text() == QStringLiteral("В список"))
+            candidate->click();
+    QDir(file).removeRecursively();
+    QCOMPARE(window->Shortlisted(),
+             (std::vector<year_month_day> {2027y / July / 3, 2027y / July / 4}));
 }
 
 void YearWindowTest::failedPdfNamesTheFile()

@@ -36,12 +36,15 @@ std::vector<std::chrono::year_month_day> RememberedShortlist()
     return dates;
 }
 
-void RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
+bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
 {
     QStringList texts;
     for (const std::chrono::year_month_day date : dates)
         texts += ToQDate(date).toString(Qt::ISODate);
-    ProgramSettings().setValue(kShortlistKey, texts);
+    QSettings settings = ProgramSettings();
+    settings.setValue(kShortlistKey, texts);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,

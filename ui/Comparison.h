@@ -11,9 +11,10 @@ class QTableWidget;
 
 namespace ladovir {
 
-// The couple's shortlist as it is remembered between runs, in date order.
+// The couple's shortlist as it is remembered between runs, in date order; and whether it could
+// be remembered.
 std::vector<std::chrono::year_month_day> RememberedShortlist();
-void RememberShortlist(const std::vector<std::chrono::year_month_day> &dates);
+[[nodiscard]] bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates);
 
 // The shortlist side by side: a column a date, a row a fact of its card; it can be saved as a
 // calendar file of those dates.

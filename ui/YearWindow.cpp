@@ -7,6 +7,7 @@
 #include "MoonTexts.h"
 #include "PlaceField.h"
 #include "SaveDialog.h"
+#include "Settings.h"
 #include "Texts.h"
 #include "YearPainter.h"
 
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -389,12 +391,22 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
 
 void YearWindow::ToggleShortlisted()
 {
+    // Read anew: another copy of the program may have changed the list since. A list that
+    // could not be kept is this run's alone.
+    if (ShortlistKept)
+        Shortlist = RememberedShortlist();
     const auto place = std::lower_bound(Shortlist.begin(), Shortlist.end(), *Carded);
     if (place != Shortlist.end() && *place == *Carded)
         Shortlist.erase(place);
     else
         Shortlist.insert(place, *Carded);
-    RememberShortlist(Shortlist);
+    ShortlistKept = RememberShortlist(Shortlist);
+    if (!ShortlistKept)
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Список дат не сохранён: не удалось записать "
+                                            "настройки программы в «%1». Он действует, пока "
+                                            "программа открыта.")
+                                 .arg(ProgramSettings().fileName()));
     CompareButton->setEnabled(!Shortlist.empty());
     ShowCard(*Carded);
 }

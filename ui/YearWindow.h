@@ -93,6 +93,7 @@ private:
     std::optional<std::chrono::year_month_day> Current;
     std::optional<std::chrono::year_month_day> Carded;
     std::vector<std::chrono::year_month_day> Shortlist;
+    bool ShortlistKept = true;
 };
 
 } // namespace ladovir

@@ -343,10 +343,12 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
-  test("a shared link opens the same answer in a fresh browser, and its fragment is never sent", async () => {
+  test("a shared link opens the same answer at the same place in a fresh browser, and its fragment is never sent", async () => {
     const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
     await page.goto(`${server.origin}/`);
     await calculate(page, "05.03.1990", "28.03.1988");
+    await page.fill("#place-input", "Новосибирск");
+    await page.press("#place-input", "Enter");
     await showYear(page, "2028");
     await page.click('td.day[data-date="2028-06-03"]');
     await page.click(".shortlist-toggle");
@@ -354,9 +356,13 @@ describe("the dates in mind", () => {
     await page.waitForFunction(() => document.querySelector("#share-note").textContent.includes("#"));
     const link = await page.evaluate(() => navigator.clipboard.readText());
     assert.ok((await page.textContent("#share-note")).endsWith(link));
-    assert.equal(new URL(link).hash, "#bride=05.03.1990&groom=28.03.1988&year=2028&list=03.06.2028");
+    assert.equal(
+      decodeURIComponent(new URL(link).hash.replaceAll("+", " ")),
+      "#bride=05.03.1990&groom=28.03.1988&year=2028&place=Новосибирск, Новосибирская область, Россия&list=03.06.2028",
+    );
     const answer = await shownAnswer(page);
     const year = await shownYear(page);
+    const note = await page.textContent("#place-note");
     await context.close();
 
     const fresh = await openPage(browser);
@@ -364,11 +370,115 @@ describe("the dates in mind", () => {
     await fresh.page.waitForSelector("html[data-ready]");
     assert.deepEqual(await shownAnswer(fresh.page), answer);
     assert.deepEqual(await shownYear(fresh.page), year);
-    const listed = await fresh.page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
-    assert.deepEqual(listed, ["03.06.2028"]);
+    assert.equal(await fresh.page.textContent("#place-note"), note);
+    const dates = (list) => fresh.page.$$eval(`${list} button`, (buttons) => buttons.map((b) => b.dataset.date));
+    assert.deepEqual(await dates("#linked-dates"), ["03.06.2028"]);
+    assert.deepEqual(await dates("#shortlist"), []);
+    // The sender's place was for the link's visit alone.
+    await fresh.page.goto(`${server.origin}/`);
+    await calculate(fresh.page, "05.03.1990", "28.03.1988");
+    assert.equal(await fresh.page.inputValue("#place-input"), "");
     await fresh.context.close();
-    const sent = server.requests.filter((url) => /bride|groom|list=|05\.03\.1990/.test(url));
+    const sent = server.requests.filter((url) => /bride|groom|list=|05\.03\.1990|place=/.test(url));
     assert.deepEqual(sent, []);
+  });
+
+  test("a link over a kept list changes it only on the couple's press", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.click('td.day[data-date="2027-08-12"]');
+    await page.click(".shortlist-toggle");
+    const dates = (list) => page.$$eval(`${list} button`, (buttons) => buttons.map((b) => b.dataset.date));
+    for (const hash of [
+      "#list=31.02.2027",
+      "#bride=31.02.1990&groom=16.01.1982&list=03.07.2027,31.02.2027,03.07.2027",
+    ]) {
+      // A new document, not a move within the one open.
+      await page.goto("about:blank");
+      await page.goto(`${server.origin}/${hash}`);
+      await page.waitForSelector("html[data-ready]");
+      assert.deepEqual(await dates("#shortlist"), ["12.08.2027"], hash);
+    }
+    assert.deepEqual(await dates("#linked-dates"), ["03.07.2027"]);
+    await page.click("#add-linked");
+    assert.deepEqual(await dates("#shortlist"), ["03.07.2027", "12.08.2027"]);
+    assert.equal(await page.isHidden("#linked"), true);
+    await context.close();
+  });
+
+  test("two tabs each adding a date keep both", async () => {
+    const { context, page } = await openPage(browser);
+    const other = await context.newPage();
+    for (const tab of [page, other]) {
+      await tab.goto(`${server.origin}/`);
+      await calculate(tab, "19.09.1981", "16.01.1982");
+    }
+    await page.click('td.day[data-date="2027-08-12"]');
+    await page.click(".shortlist-toggle");
+    await other.click('td.day[data-date="2027-07-03"]');
+    await other.click(".shortlist-toggle");
+    const dates = (tab) => tab.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
+    await page.waitForFunction(() => document.querySelectorAll("#shortlist button").length === 2);
+    for (const tab of [page, other]) assert.deepEqual(await dates(tab), ["03.07.2027", "12.08.2027"]);
+    await other.reload();
+    await other.waitForSelector("html[data-ready]");
+    assert.deepEqual(await dates(other), ["03.07.2027", "12.08.2027"]);
+    await context.close();
+  });
+
+  test("a kept list as a stranger may have written it: the page works and keeps the dates it reads", async () => {
+    const cases = [
+      ["{", []],
+      ["null", []],
+      ['"12.08.2027"', []],
+      ["42", []],
+      ['["12.08.2027", "31.02.2027", 5, null, "7.7.2027", "12.08.2027"]', ["07.07.2027", "12.08.2027"]],
+    ];
+    for (const [value, kept] of cases) {
+      const { context, page, problems } = await openPage(browser);
+      await context.addInitScript((text) => {
+        if (!sessionStorage.getItem("seeded")) {
+          localStorage.setItem("ladovir.shortlist", text);
+          sessionStorage.setItem("seeded", "yes");
+        }
+      }, value);
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      assert.equal(await page.textContent(".line-text"), "июль - 3 и 28", value);
+      const dates = () => page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
+      assert.deepEqual(await dates(), kept, value);
+      await page.click('td.day[data-date="2027-07-03"]');
+      await page.click(".shortlist-toggle");
+      assert.deepEqual(
+        await dates(),
+        ["03.07.2027", ...kept].sort((a, b) =>
+          a.split(".").reverse().join().localeCompare(b.split(".").reverse().join()),
+        ),
+        value,
+      );
+      assert.deepEqual(problems, [], value);
+      await context.close();
+    }
+  });
+
+  test("a storage that keeps nothing is said, and the list still works for the visit", async () => {
+    const { context, page } = await openPage(browser);
+    await context.addInitScript(() => {
+      Storage.prototype.setItem = () => {
+        throw new DOMException("full", "QuotaExceededError");
+      };
+    });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.isHidden("#shortlist-not-kept"), true);
+    await page.click('td.day[data-date="2027-08-12"]');
+    await page.click(".shortlist-toggle");
+    assert.equal(await page.isVisible("#shortlist-not-kept"), true);
+    assert.deepEqual(await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date)), [
+      "12.08.2027",
+    ]);
+    await context.close();
   });
 });
 
@@ -386,6 +496,19 @@ describe("what a hostile user types", () => {
     await page.click("#calculate");
     assert.match(await page.textContent("#bride-error"), /это не дата/);
     await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("a link of any length is read to its first dates, and says it was cut", async () => {
+    const { context, page, problems } = await openPage(browser);
+    const dates = Array.from({ length: 30_000 }, (_, i) => `${(i % 28) + 1}.${(i % 12) + 1}.2027`);
+    await page.goto(`${server.origin}/#bride=19.09.1981&groom=16.01.1982&list=${dates.join(",")}`);
+    await page.waitForSelector("html[data-ready]");
+    const linked = await page.$$eval("#linked-dates button", (buttons) => buttons.length);
+    assert.ok(linked > 0 && linked <= 50, String(linked));
+    assert.equal(await page.isVisible("#linked-cut"), true);
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
     assert.deepEqual(problems, []);
     await context.close();

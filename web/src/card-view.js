@@ -19,9 +19,10 @@ export function renderCard(root, card, texts, listed) {
   );
 }
 
-// The shortlist's dates, each a button that shows its card.
+// The shortlist's dates, each a button that shows its card, and `empty` (if any) said when
+// there are none.
 export function renderShortlist(list, empty, cards) {
-  empty.hidden = cards.length > 0;
+  if (empty) empty.hidden = cards.length > 0;
   list.replaceChildren(
     ...cards.map((card) =>
       element(

@@ -1,25 +1,51 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
 import { showErrors } from "./fields.js";
-import { store, stored } from "./storage.js";
+import { onStoredChange, store, storedList } from "./storage.js";
 
 const byId = (id) => document.getElementById(id);
 const kShortlistKey = "ladovir.shortlist";
+// The most of a link's fragment that is read: the longest shortlist with its couple, year and
+// place, and room to spare. A link made longer is cut, and says so.
+const kLongestFragment = 2048;
 
 // "2027-08-12" as typed: "12.08.2027".
 const typedDate = (iso) => iso.split("-").reverse().join(".");
 
 // The dates the couple has in mind: any date's card, from the field or a day of the year; the
 // shortlist, kept on this device and compared side by side; and the link that carries the
-// couple, the year and the shortlist after its "#", which no request ever sends.
-export function datesInMind(core, texts, couple) {
+// couple, the year, the place and the shortlist after its "#", which no request ever sends.
+// The kept list changes only by the couple's own press, read anew and written back each time,
+// so that another tab's dates stay; a link's dates are its own list until they are added.
+export function datesInMind(core, texts, couple, place) {
   const input = byId("check-input");
   const card = byId("card");
   const comparison = byId("comparison");
-  let shortlist = JSON.parse(stored(kShortlistKey) ?? "[]");
+  let shortlist = [];
+  let linked = [];
+  // The list as the couple made it where the device would not keep it.
+  let unkept = null;
   let shown = null;
   let comparing = false;
   const birthDates = () => couple() ?? { bride: "", groom: "" };
   const cardsOf = (dates) => core.cards(birthDates().bride, birthDates().groom, dates);
+
+  // The cards of the dates the core reads, in date order, each once and at most as many as
+  // the core is asked for at once: a date it cannot read is left out, the rest kept.
+  function readable(dates) {
+    const unique = [...new Set(dates)].slice(0, texts.mostCards);
+    let answer = unique.length > 0 ? cardsOf(unique) : { days: [] };
+    if (answer.errors) {
+      const good = unique.filter((date) => !cardsOf([date]).errors);
+      answer = good.length > 0 ? cardsOf(good) : { days: [] };
+    }
+    return (answer.days ?? []).sort((a, b) => a.date.localeCompare(b.date));
+  }
+  const keptCards = () => readable(unkept ?? storedList(kShortlistKey));
+  const keptDates = () => keptCards().map((day) => day.typed);
+  function keep(dates) {
+    unkept = store(kShortlistKey, dates.length > 0 ? JSON.stringify(dates) : null) ? null : dates;
+    byId("shortlist-not-kept").hidden = unkept === null;
+  }
 
   function showCard(typed) {
     const answer = cardsOf([typed]);
@@ -31,17 +57,24 @@ export function datesInMind(core, texts, couple) {
     card.querySelector(".shortlist-toggle").disabled = !listed && shortlist.length >= texts.mostCards;
   }
   function refresh() {
-    const cards = shortlist.length > 0 ? (cardsOf(shortlist).days ?? []) : [];
-    cards.sort((a, b) => a.date.localeCompare(b.date));
+    const cards = keptCards();
     shortlist = cards.map((day) => day.typed);
-    store(kShortlistKey, shortlist.length > 0 ? JSON.stringify(shortlist) : null);
     renderShortlist(byId("shortlist"), byId("shortlist-empty"), cards);
     byId("compare").disabled = cards.length === 0;
     renderComparison(comparison, comparing ? cards : [], texts);
+    const linkedCards = readable(linked);
+    renderShortlist(byId("linked-dates"), null, linkedCards);
+    byId("linked").hidden = linkedCards.length === 0;
     if (shown) showCard(shown);
   }
   function toggle(typed) {
-    shortlist = shortlist.includes(typed) ? shortlist.filter((date) => date !== typed) : [...shortlist, typed];
+    const current = keptDates();
+    keep(current.includes(typed) ? current.filter((date) => date !== typed) : [...current, typed]);
+    refresh();
+  }
+  function addLinked() {
+    keep(readable([...keptDates(), ...linked]).map((day) => day.typed));
+    linked = [];
     refresh();
   }
   function share() {
@@ -52,6 +85,7 @@ export function datesInMind(core, texts, couple) {
       fields.set("groom", given.groom);
       if (given.year) fields.set("year", given.year);
     }
+    if (place()) fields.set("place", place());
     if (shortlist.length > 0) fields.set("list", shortlist.join(","));
     const link = `${location.href.split("#")[0]}#${fields}`;
     const note = byId("share-note");
@@ -72,37 +106,47 @@ export function datesInMind(core, texts, couple) {
     const button = event.target.closest(".shortlist-toggle");
     if (button) toggle(button.dataset.date);
   });
-  byId("shortlist").addEventListener("click", (event) => {
-    const button = event.target.closest(".shortlist-date");
-    if (button) showCard(button.dataset.date);
-  });
+  for (const list of [byId("shortlist"), byId("linked-dates")]) {
+    list.addEventListener("click", (event) => {
+      const button = event.target.closest(".shortlist-date");
+      if (button) showCard(button.dataset.date);
+    });
+  }
   byId("compare").addEventListener("click", () => {
     comparing = true;
     refresh();
   });
+  byId("add-linked").addEventListener("click", addLinked);
   byId("share").addEventListener("click", share);
+  onStoredChange(kShortlistKey, refresh);
   refresh();
   return {
     // A new couple: their part of every card.
     coupleChanged: refresh,
     // A day of the year picked: its card.
     showDay: (iso) => showCard(typedDate(iso)),
-    // The shortlist a link brings.
-    takeShortlist(dates) {
-      shortlist = dates.filter((date) => !cardsOf([date]).errors);
+    // The shortlist a link brings, beside the kept one; `cut` when the link held more.
+    showLinked(dates, cut) {
+      linked = dates;
+      byId("linked-cut").hidden = !cut;
       refresh();
     },
   };
 }
 
-// What a shared link carries after its "#", or nothing.
-export function linkedAnswer() {
-  const fields = new URLSearchParams(location.hash.slice(1));
+// What a shared link carries after its "#", or nothing: read to a bounded length and at most
+// `most` dates, and whether it held more.
+export function linkedAnswer(most) {
+  const fragment = location.hash.slice(1);
+  const fields = new URLSearchParams(fragment.slice(0, kLongestFragment));
   if (!fields.has("bride") && !fields.has("list")) return null;
+  const list = (fields.get("list") ?? "").split(",").filter(Boolean);
   return {
     bride: fields.get("bride") ?? "",
     groom: fields.get("groom") ?? "",
     year: fields.get("year"),
-    list: (fields.get("list") ?? "").split(",").filter(Boolean),
+    place: fields.get("place"),
+    list: list.slice(0, most),
+    cut: fragment.length > kLongestFragment || list.length > most,
   };
 }

@@ -134,22 +134,31 @@ async function start() {
     }),
   );
   byId("print").addEventListener("click", () => window.print());
-  inMind = datesInMind(core, texts, () => couple && { ...couple, year: shownYear && yearDigits(shownYear.year) });
+  let places = null;
+  inMind = datesInMind(
+    core,
+    texts,
+    () => couple && { ...couple, year: shownYear && yearDigits(shownYear.year) },
+    () => places?.current(),
+  );
   walkYear(yearSection, texts, {
     toYear: (yearText) => safely(() => showYear(yearText)),
     pick: (iso) => inMind.showDay(iso),
   });
-  choosePlaces(core, texts, () => {
+  places = choosePlaces(core, texts, () => {
     years = new Map();
     if (shownYear) showYear(yearDigits(shownYear.year));
     inMind.coupleChanged();
   });
-  const linked = linkedAnswer();
+  // A link shows the sender's answer, at the sender's place, with the sender's dates beside
+  // the kept ones: it changes nothing kept on this device.
+  const linked = linkedAnswer(texts.mostCards);
   if (linked) {
+    if (linked.place) places.visit(linked.place);
     fields.bride.value = linked.bride;
     fields.groom.value = linked.groom;
     if (linked.bride && calculate() && linked.year) showYear(linked.year);
-    inMind.takeShortlist(linked.list);
+    inMind.showLinked(linked.list, linked.cut);
   }
   byId("calculate").disabled = false;
   document.documentElement.dataset.ready = "true";
@@ -164,7 +173,7 @@ function choosePlaces(core, texts, moved) {
   const offer = (labels) => suggestions.replaceChildren(...labels.map((label) => element("option", { value: label })));
   const remember = (label) => store(kPlaceKey, label);
   let chosen = "";
-  function choose(text) {
+  function choose(text, { kept = true } = {}) {
     const found = core.choosePlace(text);
     if (found.outcome !== "found") {
       showError(input, found.message, texts.page.error);
@@ -174,7 +183,7 @@ function choosePlaces(core, texts, moved) {
     showError(input, null, texts.page.error);
     chosen = found.cities[0] ?? "";
     input.value = chosen;
-    remember(chosen);
+    if (kept) remember(chosen);
     moved();
   }
   const settle = () => {
@@ -188,6 +197,11 @@ function choosePlaces(core, texts, moved) {
   });
   const remembered = stored(kPlaceKey);
   if (remembered) choose(remembered);
+  return {
+    current: () => chosen,
+    // A place for this visit alone, as a link brings it.
+    visit: (text) => choose(text, { kept: false }),
+  };
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.

@@ -8,11 +8,30 @@ export function stored(key) {
   }
 }
 
+// Whether the value was kept: a full storage, or one the browser refuses, keeps nothing.
 export function store(key, value) {
   try {
     if (value === null || value === "") localStorage.removeItem(key);
     else localStorage.setItem(key, value);
+    return true;
   } catch {
-    // As above.
+    return false;
   }
+}
+
+// A kept value read as a stranger may have written it: a list of texts, or none.
+export function storedList(key) {
+  try {
+    const value = JSON.parse(stored(key) ?? "[]");
+    return Array.isArray(value) ? value.filter((item) => typeof item === "string") : [];
+  } catch {
+    return [];
+  }
+}
+
+// Another tab's change of a kept value.
+export function onStoredChange(key, changed) {
+  window.addEventListener("storage", (event) => {
+    if (event.key === key || event.key === null) changed();
+  });
 }
