@@ -186,13 +186,17 @@ private:
 // Why standard output first failed, if it did.
 int OutputError = 0;
 
-void Print(std::FILE *stream, const QString &text)
+void Print(std::FILE *stream, const QByteArray &bytes)
 {
-    const QByteArray bytes = text.toUtf8();
     const auto size = static_cast<std::size_t>(bytes.size());
     if (std::fwrite(bytes.constData(), 1, size, stream) != size && stream == stdout
         && OutputError == 0)
         OutputError = errno;
+}
+
+void Print(std::FILE *stream, const QString &text)
+{
+    Print(stream, text.toUtf8());
 }
 
 // A byte that is not part of valid UTF-8 is held as a lone low surrogate, U+DC80 to U+DCFF,
@@ -310,24 +314,43 @@ bool Arguments::ReadChosenYear(CalcState &state) const
     return state.ChosenYear.has_value();
 }
 
+// Where a file's name is "-", it is written to standard output instead.
+bool ToStandardOutput(const QString &name)
+{
+    return name == u"-";
+}
+
 // The calendar file and the page, when asked for: 0 once each is written whole, or
-// kCannotWrite after saying which could not be, and which was written before it.
+// kCannotWrite after saying which could not be, and which was written before it. A calendar
+// without a day is not written at all.
 int Arguments::SaveFiles(const CalcState &state) const
 {
+    const auto save = [](const QString &name, const QByteArray &data) {
+        if (!ToStandardOutput(name))
+            return SaveFileWhole(NativeBytes(name), data);
+        Print(stdout, data);
+        return QString();
+    };
     QString saved;
     if (Parser.isSet(Ics)) {
-        const QByteArray path = NativeBytes(Parser.value(Ics));
-        if (const QString failure = SaveFileWhole(path, CalendarFileMadeNow(state));
-            !failure.isEmpty()) {
+        const QString name = Parser.value(Ics);
+        const std::vector<CalendarEvent> events = CalendarEvents(state);
+        if (events.empty()) {
+            Print(stderr,
+                  QStringLiteral("ladovir: Файл календаря «%1» не сохранён: %2.\n")
+                      .arg(name, QString::fromUtf16(kEmptyCalendarText)));
+            return kCannotWrite;
+        }
+        if (const QString failure = save(name, CalendarFileMadeNow(events)); !failure.isEmpty()) {
             Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
             return kCannotWrite;
         }
-        saved = QStringLiteral("Файл календаря «%1» сохранён.").arg(QFile::decodeName(path));
+        saved = QStringLiteral("Файл календаря «%1» сохранён.")
+                    .arg(QFile::decodeName(NativeBytes(name)));
     }
     if (Parser.isSet(Pdf)) {
         const std::chrono::year year = state.ChosenYear.value_or(FirstPlanYear(state));
-        if (const QString failure
-            = SaveFileWhole(NativeBytes(Parser.value(Pdf)), YearPdf(PlanYear(state, year)));
+        if (const QString failure = save(Parser.value(Pdf), YearPdf(PlanYear(state, year)));
             !failure.isEmpty()) {
             Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
             if (!saved.isEmpty())
@@ -412,6 +435,10 @@ int Arguments::Answer() const
     }
     if (const QStringList extra = Parser.positionalArguments(); !extra.isEmpty())
         return Fail(QStringLiteral("лишний аргумент «%1».").arg(extra.constFirst()));
+    if (Parser.isSet(Ics) && Parser.isSet(Pdf) && ToStandardOutput(Parser.value(Ics))
+        && ToStandardOutput(Parser.value(Pdf)))
+        return Fail(QStringLiteral("в стандартный вывод можно записать только один файл: "
+                                   "--ics - или --pdf -."));
     const std::optional<std::vector<std::chrono::year_month_day>> cardDates = CardDates();
     if (!cardDates)
         return kBadArguments;
@@ -437,6 +464,13 @@ int Arguments::Answer() const
         state.Calculate(state.BrideDate, state.GroomDate);
     if (const int saved = couple ? SaveFiles(state) : 0; saved != 0)
         return saved;
+    // A file written to standard output is the whole answer there.
+    if (std::ranges::any_of(std::initializer_list<const QCommandLineOption *> {&Ics, &Pdf},
+                            [this](const auto *option) {
+                                return Parser.isSet(*option)
+                                    && ToStandardOutput(Parser.value(*option));
+                            }))
+        return 0;
     if (!cardDates->empty())
         return Cards(state, *cardDates, couple);
     if (Parser.isSet(Json)) {

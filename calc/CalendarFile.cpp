@@ -76,9 +76,10 @@ void AppendEvent(std::string &file, const CalendarEvent &event, const std::strin
     AppendLine(file, "UID:" + Escaped(event.Uid));
     AppendLine(file, "DTSTAMP:" + stamp);
     AppendLine(file, "DTSTART;VALUE=DATE:" + DateValue(event.Date));
-    // A favourable day is never a month's last, so the next day is within the program's years.
-    AppendLine(file,
-               "DTEND;VALUE=DATE:" + DateValue(year_month_day {sys_days {event.Date} + days {1}}));
+    // A day's event ends at the next day's start. The year 9999's last day has none to end at
+    // in four digits: without an end, a day's event lasts the day (RFC 5545, 3.6.1).
+    if (const year_month_day next {sys_days {event.Date} + days {1}}; next.year() <= kLastYear)
+        AppendLine(file, "DTEND;VALUE=DATE:" + DateValue(next));
     AppendLine(file, "SUMMARY:" + Escaped(event.Summary));
     AppendLine(file, "DESCRIPTION:" + Escaped(event.Description));
     AppendLine(file, "TRANSP:TRANSPARENT");

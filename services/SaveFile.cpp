@@ -10,9 +10,9 @@
 #include <utility>
 
 #ifdef Q_OS_UNIX
-#include <cstdlib>
+#include <array>
+#include <climits>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -67,32 +67,51 @@ int WriteAll(int fd, const QByteArray &data)
     return 0;
 }
 
-// A device, a FIFO or a socket cannot be replaced: what is written goes to it.
+// A device, a FIFO or a socket cannot be replaced: what is written goes to it. Opened without
+// waiting, so that a FIFO nobody reads says so (ENXIO) rather than hanging; then written to
+// as any file is.
 int WriteThrough(const QByteArray &path, const QByteArray &data)
 {
-    Descriptor file(::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    Descriptor file(::open(path.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0)
+        return errno;
+    if (const int flags = ::fcntl(file.Get(), F_GETFL);
+        flags < 0 || ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return errno;
     if (const int error = WriteAll(file.Get(), data))
         return error;
     return file.Close() ? 0 : errno;
 }
 
+// Where a path's symbolic links lead, to the file that is or is to be there: a link to no
+// file yet leads to where that file will be.
+QByteArray LinkTarget(QByteArray path)
+{
+    // As many links as the system follows itself, then ELOOP from the rename.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::array<char, PATH_MAX> target {};
+        const ssize_t length = ::readlink(path.constData(), target.data(), target.size());
+        if (length < 0 || static_cast<std::size_t>(length) == target.size())
+            return path;
+        const QByteArray next(target.data(), length);
+        path = next.startsWith('/') ? next : path.left(path.lastIndexOf('/') + 1) + next;
+    }
+    return path;
+}
+
 // A file written beside the old one and renamed over it, so that the old one is whole until
 // the new one is: a symbolic link keeps pointing where it did, at the new file.
 int Replace(const QByteArray &path, const QByteArray &data)
 {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(
-        ::realpath(path.constData(), nullptr), &std::free);
-    const QByteArray target = resolved ? QByteArray(resolved.get()) : path;
+    const QByteArray target = LinkTarget(path);
     struct stat old
     {
     };
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && ::access(target.constData(), W_OK) != 0)
         return errno;
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray temporary = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    // A short name of its own: the file's name may already be as long as names go.
+    QByteArray temporary = target.left(target.lastIndexOf('/') + 1) + ".ladovir-XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0)
         return errno;
@@ -168,6 +187,8 @@ QString SaveFileWhole(const QByteArray &path, const QByteArray &data)
         error = EISDIR;
     else
         error = WriteThrough(path, data);
+    if (error == ENXIO && S_ISFIFO(status.st_mode))
+        return Failure(path, QStringLiteral("из этого канала никто не читает"));
     return error == 0 ? QString() : Failure(path, SystemReason(error));
 #else
     QSaveFile file(QFile::decodeName(path));

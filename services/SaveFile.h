@@ -17,6 +17,9 @@ namespace ladovir {
 // success.
 QString SaveFileWhole(const QByteArray &path, const QByteArray &data);
 
+// Why a calendar file with no day in it is not written.
+inline constexpr const char16_t *kEmptyCalendarText = u"в нём не было бы ни одного дня";
+
 // Why a call into the system failed, in Russian: "нет места на устройстве".
 QString SystemReason(int error);
 

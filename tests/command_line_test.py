@@ -602,6 +602,78 @@ class SavedFiles(unittest.TestCase):
                 self.assertTrue(received and received[0].startswith(start))
                 self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode), "the FIFO was replaced")
                 os.remove(fifo)
+            with self.subTest(option, what="a FIFO nobody reads"):
+                fifo = os.path.join(self.folder, name)
+                os.mkfifo(fifo)
+                result = run([*DEFAULT, option, fifo])
+                self.assertEqual((result.returncode, result.stdout), (1, ""))
+                self.assertIn(f"«{fifo}»: из этого канала никто не читает.", result.stderr)
+                os.remove(fifo)
+
+    def test_links_keep_pointing_where_they_did(self):
+        for option, name, start in self.KINDS:
+            for case, target in (("to a file", "файл"), ("to no file yet", "будет"),
+                                 ("to a link to no file yet", "ссылка")):
+                with self.subTest(option, case=case):
+                    folder = tempfile.mkdtemp(dir=self.folder)
+                    os.mkdir(os.path.join(folder, "там"))
+                    if target == "файл":
+                        with open(os.path.join(folder, "там", target), "wb") as old:
+                            old.write(self.OLD)
+                    if target == "ссылка":
+                        os.symlink("будет", os.path.join(folder, "там", "ссылка"))
+                    link = os.path.join(folder, name)
+                    os.symlink(os.path.join("там", target), link)
+                    result = run([*DEFAULT, option, link])
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertTrue(os.path.islink(link))
+                    written = os.path.join(folder, "там", "файл" if target == "файл" else "будет")
+                    with open(written, "rb") as file:
+                        self.assertTrue(file.read().startswith(start))
+                    self.assertEqual(sorted(os.listdir(folder)), sorted(["там", name]))
+
+    def test_a_dash_writes_to_standard_output(self):
+        for option, name, start in self.KINDS:
+            with self.subTest(option):
+                result = subprocess.run([PROGRAM, *DEFAULT, option, "-"], capture_output=True,
+                                        env={**os.environ, "TZ": "Europe/Moscow"}, timeout=30)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertTrue(result.stdout.startswith(start))
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, name)
+                    self.assertEqual(run([*DEFAULT, option, path]).returncode, 0)
+                    with open(path, "rb") as written:
+                        size = len(written.read())
+                # The file alone, without the lines after it.
+                self.assertLess(abs(len(result.stdout) - size), 64)
+        result = run([*DEFAULT, "--ics", "-", "--pdf", "-"])
+        self.assertEqual((result.returncode, result.stdout), (2, ""))
+        self.assertIn("в стандартный вывод можно записать только один файл", result.stderr)
+
+    def test_a_calendar_without_a_day_is_not_written(self):
+        # At the end of 9999 the next twelve months' days all lie beyond the years.
+        path = os.path.join(self.folder, "ladovir.ics")
+        with open(path, "wb") as old:
+            old.write(self.OLD)
+        result = run([*DEFAULT, "--ics", path], today="@9999-12-30 12:00:00")
+        self.assertEqual((result.returncode, result.stdout), (1, ""))
+        self.assertEqual(result.stderr,
+                         f"ladovir: Файл календаря «{path}» не сохранён: в нём не было бы ни "
+                         "одного дня.\n")
+        with open(path, "rb") as kept:
+            self.assertEqual(kept.read(), self.OLD)
+
+    def test_a_name_as_long_as_names_go(self):
+        for option, name, start in self.KINDS:
+            for length in (254, 255):
+                with self.subTest(option, length=length):
+                    path = os.path.join(self.folder, name[0] * (length - len(name)) + name)
+                    result = run([*DEFAULT, option, path])
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    with open(path, "rb") as written:
+                        self.assertTrue(written.read().startswith(start))
+                    self.assertEqual(os.listdir(self.folder), [os.path.basename(path)])
+                    os.remove(path)
 
 
 class Output(unittest.TestCase):

@@ -125,6 +125,7 @@ private slots:
     void shortcutsLeaveThePickersTheirKeys();
     void savesACalendarFile();
     void failedSaveKeepsTheOldFile();
+    void aCalendarWithoutADayIsSaid();
 
 private:
     template<typename T = QWidget> T *control(const QString &name) const
@@ -1063,6 +1064,30 @@ void WindowTest::savesACalendarFile()
     QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 2);
     QVERIFY(text.contains(QStringLiteral("DTSTART;VALUE=DATE:20270703")));
     QVERIFY(text.contains(QStringLiteral("SUMMARY:Благоприятный день для свадьбы")));
+}
+
+// At the end of 9999 the next twelve months' favourable days lie beyond the program's years:
+// no file is offered to be written empty.
+void WindowTest::aCalendarWithoutADayIsSaid()
+{
+    using namespace std::chrono;
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return 9999y / December / 30; });
+    showActive();
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QString message;
+    bool asked = false;
+    AnswerNextDialog<QFileDialog>(this, [&asked](QFileDialog *files) {
+        asked = true;
+        files->reject();
+    });
+    AnswerNextDialog<QMessageBox>(this, [&message](QMessageBox *box) {
+        message = box->text();
+        box->close();
+    });
+    action(QStringLiteral("Сохранить в календарь…"))->trigger();
+    QCOMPARE(message,
+             QStringLiteral("Файл календаря не сохранён: в нём не было бы ни одного дня."));
+    QVERIFY(!asked);
 }
 
 void WindowTest::failedSaveKeepsTheOldFile()

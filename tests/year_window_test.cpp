@@ -146,6 +146,7 @@ private slots:
     void walksTheDaysByKeyboard();
     void showsAPickedDaysCardAndKeepsTheShortlist();
     void shortlistKeepsWhatAnotherCopyAdded();
+    void theRangesLastDayIsAValidEvent();
     void aShortlistThatCannotBeKeptIsSaid();
     void saysWhatANameFinds_data();
     void saysWhatANameFinds();
@@ -1027,6 +1028,48 @@ void YearWindowTest::shortlistKeepsWhatAnotherCopyAdded()
                  .value(QStringLiteral("shortlist/dates"))
                  .toStringList(),
              (QStringList {QStringLiteral("2027-07-03"), QStringLiteral("2027-08-12")}));
+}
+
+// 31 December 9999 has no next day in four digits to end at: its event is a day all the same,
+// as python3-icalendar and libical read it.
+void YearWindowTest::theRangesLastDayIsAValidEvent()
+{
+    QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
+        .setValue(QStringLiteral("shortlist/dates"),
+                  QStringList {QStringLiteral("2027-07-03"), QStringLiteral("9999-12-31")});
+    YearWindow *window = open();
+    window->Compare();
+    auto *comparison = window->findChild<ladovir::Comparison *>();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("список.ics"));
+    AnswerNextDialog<QFileDialog>(this, [=](QFileDialog *files) {
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    comparison->SaveCalendar();
+    QProcess reader;
+    reader.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import icalendar, sys, gi\n"
+                        "gi.require_version('ICalGLib', '3.0')\n"
+                        "from gi.repository import ICalGLib\n"
+                        "text = open(sys.argv[1], 'rb').read()\n"
+                        "for e in icalendar.Calendar.from_ical(text).walk('VEVENT'):\n"
+                        "    end = e.decoded('DTEND').isoformat() if 'DTEND' in e else '-'\n"
+                        "    print(e.decoded('DTSTART').isoformat(), end)\n"
+                        "c = ICalGLib.Component.new_from_string(text.decode())\n"
+                        "kind = ICalGLib.ComponentKind.VEVENT_COMPONENT\n"
+                        "e = c.get_first_component(kind)\n"
+                        "while e is not None:\n"
+                        "    s = e.get_dtstart()\n"
+                        "    print(s.get_year(), s.is_date())\n"
+                        "    e = c.get_next_component(kind)\n"),
+         path});
+    QVERIFY(reader.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
+             QStringLiteral("2027-07-03 2027-07-04\n9999-12-31 -\n2027 True\n9999 True\n"));
 }
 
 // Where the settings cannot be written (a folder stands in their file's place: not even root

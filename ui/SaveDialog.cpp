@@ -29,6 +29,12 @@ void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QS
 void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
                                const QString &fileName)
 {
+    if (events.empty()) {
+        QMessageBox::information(parent, parent->window()->windowTitle(),
+                                 QStringLiteral("Файл календаря не сохранён: %1.")
+                                     .arg(QString::fromUtf16(kEmptyCalendarText)));
+        return;
+    }
     SaveThroughDialog(parent, QString::fromUtf16(kSaveCalendarCaption), fileName,
                       QStringLiteral("Календарь iCalendar (*.ics)"),
                       [&events] { return CalendarFileMadeNow(events); });
