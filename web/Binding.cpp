@@ -36,17 +36,19 @@ EM_JS(double, ZoneUtcOffset, (const char *zone, double unixSeconds), {
     const zones = globalThis.ladovirZones || (globalThis.ladovirZones = new Map());
     if (!zones.has(name))
         zones.set(name, {hours: new Map(), format: new Intl.DateTimeFormat("en-US", {timeZone: name,
-            hourCycle: "h23", year: "numeric", month: "numeric", day: "numeric", hour: "numeric",
-            minute: "numeric", second: "numeric"})});
+            hourCycle: "h23", era: "short", year: "numeric", month: "numeric", day: "numeric",
+            hour: "numeric", minute: "numeric", second: "numeric"})});
     const {hours, format} = zones.get(name);
     const offsetAt = (seconds) => {
         const instant = new Date(seconds * 1000);
         const parts = {};
         for (const part of format.formatToParts(instant))
-            parts[part.type] = Number(part.value);
+            parts[part.type] = part.value;
+        // The year before the first is 1 BC on the formatter's clock, the year 0 on ours.
+        const year = parts.era === "BC" ? 1 - Number(parts.year) : Number(parts.year);
         const wall = new Date(0);
-        wall.setUTCFullYear(parts.year, parts.month - 1, parts.day);
-        wall.setUTCHours(parts.hour, parts.minute, parts.second);
+        wall.setUTCFullYear(year, Number(parts.month) - 1, Number(parts.day));
+        wall.setUTCHours(Number(parts.hour), Number(parts.minute), Number(parts.second));
         return Math.round((wall.getTime() - instant.getTime()) / 1000);
     };
     const hour = Math.floor(unixSeconds / 3600);

@@ -242,6 +242,23 @@ describe("the place", () => {
     await context.close();
   });
 
+  test("at a chosen city, the Moon of the years 1 and 9999 is the program's", async () => {
+    const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    await page.fill("#place-input", "Новосибирск");
+    await page.press("#place-input", "Enter");
+    for (const year of ["0001", "9999"]) {
+      await showYear(page, year);
+      const json = programAnswer(
+        ["--bride", "05.03.1990", "--groom", "28.03.1988", "--year", year, "--place", "Новосибирск"],
+        "Europe/Moscow",
+      );
+      assert.deepEqual(await shownYear(page), expectedYear(json), year);
+    }
+    await context.close();
+  });
+
   test("a name that finds no one city is said beside the field, and the place stays", async () => {
     const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
     await page.goto(`${server.origin}/`);
