@@ -79,10 +79,17 @@ CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)
 {
     CoupleDay couple;
     couple.Line = LineOf(state, date);
-    if (!couple.Line) {
-        couple.Before = NearestFavourable(state, date, -1);
-        couple.After = NearestFavourable(state, date, +1);
-    }
+    if (couple.Line)
+        return couple;
+    // Only days still to come are worth naming: none before a date already past, and after it
+    // the next from today.
+    const year_month_day today = state.Today();
+    couple.Before = NearestFavourable(state, date, -1);
+    if (couple.Before && *couple.Before < today)
+        couple.Before.reset();
+    couple.After = NearestFavourable(state, date, +1);
+    if (couple.After && *couple.After < today)
+        couple.After = NearestFavourable(state, year_month_day {sys_days {today} - days {1}}, +1);
     return couple;
 }
 
@@ -90,7 +97,7 @@ std::string CoupleDayText(const CoupleDay &couple)
 {
     if (couple.Line)
         return "Благоприятный день пары: " + couple.Line->Text;
-    std::string text = "Не благоприятный день пары";
+    std::string text = "Неблагоприятный для пары день";
     if (!couple.Before && !couple.After)
         return text;
     text += "; ближайшие благоприятные: ";

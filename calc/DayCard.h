@@ -38,7 +38,7 @@ struct CoupleDay
 };
 CoupleDay CoupleDayOf(const CalcState &state, std::chrono::year_month_day date);
 
-// "Благоприятный день пары: август - 4 и 27", or "Не благоприятный день пары; ближайшие
+// "Благоприятный день пары: август - 4 и 27", or "Неблагоприятный для пары день; ближайшие
 // благоприятные: 4 августа 2027 г., среда и 27 августа 2027 г., пятница".
 std::string CoupleDayText(const CoupleDay &couple);
 

@@ -88,9 +88,12 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
             lines.push_back(
                 {state.ResultLines[i], {inYear / firstDay(inYear), inYear / secondDay(inYear)}});
         } else {
-            lines.push_back({state.ResultLines[i],
-                             {NextOccurrence(today, wanted, firstDay),
-                              NextOccurrence(today, wanted, secondDay)}});
+            // After the first day has passed this year, the second may still come before the
+            // first comes again: the two are told in the order of time.
+            std::array dates {NextOccurrence(today, wanted, firstDay),
+                              NextOccurrence(today, wanted, secondDay)};
+            std::sort(dates.begin(), dates.end());
+            lines.push_back({state.ResultLines[i], dates});
         }
     }
     return lines;

@@ -121,8 +121,10 @@ private:
 };
 
 // No favourable day lies between a date and either of its nearest ones, which are themselves
-// favourable; and a favourable date names its line. Checked day by day on the year's calendar,
-// for dates next to year ends and in mid-year, for three couples.
+// favourable and still to come (none before today is named: after a date already past, the
+// next from today); and a favourable date names its line. Checked day by day on the year's
+// calendar, for dates next to year ends and in mid-year, today (10 January 2027) among them,
+// for three couples.
 TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
 {
     std::array calendars {
@@ -131,8 +133,8 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
         Calendar(Couple(1990y / 3 / 5, 1988y / 3 / 28)),
     };
     for (Calendar &calendar : calendars)
-        for (const year_month_day date :
-             {2026y / 12 / 30, 2027y / 1 / 2, 2027y / 6 / 15, 2028y / 2 / 29, 2028y / 12 / 31}) {
+        for (const year_month_day date : {2026y / 12 / 30, 2027y / 1 / 2, 2027y / 1 / 10,
+                                          2027y / 6 / 15, 2028y / 2 / 29, 2028y / 12 / 31}) {
             SCOPED_TRACE(ladovir::DateText(date));
             const ladovir::CoupleDay couple = ladovir::CoupleDayOf(calendar.State, date);
             ASSERT_EQ(couple.Line.has_value(), calendar.Marked(date));
@@ -141,12 +143,18 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
                             != couple.Line->Dates.end());
                 continue;
             }
-            ASSERT_TRUE(couple.Before && couple.After);
-            EXPECT_TRUE(calendar.Marked(*couple.Before));
+            const sys_days today {calendar.State.Today()};
+            ASSERT_TRUE(couple.After);
             EXPECT_TRUE(calendar.Marked(*couple.After));
-            for (sys_days day = sys_days {*couple.Before} + days {1};
-                 day < sys_days {*couple.After}; day += days {1})
-                EXPECT_FALSE(calendar.Marked(year_month_day {day})) << ladovir::DateText(day);
+            EXPECT_GE(sys_days {*couple.After}, today);
+            if (couple.Before) {
+                EXPECT_TRUE(calendar.Marked(*couple.Before));
+                EXPECT_GE(sys_days {*couple.Before}, today);
+            }
+            const sys_days first = couple.Before ? sys_days {*couple.Before} + days {1} : today;
+            for (sys_days day = first; day < sys_days {*couple.After}; day += days {1})
+                EXPECT_FALSE(day != sys_days {date} && calendar.Marked(year_month_day {day}))
+                    << ladovir::DateText(day);
         }
 }
 

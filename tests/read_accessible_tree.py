@@ -142,7 +142,7 @@ def walk_by_keyboard(july, window, year):
                                   and (n.get_name() or "").startswith(f"04.07.{year}: ")), None),
                     "Enter showed no card of the day")
     print(f"  card: {text!r}")
-    if not (text.startswith(f"04.07.{year}: 4 июля {year} г.") and "Не благоприятный день пары" in text
+    if not (text.startswith(f"04.07.{year}: 4 июля {year} г.") and "Неблагоприятный для пары день" in text
             and "заявление в ЗАГС" in text):
         sys.exit(f"FAIL: the card is read as {text!r}")
     print("PASS: the days are walked by keyboard and the card is read")

@@ -135,6 +135,7 @@ TEST_P(NextDateTest, EachDayAtItsNextOccurrence)
     state.Calculate(c.bride, c.groom);
     const std::optional<ladovir::FavourableLine> found = LineOf(state, c.line);
     ASSERT_TRUE(found) << c.line;
+    // In the order of time, whichever day of the month comes first.
     EXPECT_EQ(found->Dates[0], c.first);
     EXPECT_EQ(found->Dates[1], c.second);
     for (const year_month_day date : found->Dates) {
@@ -159,17 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
         NextDateCase {"JanuaryAcrossTheYearEnd", 2026y / 12 / 22, kMarchBride, kMarchGroom,
                       "январь - 3 и 28", 2027y / 1 / 3, 2027y / 1 / 28},
         NextDateCase {"DecemberSplitAcrossTheYearEnd", 2026y / 12 / 22, kMarchBride, kMarchGroom,
-                      "декабрь - 3 и 28", 2027y / 12 / 3, 2026y / 12 / 28},
+                      "декабрь - 3 и 28", 2026y / 12 / 28, 2027y / 12 / 3},
         NextDateCase {"NextFebruaryIsLeap", 2027y / 3 / 1, kNovemberBride, kNovemberGroom,
                       "февраль - 9 и 19", 2028y / 2 / 9, 2028y / 2 / 20},
         NextDateCase {"NextFebruaryIsCommon", 2028y / 3 / 1, kNovemberBride, kNovemberGroom,
                       "февраль - 9 и 20", 2029y / 2 / 9, 2029y / 2 / 19},
         NextDateCase {"InsideALeapFebruary", 2028y / 2 / 15, kNovemberBride, kNovemberGroom,
-                      "февраль - 9 и 20", 2029y / 2 / 9, 2028y / 2 / 20},
+                      "февраль - 9 и 20", 2028y / 2 / 20, 2029y / 2 / 9},
         NextDateCase {"LastDayOfTheMonth", 2027y / 7 / 31, kBrideDefault, kGroomDefault,
                       "июль - 3 и 28", 2028y / 7 / 3, 2028y / 7 / 28},
         NextDateCase {"TheDayItselfIsStillToCome", 2027y / 7 / 28, kBrideDefault, kGroomDefault,
-                      "июль - 3 и 28", 2028y / 7 / 3, 2027y / 7 / 28}),
+                      "июль - 3 и 28", 2027y / 7 / 28, 2028y / 7 / 3}),
     RowName<NextDateCase>);
 
 TEST(FavourableLines, FollowTheWindowsOrderAndLeaveNoneOut)

@@ -760,7 +760,7 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Right);
     QTest::keyClick(july, Qt::Key_Space);
-    QVERIFY(card->text().contains(QStringLiteral("Не благоприятный день пары")));
+    QVERIFY(card->text().contains(QStringLiteral("Неблагоприятный для пары день")));
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Space);
     button(QStringLiteral("Убрать из списка"))->click();
