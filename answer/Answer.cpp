@@ -202,6 +202,33 @@ Json PaletteJson(const Palette &palette)
     return colours;
 }
 
+// The window's introduction as the page, which is this project's own, sets it: running text,
+// the word broken at a line's end joined, the spaces single, none before a comma or a stop and
+// one after a colon.
+std::string RunningText(std::string_view text)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t after = text.find_first_not_of(' ', i + 1);
+            text[i] == '-' && after != std::string_view::npos && text[after] == '\r') {
+            i = after;
+            continue;
+        }
+        joined += text[i] == '\r' ? ' ' : text[i];
+    }
+    std::string running;
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        const char c = joined[i];
+        const char next = i + 1 < joined.size() ? joined[i + 1] : '\0';
+        if (c == ' ' && (next == ' ' || next == ',' || next == '.' || next == '\0'))
+            continue;
+        running += c;
+        if (c == ':' && next != ' ' && next != '\0')
+            running += ' ';
+    }
+    return running;
+}
+
 // What the page says around the answer, its own and the window's words alike.
 Json PageJson()
 {
@@ -218,7 +245,8 @@ Json PageJson()
           {"hint", dateHint + TypedDateText(kGroomInitialDate)},
           {"value", TypedDateText(kGroomInitialDate)}}},
         {"year", {{"label", "Год"}, {"hint", std::string(kYearForm) + ", " + YearsText()}}},
-        {"calculate", kCalculateCaption},
+        // The window keeps the original's spelling; the page spells the word right.
+        {"calculate", "Рассчитать"},
         {"picture", kPictureDescription},
         {"answer", "Ответ"},
         {"noScript", "Для расчёта нужен JavaScript."},
@@ -262,7 +290,9 @@ Json PhasesJson()
 {
     Json phases = Json::array();
     for (std::size_t i = 0; i < kPhaseNames.size(); ++i)
-        phases.push_back({{"name", kPhaseNames.at(i)}, {"symbol", kPhaseSymbols.at(i)}});
+        phases.push_back({{"name", kPhaseNames.at(i)},
+                          {"symbol", kPhaseSymbols.at(i)},
+                          {"onDark", kPhaseSymbolsOnDark.at(i)}});
     return phases;
 }
 
@@ -336,7 +366,7 @@ Json CardJson(const DayCard &card)
         entry["couple"] = nullptr;
     entry["registry"] = {{"from", DateOrNull(card.Registry.Earliest)},
                          {"to", DateOrNull(card.Registry.Latest)},
-                         {"text", card.RegistryText}};
+                         {"text", RegistrySentence(card.RegistryText)}};
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))
         facts.push_back({{"name", fact.Name}, {"text", fact.Text}});
@@ -460,7 +490,7 @@ std::string TextsJson()
 {
     const Json texts = {
         {"version", kVersion},
-        {"intro", kIntroText},
+        {"intro", RunningText(kIntroText)},
         {"heading", kHeadingText},
         {"weekdays", WeekdaysJson()},
         {"years", {{"first", static_cast<int>(kFirstYear)}, {"last", static_cast<int>(kLastYear)}}},

@@ -62,17 +62,21 @@ RegistryTerm RegistryTermFor(year_month_day wedding)
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {
     if (wedding < today)
-        return "заявление в ЗАГС — эта дата уже прошла";
+        return "эта дата уже прошла";
     const RegistryTerm term = RegistryTermFor(wedding);
     // In the first year the term begins before the calendar does: only its end is told.
     if (term.Latest < today || !InRange(term.Latest))
-        return "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
+        return "до даты меньше месяца: сократить срок ЗАГС может только по "
                "уважительным причинам; "
             + std::string(kAskYourOffice);
     const std::string from
         = InRange(term.Earliest) ? "с " + TypedDateText(term.Earliest) + " " : "";
-    return "заявление в ЗАГС — " + from + "по " + TypedDateText(term.Latest) + "; "
-        + kAskYourOffice;
+    return from + "по " + TypedDateText(term.Latest) + "; " + kAskYourOffice;
+}
+
+std::string RegistrySentence(std::string_view registryText)
+{
+    return "Заявление в ЗАГС — " + std::string(registryText);
 }
 
 CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)
@@ -143,7 +147,7 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
         const DayCard card = CardOf(state, date, true);
         events.push_back(EventOf(
             state, date, card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
-            CoupleDayText(*card.Couple) + ". " + card.RegistryText + ". "));
+            CoupleDayText(*card.Couple) + ". " + RegistrySentence(card.RegistryText) + ". "));
     }
     return events;
 }
@@ -154,7 +158,7 @@ std::string CardText(const DayCard &card)
         + MoonText(card.Day.Moon) + "\n";
     if (card.Couple)
         text += CoupleDayText(*card.Couple) + "\n";
-    text += card.RegistryText + "\n";
+    text += RegistrySentence(card.RegistryText) + "\n";
     return text;
 }
 

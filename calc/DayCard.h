@@ -23,10 +23,11 @@ struct RegistryTerm
 };
 RegistryTerm RegistryTermFor(std::chrono::year_month_day wedding);
 
-// "заявление в ЗАГС — с 12.08.2026 по 12.07.2027", seen from `today`: or that the date has
-// passed, or that it is less than a month away; with the note to ask one's own office. A term
-// that begins before the year 1 is told by its end alone.
+// "с 12.08.2026 по 12.07.2027", seen from `today`: or that the date has passed, or that it is
+// less than a month away; with the note to ask one's own office. A term that begins before the
+// year 1 is told by its end alone. As a sentence of its own: "Заявление в ЗАГС — с ...".
 std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
+std::string RegistrySentence(std::string_view registryText);
 
 // The couple's part: the favourable line the date is a day of, or the nearest favourable days
 // before and after it within the years 1 to 9999.

@@ -68,9 +68,6 @@ qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearC
     return used + DrawWrapped(painter, note, QString::fromUtf8(kNotShownNote));
 }
 
-// The mark of a principal phase in the top right corner of a day's cell, drawn rather than
-// typed so that every face and every page shows it alike: a disc for the new moon, a circle
-// for the full, the left half dark for the first quarter (◐), the right for the last (◑).
 // The ink of `number` drawn centred in `cell` in the painter's font.
 QRectF DigitsRect(QPainter &painter, const QRectF &cell, const QString &number)
 {
@@ -90,20 +87,27 @@ qreal PhasePen(const QRectF &cell)
     return std::max(1.5, PhaseSide(cell) * 0.18);
 }
 
-void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, const QColor &colour)
+// The mark of a principal phase in the top right corner of a day's cell, drawn rather than
+// typed so that every face and every page shows it alike. Dark ink on light paper marks the
+// Moon's dark part, as calendars do: a disc for the new moon, a circle for the full, the left
+// half for the first quarter (◐), the right for the last (◑). Light ink on a dark ground marks
+// its lit part instead, or the new moon would read as a bright full one.
+void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, const QColor &colour,
+                bool lightOnDark)
 {
     const qreal side = PhaseSide(cell);
     const qreal pen = PhasePen(cell);
     const QRectF disc(cell.right() - side - pen, cell.top() + pen, side, side);
+    // The whole disc is dark at the new moon, and lit at the full.
+    const PrincipalPhase whole = lightOnDark ? PrincipalPhase::Full : PrincipalPhase::New;
     painter.setPen(QPen(colour, pen));
-    painter.setBrush(phase == PrincipalPhase::New ? QBrush(colour) : QBrush(Qt::NoBrush));
+    painter.setBrush(phase == whole ? QBrush(colour) : QBrush(Qt::NoBrush));
     painter.drawEllipse(disc);
     if (phase == PrincipalPhase::FirstQuarter || phase == PrincipalPhase::LastQuarter) {
         constexpr int kQuarterCircle = 90 * 16; // QPainter counts sixteenths of a degree
+        const bool leftHalf = (phase == PrincipalPhase::FirstQuarter) != lightOnDark;
         painter.setBrush(colour);
-        painter.drawPie(disc,
-                        phase == PrincipalPhase::FirstQuarter ? kQuarterCircle : -kQuarterCircle,
-                        2 * kQuarterCircle);
+        painter.drawPie(disc, leftHalf ? kQuarterCircle : -kQuarterCircle, 2 * kQuarterCircle);
     }
 }
 
@@ -143,7 +147,8 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
     painter.setPen(look.Red ? colours.Red : colours.Text);
     painter.drawText(text, Qt::AlignCenter, number);
     if (look.Phase)
-        PaintPhase(painter, cell, *look.Phase, colours.Text);
+        PaintPhase(painter, cell, *look.Phase, colours.Text,
+                   colours.Text.lightness() > colours.Background.lightness());
     painter.restore();
 }
 

@@ -243,7 +243,12 @@ TEST(TextsJson, HoldsTheWeekAndTheLegend)
         EXPECT_EQ(texts["weekdays"][i]["red"], day == Saturday || day == Sunday) << i;
     }
     EXPECT_EQ(texts["heading"], "Благоприятные для свадьбы дни:");
-    EXPECT_NE(texts["intro"].get<std::string>().find('\r'), std::string::npos);
+    // The page's introduction is running text, the window's words in the same order.
+    EXPECT_EQ(texts["intro"],
+              "Астрологи уверяют: от того в какой день вы спустите семейный корабль на воду, во "
+              "многом зависит, как пройдёт его дальнейшее плавание. Поэтому подойдите к выбору "
+              "даты похода в ЗАГС, вооружившись нашими советами и калькулятором.");
+    EXPECT_EQ(texts["page"]["calculate"], "Рассчитать");
 }
 
 TEST(TextsJson, HoldsThePagesWordsTheYearsAndThePalette)

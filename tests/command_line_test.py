@@ -367,7 +367,8 @@ class Cards(unittest.TestCase):
                              if k not in ("couple", "registry", "typed", "facts")}
                     named = {fact["name"]: fact["text"] for fact in card["facts"]}
                     self.assertEqual(card["typed"], ".".join(reversed(card["date"].split("-"))))
-                    self.assertEqual((named["День"], named["Луна"], named["ЗАГС"]),
+                    # The row is named «ЗАГС», and its text does not say so again.
+                    self.assertEqual((named["День"], named["Луна"], f"Заявление в ЗАГС — {named['ЗАГС']}"),
                                      (day["text"], day["moon"]["text"], card["registry"]["text"]))
                     self.assertEqual("Для пары" in named, bool(couple))
                     if not couple:
@@ -390,10 +391,10 @@ class Cards(unittest.TestCase):
         self.assertTrue(lines[1].startswith("Неблагоприятный для пары день; ближайшие благоприятные: "
                                             "до него 28 июля 2027 г., среда; после него 3 июля "
                                             "2028 г., понедельник"), lines[1])
-        self.assertEqual(lines[2], "заявление в ЗАГС — с 12.08.2026 по 12.07.2027; сроки и свободное "
+        self.assertEqual(lines[2], "Заявление в ЗАГС — с 12.08.2026 по 12.07.2027; сроки и свободное "
                                    "время уточните в своём ЗАГСе")
         self.assertEqual(lines[4], "Благоприятный день пары: июль - 3 и 28")
-        self.assertEqual(lines[8], "заявление в ЗАГС — эта дата уже прошла")
+        self.assertEqual(lines[8], "Заявление в ЗАГС — эта дата уже прошла")
         self.assertEqual(lines[9] + "\n", PLACE_NOTE)
 
     def test_bad_dates(self):

@@ -61,9 +61,9 @@ class RegistryText : public testing::TestWithParam<TextCase>
 TEST(RegistryText, InTheFirstYear)
 {
     EXPECT_EQ(ladovir::RegistryText(1y / 6 / 15, 1y / 1 / 10),
-              "заявление в ЗАГС — по 15.05.0001; сроки и свободное время уточните в своём ЗАГСе");
+              "по 15.05.0001; сроки и свободное время уточните в своём ЗАГСе");
     EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10),
-              "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС может только по "
+              "до даты меньше месяца: сократить срок ЗАГС может только по "
               "уважительным причинам; сроки и свободное время уточните в своём ЗАГСе");
 }
 
@@ -72,9 +72,9 @@ TEST_P(RegistryText, SeenFromToday)
     EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today), GetParam().Text);
 }
 
-constexpr const char *kOpen = "заявление в ЗАГС — с 12.08.2026 по 12.07.2027; сроки и свободное "
+constexpr const char *kOpen = "с 12.08.2026 по 12.07.2027; сроки и свободное "
                               "время уточните в своём ЗАГСе";
-constexpr const char *kSoon = "заявление в ЗАГС — до даты меньше месяца: сократить срок ЗАГС "
+constexpr const char *kSoon = "до даты меньше месяца: сократить срок ЗАГС "
                               "может только по уважительным причинам; сроки и свободное время "
                               "уточните в своём ЗАГСе";
 
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
                                          TextCase {"LessThanAMonth", 2027y / 7 / 13, kSoon},
                                          TextCase {"TheDayItself", 2027y / 8 / 12, kSoon},
                                          TextCase {"Passed", 2027y / 8 / 13,
-                                                   "заявление в ЗАГС — эта дата уже прошла"}),
+                                                   "эта дата уже прошла"}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
 ladovir::CalcState Couple(year_month_day bride, year_month_day groom)

@@ -143,7 +143,7 @@ def walk_by_keyboard(july, window, year):
                     "Enter showed no card of the day")
     print(f"  card: {text!r}")
     if not (text.startswith(f"04.07.{year}: 4 июля {year} г.") and "Неблагоприятный для пары день" in text
-            and "заявление в ЗАГС" in text):
+            and "Заявление в ЗАГС" in text):
         sys.exit(f"FAIL: the card is read as {text!r}")
     print("PASS: the days are walked by keyboard and the card is read")
 

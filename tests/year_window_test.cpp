@@ -621,6 +621,18 @@ void YearWindowTest::marksThePrincipalPhases()
         if (marked(day))
             days << day;
     QCOMPARE(days, (QList<int> {4, 10, 18, 26}));
+    // The disc's middle: inked where the Moon is dark on light paper, where it is lit on a
+    // dark ground, so that the new moon never reads as a bright full one.
+    const auto middleInked = [&](int day) {
+        const QRectF cell = july->DayGeometry(static_cast<std::size_t>(day - 1));
+        const qreal side = cell.height() * 0.25;
+        const qreal pen = std::max(1.5, side * 0.18);
+        const QPointF middle(cell.right() - pen - side / 2, cell.top() + pen + side / 2);
+        const QColor pixel = image.pixelColor((middle * image.devicePixelRatio()).toPoint());
+        return distance(pixel, colours.Text) < distance(pixel, colours.Background);
+    };
+    QCOMPARE(middleInked(4), !dark);
+    QCOMPARE(middleInked(18), dark);
     const QStringList legend
         = Names(QAccessible::queryAccessibleInterface(window), QAccessible::StaticText);
     for (const char *name : {"новолуние", "первая четверть", "полнолуние", "последняя четверть"})
@@ -755,7 +767,7 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QVERIFY2(card->text().contains(QStringLiteral("\nБлагоприятный день пары: июль - 3 и 28\n")),
              qPrintable(card->text()));
     QVERIFY(
-        card->text().endsWith(QStringLiteral("заявление в ЗАГС — с 03.07.2026 по 03.06.2027; "
+        card->text().endsWith(QStringLiteral("Заявление в ЗАГС — с 03.07.2026 по 03.06.2027; "
                                              "сроки и свободное время уточните в своём ЗАГСе")));
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Right);

@@ -34,8 +34,8 @@ function escapeHtml(text) {
 }
 
 // {{page.bride.label}} and the like, each a text of the core's or a file's name, escaped for
-// HTML; {{intro}}, {{icon}}, {{style}} and {{styleSource}} are markup: the introduction's lines,
-// the header's icon, the style sheet's element and the policy's word for it.
+// HTML; {{icon}}, {{style}} and {{styleSource}} are markup: the header's icon, the style
+// sheet's element and the policy's word for it.
 function fillPage(template, texts, markup) {
   return template.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
     if (key in markup) return markup[key];
@@ -43,13 +43,6 @@ function fillPage(template, texts, markup) {
     if (value === undefined) throw new Error(`index.html names no text of the core: ${key}`);
     return escapeHtml(value);
   });
-}
-
-function introLines(intro) {
-  return intro
-    .split("\r")
-    .map((line) => `<span class="line">${escapeHtml(line)}</span>`)
-    .join("");
 }
 
 // The header's icon is the drawing itself, in the page: sharp at any scaling, with no file to
@@ -189,7 +182,6 @@ await writeFile(
     template,
     { ...texts, files },
     {
-      intro: introLines(texts.intro),
       icon: inlineIcon(drawing, 32),
       ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
     },

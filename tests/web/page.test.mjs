@@ -662,6 +662,24 @@ describe("the year", () => {
     await context.close();
   });
 
+  test("on a dark screen the new moon's mark is a circle and the full moon's a disc", async () => {
+    for (const scheme of ["light", "dark"]) {
+      const { context, page } = await openPage(browser, { scheme });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      // July 2027 in Moscow: the new moon on the 4th, the full on the 18th.
+      const shown = (date) =>
+        page.$eval(`td.day[data-date="${date}"] .phase`, (mark) => {
+          const after = getComputedStyle(mark, "::after").content;
+          // What shows: the glyph itself, or over it, made invisible, the one after it.
+          return getComputedStyle(mark).color === "rgba(0, 0, 0, 0)" ? after : mark.textContent;
+        });
+      const expected = scheme === "dark" ? ['"○"', '"●"'] : ["●", "○"];
+      assert.deepEqual([await shown("2027-07-04"), await shown("2027-07-18")], expected, scheme);
+      await context.close();
+    }
+  });
+
   test("a favourable day's phase sits at its circle's corner and leaves its number in view", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

@@ -81,7 +81,7 @@ function writeDay({ cell, face, digits }, day) {
     if (cell.firstChild !== digits) cell.replaceChildren(digits);
     return;
   }
-  face.replaceChildren(number, ...(day.moon.symbol ? [element("span", { className: "phase" }, day.moon.symbol)] : []));
+  face.replaceChildren(number, ...(day.moon.symbol ? [phaseMark(day.moon.symbol)] : []));
   cell.replaceChildren(face);
 }
 
@@ -94,8 +94,14 @@ function writeMonth(view, month) {
   });
 }
 
+// A phase's mark, with the mark a dark screen shows instead (the style sheet's choice), as
+// the legend learns them from the core's texts.
+const onDark = new Map();
+const phaseMark = (symbol) =>
+  element("span", { className: "phase", "data-on-dark": onDark.get(symbol) ?? symbol }, symbol);
+
 function legendItem(look, text, symbol = null) {
-  const phase = symbol ? element("span", { className: "phase" }, symbol) : null;
+  const phase = symbol ? phaseMark(symbol) : null;
   return element(
     "li",
     {},
@@ -177,6 +183,7 @@ export function walkYear(root, texts, { toYear, pick }) {
 
 // The legend does not change with the year.
 export function renderLegend(root, texts) {
+  for (const phase of texts.phases) onDark.set(phase.symbol, phase.onDark);
   root
     .querySelector(".legend")
     .replaceChildren(
