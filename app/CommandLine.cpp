@@ -390,6 +390,11 @@ std::optional<PlaceAndClock> Arguments::ChosenCity(const QString &text) const
     const QStringList labels = CityLabels(search.Cities);
     switch (search.Result) {
     case CitySearch::Outcome::Found:
+        // Said, as the name might have meant one of the others.
+        if (const std::string note = CitySearchNote(search); !note.empty())
+            Print(stderr,
+                  QStringLiteral("ladovir: --place «%1»: взят город %2. %3\n")
+                      .arg(text, labels.constFirst(), QString::fromStdString(note)));
         return PlaceOf(search.Cities.front());
     case CitySearch::Outcome::SeveralOfThatName:
         Fail(QStringLiteral("--place «%1»: городов с этим названием в списке несколько: %2. "

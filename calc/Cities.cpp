@@ -4,8 +4,10 @@
 #include "Texts.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace ladovir {
@@ -21,6 +23,7 @@ struct Row
     std::string_view Zone;
     std::string_view Latitude;
     std::string_view Longitude;
+    std::string_view Population;
 };
 
 // Calls `visit` with each row of the table, in order, until it returns false.
@@ -28,7 +31,7 @@ template<typename Visit> void ForEachRow(std::string_view table, Visit visit)
 {
     ForEachLine(table, [&](std::string_view line) {
         return visit(Row {Column(line, 0), Column(line, 1), Column(line, 2), Column(line, 3),
-                          Column(line, 4), Column(line, 5)});
+                          Column(line, 4), Column(line, 5), Column(line, 6)});
     });
 }
 
@@ -53,12 +56,20 @@ double DegreesOf(std::string_view text)
 
 City CityOf(const Row &row)
 {
+    unsigned long population = 0;
+    std::from_chars(row.Population.data(), row.Population.data() + row.Population.size(),
+                    population);
     return {{std::string(row.Name),
              {DegreesOf(row.Latitude), DegreesOf(row.Longitude)},
              std::string(row.Zone)},
             std::string(row.Region),
-            std::string(row.Country)};
+            std::string(row.Country),
+            population};
 }
+
+// The name meant of several that share it: the first, when it has ten times the people of
+// the next.
+constexpr unsigned long kMeantByItsName = 10;
 
 // The next code point of UTF-8 text, taken off its front; a byte that begins no sequence
 // stands for itself.
@@ -188,10 +199,34 @@ CitySearch FindCity(std::string_view table, std::string_view text)
     const std::string first = CityLabel(search.Cities.front());
     const bool alike = std::all_of(search.Cities.begin(), search.Cities.end(),
                                    [&](const City &city) { return CityLabel(city) == first; });
-    if (alike)
+    if (alike) {
         search.Cities.resize(1);
-    search.Result = alike ? CitySearch::Outcome::Found : CitySearch::Outcome::SeveralOfThatName;
+    } else if (search.Cities[0].Population > 0
+               && search.Cities[0].Population >= kMeantByItsName * search.Cities[1].Population) {
+        search.Others.assign(search.Cities.begin() + 1, search.Cities.end());
+        search.Cities.resize(1);
+    }
+    search.Result = search.Cities.size() == 1 ? CitySearch::Outcome::Found
+                                              : CitySearch::Outcome::SeveralOfThatName;
     return search;
+}
+
+std::string RefusedPlaceText(std::string_view typed, const CitySearch &search)
+{
+    return "Введено «" + std::string(typed) + "». " + CitySearchMessage(search)
+        + " Место осталось прежним.";
+}
+
+std::string CitySearchNote(const CitySearch &search)
+{
+    if (search.Result != CitySearch::Outcome::Found || search.Others.empty())
+        return {};
+    std::string note = "С тем же названием в списке есть и";
+    for (std::size_t i = 0; i < search.Others.size(); ++i)
+        note += (i == 0 ? " " : "; ") + CityLabel(search.Others[i]);
+    return note
+        + (search.Others.size() == 1 ? ": чтобы выбрать его, " : ": чтобы выбрать один из них, ")
+        + "укажите область через запятую.";
 }
 
 std::string CitySearchMessage(const CitySearch &search)
@@ -213,21 +248,24 @@ std::string CitySearchMessage(const CitySearch &search)
     return message + ".";
 }
 
+double Kilometres(GeoPoint from, GeoPoint to)
+{
+    constexpr double radian = std::numbers::pi / 180;
+    const double north = std::sin((to.Latitude - from.Latitude) * radian / 2);
+    const double east = std::sin((to.Longitude - from.Longitude) * radian / 2);
+    const double a = north * north
+        + std::cos(from.Latitude * radian) * std::cos(to.Latitude * radian) * east * east;
+    return 2 * 6371 * std::asin(std::sqrt(a));
+}
+
 City NearestCity(std::string_view table, GeoPoint where)
 {
-    constexpr double radians = std::numbers::pi / 180;
-    // The haversine of the central angle: it grows with the distance, which is all that counts.
-    const auto apart = [&](double latitude, double longitude) {
-        const double north = std::sin((latitude - where.Latitude) * radians / 2);
-        const double east = std::sin((longitude - where.Longitude) * radians / 2);
-        return north * north
-            + std::cos(latitude * radians) * std::cos(where.Latitude * radians) * east * east;
-    };
     std::optional<Row> nearest;
-    double least = 2;
+    double least = 0;
     ForEachRow(table, [&](const Row &row) {
-        if (const double distance = apart(DegreesOf(row.Latitude), DegreesOf(row.Longitude));
-            distance < least) {
+        const double distance
+            = Kilometres(where, {DegreesOf(row.Latitude), DegreesOf(row.Longitude)});
+        if (!nearest || distance < least) {
             least = distance;
             nearest = row;
         }

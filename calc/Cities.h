@@ -12,35 +12,52 @@ namespace ladovir {
 // The list of cities the couple picks the place of the wedding from (GeoNames' cities, with
 // their Russian names where the list has them), as a text of one city a line, the most
 // populous first: name, region, country, tzdata's zone, latitude and longitude in decimal
-// degrees, separated by tabs.
+// degrees, and the number of people, separated by tabs.
 
-// A city of the list: the place with its zone, and what tells two cities of one name apart.
+// A city of the list: the place with its zone, what tells two cities of one name apart, and
+// how many live there.
 struct City
 {
     ladovir::Place Place;
     std::string Region;
     std::string Country;
+    unsigned long Population = 0;
 };
+
+// The great-circle distance in kilometres.
+double Kilometres(GeoPoint from, GeoPoint to);
 
 // "Кировск, Мурманская область, Россия": the name with what tells it from others.
 std::string CityLabel(const City &city);
 
 // What a typed name finds: the one city it names, or several of that name (the most
-// populous first), or none and the closest names instead.
+// populous first), or none and the closest names instead. A found city may share its name
+// with others, the much smaller ones that the name is not taken for.
 struct CitySearch
 {
     enum class Outcome { Found, SeveralOfThatName, Unknown };
     Outcome Result = Outcome::Unknown;
     std::vector<City> Cities;
+    std::vector<City> Others;
 };
 
 // A city by its name, in any case, with "е" for "ё" and a space for a hyphen; a region or a
-// country, or the start of one, may follow after a comma ("Киров, Кировская").
+// country, or the start of one, may follow after a comma ("Киров, Кировская"). Of several
+// that share a name, the one with at least ten times the people of the next is the one meant
+// (Москва is Moscow, not Moscow, Idaho).
 CitySearch FindCity(std::string_view table, std::string_view text);
 
 // What a search that finds no one city says, for a field to show: that the name has several,
 // or that it is not in the list, with the close ones; nothing when a city was found.
 std::string CitySearchMessage(const CitySearch &search);
+
+// What a field says when what was typed finds no one city and the place stays as it was:
+// "Введено «Киров». Городов с этим названием несколько: ... Место осталось прежним.".
+std::string RefusedPlaceText(std::string_view typed, const CitySearch &search);
+
+// What is said beside a city found among others of its name: which others there are and how
+// to name one of them; nothing for any other search.
+std::string CitySearchNote(const CitySearch &search);
 
 // The city of the list nearest to a point on the Earth, for its zone; the first of the list
 // where the list is empty.

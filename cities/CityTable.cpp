@@ -12,13 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <geonames/geonames.h>
 #include <iostream>
-#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +27,6 @@ struct ListedCity
 {
     ladovir::City City;
     std::string CountryCode;
-    unsigned Population = 0;
 };
 
 // The list's names are GNU gettext translations: Russian with a Russian LANGUAGE and any
@@ -60,13 +57,13 @@ std::vector<ListedCity> ReadTheList()
                             {geonames_city_get_latitude(city), geonames_city_get_longitude(city)},
                             ColumnText(geonames_city_get_timezone(city))},
                            ColumnText(geonames_city_get_state(city)),
-                           ColumnText(geonames_city_get_country(city))},
-                          ColumnText(geonames_city_get_country_code(city)),
-                          geonames_city_get_population(city)});
+                           ColumnText(geonames_city_get_country(city)),
+                           geonames_city_get_population(city)},
+                          ColumnText(geonames_city_get_country_code(city))});
         geonames_city_free(city);
     }
     std::stable_sort(cities.begin(), cities.end(), [](const ListedCity &a, const ListedCity &b) {
-        return a.Population > b.Population;
+        return a.City.Population > b.City.Population;
     });
     return cities;
 }
@@ -78,17 +75,7 @@ std::string Row(const ladovir::City &city)
     std::snprintf(degrees.data(), degrees.size(), "%.4f\t%.4f", city.Place.Where.Latitude,
                   city.Place.Where.Longitude);
     return city.Place.Name + '\t' + city.Region + '\t' + city.Country + '\t' + city.Place.Zone
-        + '\t' + degrees.data() + '\n';
-}
-
-// The great-circle distance in kilometres.
-double Kilometres(ladovir::GeoPoint from, ladovir::GeoPoint to)
-{
-    constexpr double radian = std::numbers::pi / 180;
-    const double a = std::pow(std::sin((to.Latitude - from.Latitude) * radian / 2), 2)
-        + std::cos(from.Latitude * radian) * std::cos(to.Latitude * radian)
-            * std::pow(std::sin((to.Longitude - from.Longitude) * radian / 2), 2);
-    return 2 * 6371 * std::asin(std::sqrt(a));
+        + '\t' + degrees.data() + '\t' + std::to_string(city.Population) + '\n';
 }
 
 // The list's city that stands for a zone's principal city: the most populous within 25 km,
@@ -98,7 +85,7 @@ const ListedCity *ListedPrincipalCity(const std::vector<ListedCity> &cities,
 {
     const ListedCity *best = nullptr;
     for (const ListedCity &city : cities) {
-        if (Kilometres(city.City.Place.Where, principal.Where) > 25)
+        if (ladovir::Kilometres(city.City.Place.Where, principal.Where) > 25)
             continue;
         const bool sameZone = city.City.Place.Zone == principal.Zone;
         if (best == nullptr || (sameZone && best->City.Place.Zone != principal.Zone))

@@ -1,6 +1,7 @@
 // Finding a city in the list by what is typed: the folding of case, "ё" and hyphens, a region
 // after a comma, several cities of one name, and the suggestions for names half typed or
-// mistyped. A few rows in the list's form, the most populous first.
+// mistyped; of several that share a name, the one far larger than the rest. A few rows in the
+// list's form, the most populous first (some with no number of people, as GeoNames has some).
 #include "Cities.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +14,19 @@ namespace {
 using ladovir::CitySearch;
 
 constexpr std::string_view kList
-    = "Новосибирск\tНовосибирская область\tРоссия\tAsia/Novosibirsk\t55.0415\t82.9346\n"
-      "Киров\tКировская область\tРоссия\tEurope/Kirov\t58.5966\t49.6601\n"
-      "Петропавловск-Камчатский\tКамчатский край\tРоссия\tAsia/Kamchatka\t53.0444\t158.6508\n"
-      "Берёзовский\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t56.9094\t60.8023\n"
-      "Березовский\tКемеровская область\tРоссия\tAsia/Novokuznetsk\t55.6693\t86.2744\n"
-      "Киров\tКалужская область\tРоссия\tEurope/Moscow\t54.0790\t34.3076\n"
-      "Новоалтайск\tАлтайский край\tРоссия\tAsia/Barnaul\t53.3949\t83.9442\n"
-      "Лесной\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t58.6348\t59.7982\n"
-      "Лесной\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t57.6200\t63.0800\n"
-      "Paris\tÎle-de-France\tФранция\tEurope/Paris\t48.8534\t2.3488\n";
+    = "Новосибирск\tНовосибирская область\tРоссия\tAsia/Novosibirsk\t55.0415\t82.9346\t1612833\n"
+      "Киров\tКировская область\tРоссия\tEurope/Kirov\t58.5966\t49.6601\t507155\n"
+      "Петропавловск-Камчатский\tКамчатский край\tРоссия\tAsia/Kamchatka\t53.0444\t158.6508\t"
+      "187282\n"
+      "Новоалтайск\tАлтайский край\tРоссия\tAsia/Barnaul\t53.3949\t83.9442\t74000\n"
+      "Берёзовский\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t56.9094\t60.8023\t55000\n"
+      "Лесной\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t58.6348\t59.7982\t50000\n"
+      "Лесной\tСвердловская область\tРоссия\tAsia/Yekaterinburg\t57.6200\t63.0800\t50000\n"
+      "Березовский\tКемеровская область\tРоссия\tAsia/Novokuznetsk\t55.6693\t86.2744\t47000\n"
+      "Киров\tКалужская область\tРоссия\tEurope/Moscow\t54.0790\t34.3076\t31000\n"
+      "Ключи\tКамчатский край\tРоссия\tAsia/Kamchatka\t56.3167\t160.8500\n"
+      "Ключи\tАлтайский край\tРоссия\tAsia/Barnaul\t52.2667\t79.1667\n"
+      "Paris\tÎle-de-France\tФранция\tEurope/Paris\t48.8534\t2.3488\t2138551\n";
 
 std::vector<std::string> Labels(const std::vector<ladovir::City> &cities)
 {
@@ -39,6 +43,7 @@ struct FindCase
     const char *Typed;
     CitySearch::Outcome Result;
     std::vector<std::string> Labels;
+    std::vector<std::string> Others = {};
 };
 
 class FindCity : public testing::TestWithParam<FindCase>
@@ -50,6 +55,7 @@ TEST_P(FindCity, ByWhatIsTyped)
     const CitySearch search = ladovir::FindCity(kList, GetParam().Typed);
     EXPECT_EQ(search.Result, GetParam().Result);
     EXPECT_EQ(Labels(search.Cities), GetParam().Labels);
+    EXPECT_EQ(Labels(search.Others), GetParam().Others);
 }
 
 using Outcome = CitySearch::Outcome;
@@ -69,14 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                   Outcome::Found,
                   {"Петропавловск-Камчатский, Камчатский край, Россия"}},
         FindCase {"LatinCase", "PARIS", Outcome::Found, {"Paris, Île-de-France, Франция"}},
+        FindCase {"TenTimesTheNextIsMeant", "Киров", Outcome::Found, {kKirovKirov}, {kKirovKaluga}},
         FindCase {"SeveralMostPopulousFirst",
-                  "Киров",
+                  "Берёзовский",
                   Outcome::SeveralOfThatName,
-                  {kKirovKirov, kKirovKaluga}},
+                  {kBerezovskySverdlovsk, kBerezovskyKemerovo}},
+        FindCase {"SeveralOfNoKnownSize",
+                  "Ключи",
+                  Outcome::SeveralOfThatName,
+                  {"Ключи, Камчатский край, Россия", "Ключи, Алтайский край, Россия"}},
         FindCase {"RegionAfterAComma", "Киров, Калужская область", Outcome::Found, {kKirovKaluga}},
         FindCase {"StartOfARegion", "киров,калуж", Outcome::Found, {kKirovKaluga}},
-        FindCase {
-            "Country", "Киров, Россия", Outcome::SeveralOfThatName, {kKirovKirov, kKirovKaluga}},
+        FindCase {"Country", "Киров, Россия", Outcome::Found, {kKirovKirov}, {kKirovKaluga}},
         FindCase {"YoAsYe",
                   "Березовский",
                   Outcome::SeveralOfThatName,
@@ -112,7 +122,13 @@ TEST(CitySearch, SaysWhatTheFieldShows)
         return ladovir::CitySearchMessage(ladovir::FindCity(kList, typed));
     };
     EXPECT_EQ(message("Новосибирск"), "");
-    EXPECT_EQ(message("Киров"), "Городов с этим названием несколько: выберите свой из списка.");
+    EXPECT_EQ(message("Березовский"),
+              "Городов с этим названием несколько: выберите свой из списка.");
+    EXPECT_EQ(message("Киров"), "");
+    EXPECT_EQ(ladovir::CitySearchNote(ladovir::FindCity(kList, "Киров")),
+              "С тем же названием в списке есть и " + kKirovKaluga
+                  + ": чтобы выбрать его, укажите область через запятую.");
+    EXPECT_EQ(ladovir::CitySearchNote(ladovir::FindCity(kList, "Новосибирск")), "");
     EXPECT_EQ(message("Ааааааааа"), "Такого города в списке нет.");
     EXPECT_EQ(message("Киро, Россия"),
               "Такого города в списке нет. Похожие: " + kKirovKirov + "; " + kKirovKaluga + ".");

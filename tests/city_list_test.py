@@ -15,7 +15,8 @@ DEFAULT = ["--bride", "19.09.1981", "--groom", "16.01.1982"]
 
 
 def geonames_cities():
-    """Every city of the list, in Russian: (name, region, country, code, zone, lat, lon)."""
+    """Every city of the list, in Russian: (name, region, country, code, zone, lat, lon,
+    population)."""
     os.environ["LANGUAGE"] = "ru"
     locale.setlocale(locale.LC_ALL, "C.UTF-8")
     library = ctypes.CDLL("libgeonames.so.0")
@@ -23,15 +24,17 @@ def geonames_cities():
     library.geonames_get_city.argtypes = [ctypes.c_int]
     library.geonames_city_free.argtypes = [ctypes.c_void_p]
     texts = ["name", "state", "country", "country_code", "timezone"]
-    for name in texts + ["latitude", "longitude"]:
+    for name in texts + ["latitude", "longitude", "population"]:
         function = getattr(library, f"geonames_city_get_{name}")
         function.argtypes = [ctypes.c_void_p]
-        function.restype = ctypes.c_char_p if name in texts else ctypes.c_double
+        function.restype = (ctypes.c_char_p if name in texts else
+                            ctypes.c_uint if name == "population" else ctypes.c_double)
     cities = []
     for index in range(library.geonames_get_n_cities()):
         city = library.geonames_get_city(index)
         cities.append(tuple(getattr(library, f"geonames_city_get_{name}")(city).decode() for name in texts)
-                      + (library.geonames_city_get_latitude(city), library.geonames_city_get_longitude(city)))
+                      + (library.geonames_city_get_latitude(city), library.geonames_city_get_longitude(city),
+                         library.geonames_city_get_population(city)))
         library.geonames_city_free(city)
     return cities
 
@@ -60,9 +63,10 @@ def table(name):
 class Tables(unittest.TestCase):
     def test_every_city_of_the_list_and_every_russian_one_on_the_page(self):
         def rows(cities):
-            return sorted((name, region, country, zone, round(lat, 4), round(lon, 4))
-                          for name, region, country, _, zone, lat, lon in cities)
-        written = lambda rows: sorted((*row[:4], float(row[4]), float(row[5])) for row in rows)
+            return sorted((name, region, country, zone, round(lat, 4), round(lon, 4), people)
+                          for name, region, country, _, zone, lat, lon, people in cities)
+        written = lambda rows: sorted((*row[:4], float(row[4]), float(row[5]), int(row[6]))
+                                      for row in rows)
         self.assertEqual(written(table("cities.tsv")), rows(CITIES))
         self.assertEqual(written(table("page-cities.tsv")), rows(c for c in CITIES if c[3] == "RU"))
         self.assertGreater(len(table("page-cities.tsv")), 900)
@@ -84,7 +88,7 @@ class ChosenByName(unittest.TestCase):
                                     ("Березовский, Свердловская область", "Берёзовский",
                                      "Свердловская область")]:
             with self.subTest(typed):
-                _, _, _, _, zone, latitude, longitude = self.city(name, region)
+                _, _, _, _, zone, latitude, longitude, _ = self.city(name, region)
                 chosen = answer(["--place", typed])
                 self.assertEqual(chosen["place"]["name"], name)
                 self.assertEqual(chosen["place"]["zone"], zone)
@@ -96,15 +100,23 @@ class ChosenByName(unittest.TestCase):
                                    for m in a["calendar"] for d in m["days"]]
                 self.assertEqual(moons(chosen), moons(by_coordinates))
 
-    def test_several_cities_of_one_name_are_listed_with_their_regions(self):
-        for typed, name in [("Киров", "Киров"), ("Березовский", "Берёзовский")]:
+    def test_a_name_is_the_city_ten_times_the_next_of_that_name_or_asks_which(self):
+        for typed, name in [("Москва", "Москва"), ("Киров", "Киров"), ("Березовский", "Берёзовский")]:
             with self.subTest(typed):
+                namesakes = sorted((c for c in CITIES if c[0] == name), key=lambda c: -c[7])
+                self.assertGreater(len({c[1] for c in namesakes}), 1)
                 result = run([*DEFAULT, "--moon", "--place", typed])
-                self.assertEqual((result.returncode, result.stdout), (2, ""))
-                regions = {c[1] for c in CITIES if c[0] == name}
-                self.assertGreater(len(regions), 1)
-                for region in regions:
-                    self.assertIn(f"{name}, {region}, ", result.stderr)
+                others = namesakes
+                if namesakes[0][7] >= 10 * namesakes[1][7]:
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertTrue(result.stdout.endswith(f"\n{name}, местное время.\n"))
+                    self.assertIn(f"взят город {name}, {namesakes[0][1]}, {namesakes[0][2]}.",
+                                  result.stderr)
+                    others = namesakes[1:]
+                else:
+                    self.assertEqual((result.returncode, result.stdout), (2, ""))
+                for city in others:
+                    self.assertIn(f"{name}, {city[1]}, ", result.stderr)
 
     def test_an_unknown_name_gives_up_to_five_close_ones(self):
         for typed, close in [("Новосибирк", "Новосибирск, Новосибирская область, Россия"),

@@ -835,16 +835,20 @@ void YearWindowTest::saysWhatANameFinds_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("offered");
     QTest::newRow("several of one name")
-        << QStringLiteral("Киров")
-        << QStringLiteral("Городов с этим названием несколько: выберите свой из списка.")
-        << QStringList {QStringLiteral("Киров, Кировская область, Россия"),
-                        QStringLiteral("Киров, Калужская область, Россия")};
+        << QStringLiteral("Березовский")
+        << QStringLiteral("Введено «Березовский». Городов с этим названием несколько: выберите "
+                          "свой из списка. Место осталось прежним.")
+        << QStringList {QStringLiteral("Берёзовский, Кемеровская область, Россия"),
+                        QStringLiteral("Берёзовский, Свердловская область, Россия")};
     QTest::newRow("a slip") << QStringLiteral("Новосибирк")
-                            << QStringLiteral("Такого города в списке нет. Похожие: Новосибирск, "
-                                              "Новосибирская область, Россия.")
+                            << QStringLiteral("Введено «Новосибирк». Такого города в списке нет. "
+                                              "Похожие: Новосибирск, Новосибирская область, "
+                                              "Россия. Место осталось прежним.")
                             << QStringList {};
     QTest::newRow("nothing like it")
-        << QStringLiteral("Ааааааааа") << QStringLiteral("Такого города в списке нет.")
+        << QStringLiteral("Ааааааааа")
+        << QStringLiteral("Введено «Ааааааааа». Такого города в списке нет. Место осталось "
+                          "прежним.")
         << QStringList {};
 }
 
@@ -867,6 +871,8 @@ void YearWindowTest::saysWhatANameFinds()
     }));
     QCOMPARE(PlaceNote(window),
              QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время."));
+    // The field shows the place in force: none chosen, the zone's.
+    QCOMPARE(edit->text(), QString());
     if (!offered.isEmpty()) {
         QAbstractItemView *popup = edit->completer()->popup();
         QTRY_VERIFY(popup->isVisible());

@@ -83,17 +83,25 @@ void PlaceField::Accept()
         Accepted = labels.constFirst();
         Edit->setText(Accepted);
         ProgramSettings().setValue(kPlaceKey, Accepted);
-        Say({});
+        Say(QString::fromStdString(CitySearchNote(search)));
         emit Chosen(PlaceOf(search.Cities.front()));
         return;
     case CitySearch::Outcome::SeveralOfThatName:
-        Say(QString::fromStdString(CitySearchMessage(search)));
-        Suggestions->setStringList(labels);
-        Edit->completer()->complete();
-        return;
     case CitySearch::Outcome::Unknown:
-        Say(QString::fromStdString(CitySearchMessage(search)));
+        Refuse(text, search);
         return;
+    }
+}
+
+// A name that finds no one city leaves the place as it was: the field shows that place again,
+// and the message what the name found, with the cities it offers to choose from.
+void PlaceField::Refuse(const QString &typed, const CitySearch &search)
+{
+    Edit->setText(Accepted);
+    Say(QString::fromStdString(RefusedPlaceText(typed.toStdString(), search)));
+    if (search.Result == CitySearch::Outcome::SeveralOfThatName) {
+        Suggestions->setStringList(CityLabels(search.Cities));
+        Edit->completer()->complete();
     }
 }
 

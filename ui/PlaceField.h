@@ -30,6 +30,7 @@ signals:
 private:
     void Suggest(const QString &text);
     void Accept();
+    void Refuse(const QString &typed, const CitySearch &search);
     void Say(const QString &message);
 
     QLineEdit *Edit = nullptr;

@@ -155,14 +155,17 @@ EMSCRIPTEN_KEEPALIVE void ladovir_set_cities(const char *cities)
 }
 
 // A city by what is typed: {"outcome": "found", "several" or "unknown", "cities": [labels],
-// "message": what the field says of it}, the found one first and alone, else those of that
+// "message": what the field says of a name that finds no one city, "note": what it says of a
+// city found among others of its name}, the found one first and alone, else those of that
 // name or those close to it. A found city becomes the place; nothing typed goes back to the
 // browser's.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
 {
     if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
         ChosenCity.reset();
-        Reply = Json {{"outcome", "found"}, {"cities", Json::array()}, {"message", ""}}.dump();
+        Reply
+            = Json {{"outcome", "found"}, {"cities", Json::array()}, {"message", ""}, {"note", ""}}
+                  .dump();
         return Reply.c_str();
     }
     const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
@@ -172,7 +175,11 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
     }
     Reply = Json {{"outcome", outcomes[static_cast<int>(search.Result)]},
                   {"cities", LabelsJson(search.Cities)},
-                  {"message", ladovir::CitySearchMessage(search)}}
+                  {"message",
+                   search.Result == ladovir::CitySearch::Outcome::Found
+                       ? std::string()
+                       : ladovir::RefusedPlaceText(text, search)},
+                  {"note", ladovir::CitySearchNote(search)}}
                 .dump();
     return Reply.c_str();
 }

@@ -259,28 +259,29 @@ describe("the place", () => {
     await context.close();
   });
 
-  test("a name that finds no one city is said beside the field, and the place stays", async () => {
+  test("a name that finds no one city is said beside the field, and the field shows the place in force", async () => {
     const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
     await page.goto(`${server.origin}/`);
     await calculate(page, "05.03.1990", "28.03.1988");
     const note = await page.textContent("#place-note");
     for (const [typed, message, offered] of [
       [
-        "Киров",
-        "Городов с этим названием несколько: выберите свой из списка.",
-        ["Киров, Кировская область, Россия", "Киров, Калужская область, Россия"],
+        "Березовский",
+        "Введено «Березовский». Городов с этим названием несколько: выберите свой из списка. Место осталось прежним.",
+        ["Берёзовский, Кемеровская область, Россия", "Берёзовский, Свердловская область, Россия"],
       ],
       [
         "Новосибирк",
-        "Такого города в списке нет. Похожие: Новосибирск, Новосибирская область, Россия.",
+        "Введено «Новосибирк». Такого города в списке нет. Похожие: Новосибирск, Новосибирская область, Россия. Место осталось прежним.",
         ["Новосибирск, Новосибирская область, Россия"],
       ],
-      ["Ааааааааа", "Такого города в списке нет.", []],
+      ["Ааааааааа", "Введено «Ааааааааа». Такого города в списке нет. Место осталось прежним.", []],
     ]) {
       await page.fill("#place-input", typed);
       await page.press("#place-input", "Enter");
       assert.equal(await page.textContent("#place-input-error"), `Ошибка: ${message}`, typed);
       assert.equal(await page.getAttribute("#place-input", "aria-invalid"), "true", typed);
+      assert.equal(await page.inputValue("#place-input"), "", typed);
       assert.deepEqual(
         await page.$$eval("#place-suggestions option", (options) => options.map((o) => o.value)),
         offered,
@@ -288,6 +289,15 @@ describe("the place", () => {
       );
       assert.equal(await page.textContent("#place-note"), note, typed);
     }
+    // A name far more people mean than its namesakes is taken, and they are named.
+    await page.fill("#place-input", "Киров");
+    await page.press("#place-input", "Enter");
+    assert.equal(await page.inputValue("#place-input"), "Киров, Кировская область, Россия");
+    assert.equal(
+      await page.textContent("#place-input-note"),
+      "С тем же названием в списке есть и Киров, Калужская область, Россия: чтобы выбрать его, укажите область через запятую.",
+    );
+    assert.equal(await page.isHidden("#place-input-error"), true);
     await context.close();
   });
 });

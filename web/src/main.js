@@ -175,8 +175,13 @@ function choosePlaces(core, texts, moved) {
   let chosen = "";
   function choose(text, { kept = true } = {}) {
     const found = core.choosePlace(text);
+    const note = byId("place-input-note");
+    note.textContent = found.note ?? "";
+    note.hidden = !found.note;
+    // A name that finds no one city leaves the place in force, and the field shows it.
     if (found.outcome !== "found") {
       showError(input, found.message, texts.page.error);
+      input.value = chosen;
       offer(found.cities);
       return;
     }
