@@ -134,6 +134,7 @@ private slots:
     void hoverTellsTheDay();
     void accessibleTree();
     void tabReachesTheButtonsAndTheList();
+    void opensWithTheFocusOnItsDays();
     void fitsASmallScreen_data();
     void fitsASmallScreen();
     void scrollsTheMonthsOnAScreenTooSmall();
@@ -453,6 +454,18 @@ void YearWindowTest::accessibleTree()
     // A leap year's February gains its 29th day, and the names follow the year.
     window->ShowYear(2028y);
     QCOMPARE(Find(root, QAccessible::Grouping, QStringLiteral("Февраль 2028"))->childCount(), 29);
+}
+
+void YearWindowTest::opensWithTheFocusOnItsDays()
+{
+    YearWindow *window = open();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->findChildren<MonthView *>().at(6));
+    QCOMPARE(ladovir::ToQDate(*window->CurrentDay()), QDate(2027, 7, 3));
+    // Enter opens the card of the day the keyboard stands on.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("Card"))->isVisible());
 }
 
 void YearWindowTest::tabReachesTheButtonsAndTheList()

@@ -114,6 +114,8 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     sideScroller->setMaximumWidth(sideWidth);
     if (const QScreen *screen = this->screen())
         resize(sizeHint().boundedTo(screen->availableGeometry().size()));
+    // It opens on its days, at the first favourable one: that is what it is opened for.
+    Months.at(static_cast<unsigned>(Current->month()) - 1)->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *YearWindow::CreateYearBar()

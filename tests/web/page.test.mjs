@@ -326,18 +326,35 @@ describe("the dates in mind", () => {
     assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "12.08.2027"])));
     await page.click('td.day[data-date="2027-07-03"]');
     assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", "03.07.2027"])));
-    for (const [key, date] of [
-      ["Enter", "04.07.2027"],
-      ["Space", "05.07.2027"],
+    for (const [key, from, date] of [
+      ["Enter", "2027-07-03", "04.07.2027"],
+      ["Space", "2027-07-04", "05.07.2027"],
     ]) {
+      // The card takes the focus; back on the day it was picked from, the keys walk on.
+      await page.focus(`td.day[data-date="${from}"]`);
       await page.keyboard.press("ArrowRight");
       await page.keyboard.press(key);
       assert.deepEqual(await shownCard(page), expectedCard(programAnswer([...couple, "--date", date])), key);
+      assert.equal(await page.evaluate(() => document.activeElement === document.querySelector("#card h3")), true);
     }
     await page.fill("#check-input", "31.02.2027");
     await page.click("#check-form button[type=submit]");
     assert.match(await page.textContent("#check-input-error"), /^Ошибка: Дата указана неверно/);
     assert.equal(await page.getAttribute("#check-input", "aria-invalid"), "true");
+    await context.close();
+  });
+
+  test("on a phone, a day picked far down the year shows its card in view", async () => {
+    const { context, page } = await openPage(browser, { width: 360 });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.click('td.day[data-date="2027-12-15"]');
+    const inView = await page.evaluate(() => {
+      const box = document.querySelector("#card h3").getBoundingClientRect();
+      return box.top >= -1 && box.bottom <= window.innerHeight + 1;
+    });
+    assert.equal(inView, true);
+    assert.equal(await page.evaluate(() => document.activeElement === document.querySelector("#card h3")), true);
     await context.close();
   });
 
@@ -635,7 +652,9 @@ describe("the year", () => {
       ["2027-07-03", ["Shift+ArrowRight", "Control+ArrowDown"], "2027-07-03", "2027"],
     ];
     for (const [from, keys, to, year] of walks) {
+      // A click shows the day's card, which takes the focus; the walk goes on from the day.
       await page.click(`td.day[data-date="${from}"]`);
+      await page.focus(`td.day[data-date="${from}"]`);
       for (const key of keys) await page.keyboard.press(key);
       const where = { focused: await focused(), year: await page.inputValue("#year-input") };
       assert.deepEqual(where, { focused: to, year }, `${from} ${keys.join(" ")}`);
@@ -650,10 +669,12 @@ describe("the year", () => {
     // The range's ends stay put.
     await showYear(page, "0001");
     await page.click('td.day[data-date="0001-01-01"]');
+    await page.focus('td.day[data-date="0001-01-01"]');
     await page.keyboard.press("ArrowLeft");
     assert.equal(await focused(), "0001-01-01");
     await showYear(page, "9999");
     await page.click('td.day[data-date="9999-12-31"]');
+    await page.focus('td.day[data-date="9999-12-31"]');
     await page.keyboard.press("ArrowRight");
     assert.equal(await focused(), "9999-12-31");
     await context.close();

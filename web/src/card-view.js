@@ -5,7 +5,7 @@ import { element } from "./dom.js";
 export function renderCard(root, card, texts, listed) {
   const words = texts.page.card;
   root.replaceChildren(
-    element("h3", {}, `${words.heading}: ${card.typed}`),
+    element("h3", { tabindex: "-1" }, `${words.heading}: ${card.typed}`),
     element(
       "dl",
       {},

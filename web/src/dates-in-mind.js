@@ -123,8 +123,14 @@ export function datesInMind(core, texts, couple, place) {
   return {
     // A new couple: their part of every card.
     coupleChanged: refresh,
-    // A day of the year picked: its card.
-    showDay: (iso) => showCard(typedDate(iso)),
+    // A day of the year picked: its card, in view and with the focus, wherever the year
+    // left the screen (on a phone the card stands screens above the month).
+    showDay(iso) {
+      showCard(typedDate(iso));
+      const heading = card.querySelector("h3");
+      heading?.focus({ preventScroll: true });
+      heading?.scrollIntoView({ block: "nearest" });
+    },
     // The shortlist a link brings, beside the kept one; `cut` when the link held more.
     showLinked(dates, cut) {
       linked = dates;
