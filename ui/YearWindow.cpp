@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,8 +115,15 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     sideScroller->setMaximumWidth(sideWidth);
     if (const QScreen *screen = this->screen())
         resize(sizeHint().boundedTo(screen->availableGeometry().size()));
-    // It opens on its days, at the first favourable one: that is what it is opened for.
-    Months.at(static_cast<unsigned>(Current->month()) - 1)->setFocus(Qt::OtherFocusReason);
+}
+
+// It opens on its days, at the day the keyboard stands on: that is what it is opened for. A
+// hidden window's widget cannot take the focus before it is shown.
+void YearWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && Current)
+        Months.at(static_cast<unsigned>(Current->month()) - 1)->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget *YearWindow::CreateYearBar()
