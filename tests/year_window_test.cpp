@@ -809,6 +809,13 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QVERIFY(comparison != nullptr && comparison->isVisible());
     auto *table = comparison->findChild<QTableWidget *>();
     QCOMPARE(table->columnCount(), 2);
+    // Every row in view at the dialog's first size.
+    QVERIFY(QTest::qWaitForWindowExposed(comparison));
+    QTRY_VERIFY(!table->verticalScrollBar()->isVisible());
+    const QRect last = table->visualRect(table->model()->index(table->rowCount() - 1, 1));
+    QVERIFY2(
+        table->viewport()->rect().contains(last),
+        qPrintable(QStringLiteral("%1 of %2").arg(last.bottom()).arg(table->viewport()->height())));
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("31.07.2027"));
     QStringList facts;
     for (int row = 0; row < table->rowCount(); ++row)

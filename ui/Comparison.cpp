@@ -10,6 +10,8 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -83,6 +85,25 @@ Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_mon
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
     resize(std::min<int>(240 * static_cast<int>(Dates.size()) + 160, 1000), 480);
+    // The rows wrap to the columns' widths, known once the dialog has its size.
+    connect(Table->horizontalHeader(), &QHeaderView::sectionResized, Table,
+            &QTableWidget::resizeRowsToContents);
+}
+
+// At its first size, every row in view, as far as the screen allows.
+void Comparison::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    layout()->activate();
+    Table->resizeRowsToContents();
+    const int rows = Table->verticalHeader()->length() + Table->horizontalHeader()->height()
+        + 2 * Table->frameWidth();
+    const int needed = height() - Table->height() + rows;
+    const QScreen *screen = this->screen();
+    resize(width(),
+           screen != nullptr ? std::min(needed, screen->availableGeometry().height()) : needed);
 }
 
 void Comparison::SaveCalendar()

@@ -29,6 +29,9 @@ public:
 
     void SaveCalendar();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     const CalcState &State;
     std::vector<std::chrono::year_month_day> Dates;
