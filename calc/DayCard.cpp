@@ -162,4 +162,15 @@ std::string CardText(const DayCard &card)
     return text;
 }
 
+std::string CardRowsText(const DayCard &card)
+{
+    std::string text;
+    for (const CardFact &fact : CardFacts(card)) {
+        if (!text.empty())
+            text += '\n';
+        text.append(fact.Name).append(": ").append(fact.Text);
+    }
+    return text;
+}
+
 } // namespace ladovir

@@ -58,6 +58,9 @@ DayCard CardOf(const CalcState &state, std::chrono::year_month_day date, bool wi
 // The card as the command line writes it, a fact a line.
 std::string CardText(const DayCard &card);
 
+// The card's facts a row each, named as the page names them: "День: ...\nВенчание: ...".
+std::string CardRowsText(const DayCard &card);
+
 // The card's facts by name, for a table of several dates side by side: "День", "Венчание",
 // "Луна", then "Для пары" when the card has the couple's part, and "ЗАГС".
 struct CardFact

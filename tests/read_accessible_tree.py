@@ -139,11 +139,11 @@ def walk_by_keyboard(july, window, year):
     subprocess.run(["xdotool", "key", "Return"], check=True)
     # A label is read by its text.
     text = wait_for(lambda: next((n.get_name() for n in walk(window) if n.get_role_name() == "label"
-                                  and (n.get_name() or "").startswith(f"04.07.{year}: ")), None),
+                                  and (n.get_name() or "").startswith(f"День: 4 июля {year} г.")),
+                                 None),
                     "Enter showed no card of the day")
     print(f"  card: {text!r}")
-    if not (text.startswith(f"04.07.{year}: 4 июля {year} г.") and "Неблагоприятный для пары день" in text
-            and "Заявление в ЗАГС" in text):
+    if not ("\nДля пары: Неблагоприятный для пары день" in text and "\nЗАГС: " in text):
         sys.exit(f"FAIL: the card is read as {text!r}")
     print("PASS: the days are walked by keyboard and the card is read")
 

@@ -777,11 +777,23 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QTest::keyClick(july, Qt::Key_Return); // on 3 July, the year's first favourable day
     auto *card = window->findChild<QLabel *>(QStringLiteral("Card"));
     QVERIFY(card != nullptr && card->isVisible());
-    QVERIFY2(card->text().contains(QStringLiteral("\nБлагоприятный день пары: июль - 3 и 28\n")),
+    // In the page's rows, a fact by name on each.
+    QStringList names;
+    for (const QString &row : card->text().split(u'\n'))
+        names << row.section(u':', 0, 0);
+    QCOMPARE(
+        names,
+        (QStringList {QStringLiteral("День"), QStringLiteral("Венчание"), QStringLiteral("Луна"),
+                      QStringLiteral("Для пары"), QStringLiteral("ЗАГС")}));
+    QVERIFY2(card->text().contains(
+                 QStringLiteral("\nДля пары: Благоприятный день пары: июль - 3 и 28\n")),
              qPrintable(card->text()));
-    QVERIFY(
-        card->text().endsWith(QStringLiteral("Заявление в ЗАГС — с 03.07.2026 по 03.06.2027; "
-                                             "сроки и свободное время уточните в своём ЗАГСе")));
+    QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; сроки и "
+                                                 "свободное время уточните в своём ЗАГСе")));
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->text() == u"Дата: 03.07.2027" && label->buddy() != nullptr;
+    }));
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Right);
     QTest::keyClick(july, Qt::Key_Space);

@@ -244,19 +244,19 @@ QWidget *YearWindow::CreateCard()
     Card = new QWidget(this);
     auto *layout = new QVBoxLayout(Card);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *heading = new QLabel(QString::fromUtf8(kCardHeading), Card);
-    QFont bold = heading->font();
+    CardHeading = new QLabel(QString::fromUtf8(kCardHeading), Card);
+    QFont bold = CardHeading->font();
     bold.setBold(true);
-    heading->setFont(bold);
+    CardHeading->setFont(bold);
     CardLabel = new QLabel(Card);
-    heading->setBuddy(CardLabel);
+    CardHeading->setBuddy(CardLabel);
     CardLabel->setObjectName(QStringLiteral("Card"));
     CardLabel->setWordWrap(true);
     CardLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ShortlistButton = new QPushButton(Card);
     ShortlistButton->setAutoDefault(false);
     connect(ShortlistButton, &QPushButton::clicked, this, &YearWindow::ToggleShortlisted);
-    layout->addWidget(heading);
+    layout->addWidget(CardHeading);
     layout->addWidget(CardLabel);
     layout->addWidget(ShortlistButton, 0, Qt::AlignLeft);
     Card->hide();
@@ -393,7 +393,9 @@ bool YearWindow::eventFilter(QObject *watched, QEvent *event)
 void YearWindow::ShowCard(std::chrono::year_month_day date)
 {
     Carded = date;
-    CardLabel->setText(QString::fromStdString(CardText(CardOf(State, date, true))).trimmed());
+    CardHeading->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(kCardHeading),
+                                                      QString::fromStdString(TypedDateText(date))));
+    CardLabel->setText(QString::fromStdString(CardRowsText(CardOf(State, date, true))));
     const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
     ShortlistButton->setText(QString::fromUtf8(listed ? kRemoveFromShortlist : kAddToShortlist));
     Card->show();

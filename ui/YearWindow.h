@@ -87,6 +87,7 @@ private:
     QPushButton *SavePdfButton = nullptr;
     QPushButton *CloseButton = nullptr;
     QWidget *Card = nullptr;
+    QLabel *CardHeading = nullptr;
     QLabel *CardLabel = nullptr;
     QPushButton *ShortlistButton = nullptr;
     QPushButton *CompareButton = nullptr;
