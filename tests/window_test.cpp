@@ -101,6 +101,7 @@ private slots:
     void aChangedDateTakesTheLinesAway();
     void typedDatesAreTakenWhole_data();
     void typedDatesAreTakenWhole();
+    void aDateOfBirthIsNotAfterToday();
     void handsAddressesToTheDesktop_data();
     void handsAddressesToTheDesktop();
     void closeEndsTheProgram();
@@ -590,6 +591,21 @@ void WindowTest::typedDatesAreTakenWhole_data()
         row("1.5.1990", QDate(1990, 5, 1));
         row("29.02.2000", QDate(2000, 2, 29));
     }
+}
+
+// No date of birth after today: typed or set, the field stops at today.
+void WindowTest::aDateOfBirthIsNotAfterToday()
+{
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return kToday; });
+    showActive();
+    auto *picker = control<QDateEdit>(QStringLiteral("DateTimePicker2"));
+    QCOMPARE(picker->maximumDate(), QDate(2027, 1, 10));
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, QStringLiteral("01.01.2030"));
+    QVERIFY(picker->date() <= QDate(2027, 1, 10));
+    picker->setDate(QDate(2030, 1, 1));
+    QCOMPARE(picker->date(), QDate(2027, 1, 10));
 }
 
 void WindowTest::typedDatesAreTakenWhole()

@@ -217,7 +217,10 @@ TForm1::~TForm1() = default;
 // order, so Label10 lies over the top rows of the picture.
 void TForm1::CreateControls(QWidget *client)
 {
+    // No one is born after today.
+    const QDate today = ToQDate(Calc->Today());
     DateTimePicker1 = MakePicker(client, "DateTimePicker1", {8, 27}, ToQDate(kBrideInitialDate));
+    DateTimePicker1->setMaximumDate(today);
     Button1 = MakeButton(client, "Button1", {40, 232}, QString::fromUtf8(kCalculateCaption));
     Button2 = MakeButton(client, "Button2", {232, 232}, QString::fromUtf8(kCloseCaption));
     Label5 = MakeLabel(client, "Label5", {8, 56});
@@ -228,6 +231,7 @@ void TForm1::CreateControls(QWidget *client)
         = MakeLabel<ClickLabel>(client, "Label3", {40, 288}, QString::fromUtf8(kMailCaption), true);
     Label4 = MakeLabel(client, "Label4", {168, 8}, QString::fromUtf8(kGroomCaption));
     DateTimePicker2 = MakePicker(client, "DateTimePicker2", {168, 27}, ToQDate(kGroomInitialDate));
+    DateTimePicker2->setMaximumDate(today);
     Label6 = MakeLabel(client, "Label6", {8, 72}, {}, true);
     Label7 = MakeLabel(client, "Label7", {8, 88}, {}, true);
     Label8 = MakeLabel(client, "Label8", {8, 104}, {}, true);
