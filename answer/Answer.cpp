@@ -116,9 +116,13 @@ Json LinesJson(const CalcState &state, DayWriter writeDay)
     Json lines = Json::array();
     for (const FavourableLine &line : FavourableLines(state)) {
         Json dates = Json::array();
-        for (const year_month_day date : line.Dates)
-            if (InRange(date))
-                dates.push_back(writeDay(date, state));
+        for (std::size_t d = 0; d < line.Dates.size(); ++d) {
+            if (!InRange(line.Dates.at(d)))
+                continue;
+            Json day = writeDay(line.Dates.at(d), state);
+            day["soon"] = line.Soon.at(d) ? Json(kSoonText) : Json(nullptr);
+            dates.push_back(std::move(day));
+        }
         Json entry = {{"text", line.Text}, {"dates", std::move(dates)}};
         if (const std::vector<std::string> beyond = BeyondTexts(line); !beyond.empty())
             entry["beyond"] = beyond;

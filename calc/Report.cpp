@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "ChurchCalendar.h"
+#include "DayCard.h"
 #include "Digits.h"
 #include "MoonTexts.h"
 #include "PublicHolidays.h"
@@ -95,6 +96,10 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
             std::sort(dates.begin(), dates.end());
             lines.push_back({state.ResultLines[i], dates});
         }
+        // As the card says it: the last day to file for the date, a month before, has passed.
+        FavourableLine &line = lines.back();
+        for (std::size_t d = 0; d < line.Dates.size(); ++d)
+            line.Soon[d] = line.Dates[d] >= today && RegistryTermFor(line.Dates[d]).Latest < today;
     }
     return lines;
 }
@@ -178,8 +183,11 @@ std::string ChurchDateText(year_month_day date)
 std::string DatesText(const FavourableLine &line, std::string_view separator,
                       const DateWriter &write)
 {
-    return DateOrBeyondText(line.Dates[0], write) + std::string(separator)
-        + DateOrBeyondText(line.Dates[1], write);
+    const auto dated = [&](std::size_t d) {
+        const std::string text = DateOrBeyondText(line.Dates.at(d), write);
+        return line.Soon.at(d) ? text + " — " + kSoonText : text;
+    };
+    return dated(0) + std::string(separator) + dated(1);
 }
 
 std::vector<std::string> BeyondTexts(const FavourableLine &line)

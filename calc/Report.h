@@ -12,12 +12,17 @@
 
 namespace ladovir {
 
-// A result line as the window shows it, with the two days it names as real dates.
+// A result line as the window shows it, with the two days it names as real dates, and for
+// each whether it is less than a month away, too soon for the registry office's usual term.
 struct FavourableLine
 {
     std::string Text;
     std::array<std::chrono::year_month_day, 2> Dates;
+    std::array<bool, 2> Soon {};
 };
+
+// What a line's date says of itself when it is less than a month away.
+inline constexpr const char *kSoonText = "до неё меньше месяца";
 
 // The non-empty result lines of the last calculation in the order the window shows them. In a
 // chosen year both days lie in it; otherwise each is at its next occurrence from the state's
@@ -53,7 +58,8 @@ std::string ChurchMoonDateText(std::chrono::year_month_day date, const CalcState
 using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 
 // "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator or writer; a
-// date beyond the last year is "28 июля — после 9999 г.".
+// date beyond the last year is "28 июля — после 9999 г.", and one less than a month away says
+// so: "3 июля 2027 г., суббота — до неё меньше месяца".
 std::string DatesText(const FavourableLine &line, std::string_view separator = "; ",
                       const DateWriter &write = DateText);
 

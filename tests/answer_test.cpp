@@ -195,7 +195,9 @@ TEST(LinesForInput, IsTheAnswerWithoutTheDaysFacts)
         whole.erase("place");
         for (nlohmann::json &line : whole["lines"])
             for (nlohmann::json &day : line["dates"])
-                day = {{"date", day["date"]}, {"churchText", day["churchText"]}};
+                day = {{"date", day["date"]},
+                       {"churchText", day["churchText"]},
+                       {"soon", day["soon"]}};
         EXPECT_EQ(nlohmann::json::parse(ladovir::LinesForInput(c.bride, c.groom, today)), whole)
             << c.bride << " " << c.groom;
     }

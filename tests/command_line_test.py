@@ -64,8 +64,8 @@ class Answers(unittest.TestCase):
          "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда\n"
          "сентябрь - 3 и 27: 3 сентября 2027 г., пятница; 27 сентября 2027 г., понедельник\n"
          "декабрь - 3 и 28: 3 декабря 2027 г., пятница; 28 декабря 2027 г., вторник\n"
-         "январь - 3 и 28: 28 января 2027 г., четверг; 3 января 2028 г., понедельник, "
-         "Новогодние каникулы\n"),
+         "январь - 3 и 28: 28 января 2027 г., четверг — до неё меньше месяца; 3 января 2028 г., "
+         "понедельник, Новогодние каникулы\n"),
         ("single-digit day and month", ["--bride", "5.3.1990", "--groom", "28.3.1988"],
          "июнь - 3 и 27\nиюль - 3 и 28\nсентябрь - 3 и 27\nдекабрь - 3 и 28\nянварь - 3 и 28\n"),
         ("a chosen year", [*DEFAULT, "--year", "2028", "--dates"],
@@ -173,9 +173,11 @@ class JsonAnswer(unittest.TestCase):
                     writers = {"--dates": lambda day: day["text"],
                                "--church": lambda day: day["churchText"],
                                "--moon": lambda day: f"{day['text']}, {day['moon']['text']}"}
+                    # A date less than a month away says so, after whatever is written of it.
+                    soon = lambda day, text: f"{text} — {day['soon']}" if day["soon"] else text
                     for option, write in writers.items():
                         self.assertEqual(
-                            [f"{line['text']}: " + "; ".join(write(d) for d in line["dates"])
+                            [f"{line['text']}: " + "; ".join(soon(d, write(d)) for d in line["dates"])
                              for line in answer["lines"]], self.text(arguments, option))
                     for line in answer["lines"]:
                         for day in line["dates"]:

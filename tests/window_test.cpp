@@ -968,10 +968,10 @@ void WindowTest::details_data()
     QTest::newRow("first line: June, this year")
         << QStringLiteral("Label6")
         << QStringLiteral("3 июня 2027 г., четверг\n27 июня 2027 г., воскресенье");
-    QTest::newRow("last line: January, passed on the 3rd but not the 28th, in time order")
+    QTest::newRow("last line: January, passed on the 3rd, the 28th in less than a month")
         << QStringLiteral("Label10")
-        << QStringLiteral(
-               "28 января 2027 г., четверг\n3 января 2028 г., понедельник, Новогодние каникулы");
+        << QStringLiteral("28 января 2027 г., четверг — до неё меньше месяца\n3 января 2028 г., "
+                          "понедельник, Новогодние каникулы");
 }
 
 void WindowTest::details()

@@ -76,7 +76,10 @@ async function shownYear(page) {
 function expectedAnswer(json) {
   return {
     heading: json.heading,
-    lines: json.lines.map((line) => ({ text: line.text, dates: line.dates.map((day) => day.churchText) })),
+    lines: json.lines.map((line) => ({
+      text: line.text,
+      dates: line.dates.map((day) => (day.soon ? `${day.churchText} — ${day.soon}` : day.churchText)),
+    })),
     working: json.working,
   };
 }

@@ -12,7 +12,7 @@ export function renderAnswer(region, answer, texts) {
         {},
         element("p", { className: "line-text" }, line.text),
         element("ul", { className: "line-dates" }, [
-          ...line.dates.map((day) => element("li", {}, day.churchText)),
+          ...line.dates.map((day) => element("li", {}, day.soon ? `${day.churchText} — ${day.soon}` : day.churchText)),
           ...(line.beyond ?? []).map((text) => element("li", {}, text)),
         ]),
       ),
