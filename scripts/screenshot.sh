@@ -33,8 +33,14 @@ echo "wrote docs/screenshot.png and docs/tooltip.png"
 
 # The year window, opened from the keyboard, with the pointer away from its days.
 xdotool mousemove 0 0 key --window "$window" ctrl+k
-year=$(timeout 20 xdotool search --sync --onlyvisible --name '^Календарь на [0-9]+ год — Ладовир$' \
-    | tail -n1)
+# The heading's tooltip closes as the year window opens, and a search that meets its window
+# going away fails: it is asked again.
+year=
+for _ in 1 2 3 4 5; do
+    year=$(timeout 20 xdotool search --sync --onlyvisible \
+        --name '^Календарь на [0-9]+ год \(.*\) — Ладовир$' 2>/dev/null | tail -n1) && break
+    sleep 0.5
+done
 sleep 1
 import -frame -window "$year" docs/year.png
 echo "wrote docs/year.png"

@@ -90,7 +90,7 @@ def read_year_window(application):
     wait_for(lambda: next((n for n in walk(application) if n.get_name() == "июль - 3 и 28"), None),
              "no result line after pressing Расчитать")
     subprocess.run(["xdotool", "key", "ctrl+k"], check=True)
-    title = re.compile(r"^Календарь на (\d{4}) год — Ладовир$")
+    title = re.compile(r"^Календарь на (\d{4}) год \(Невеста: .*\) — Ладовир$")
     window = wait_for(lambda: next((application.get_child_at_index(i)
                                     for i in range(application.get_child_count())
                                     if title.match(application.get_child_at_index(i).get_name()

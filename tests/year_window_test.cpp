@@ -271,7 +271,9 @@ void YearWindowTest::opensOnceFromTheMenuAndTheKey()
 void YearWindowTest::opensOnTheYearOfTheNextFavourableDay()
 {
     YearWindow *window = open();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Календарь на 2027 год — Ладовир"));
+    QCOMPARE(window->windowTitle(),
+             QStringLiteral("Календарь на 2027 год (Невеста: 19.09.1981, жених: 16.01.1982, "
+                            "число пары: 3) — Ладовир"));
     QCOMPARE(window->Plan().Year, 2027y);
 }
 
@@ -297,7 +299,7 @@ void YearWindowTest::movesByYear()
         QTest::mouseClick(YearButton(window, how), Qt::LeftButton);
     }
     QCOMPARE(static_cast<int>(window->Plan().Year), year);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Календарь на %1 год — Ладовир").arg(year));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("Календарь на %1 год (").arg(year)));
     QCOMPARE(window->findChild<QListWidget *>()->accessibleName(),
              QStringLiteral("Благоприятные дни %1 года:").arg(year));
     QVERIFY(window->findChild<QListWidget *>()->item(0)->text().contains(QString::number(year)));
@@ -348,12 +350,11 @@ void YearWindowTest::closingTheMainWindowEndsTheProgram()
 void YearWindowTest::followsANewCalculation()
 {
     YearWindow *window = open();
-    const auto *couple = window->findChild<QLabel *>(QStringLiteral("Couple"));
-    const QString first = QStringLiteral("Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
-    QCOMPARE(couple->text(), first);
+    const QString first = QStringLiteral("(Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3)");
+    QVERIFY(window->windowTitle().contains(first));
     // Dates changed but not calculated are not this year's couple.
     form->findChild<QDateEdit *>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1990, 3, 5));
-    QCOMPARE(couple->text(), first);
+    QVERIFY(window->windowTitle().contains(first));
     QCOMPARE(window->Plan().Favourable.size(), 2U);
     QTest::keyClick(window, Qt::Key_PageDown);
     // Both born in March: five lines, the first days in January 2027.
@@ -364,8 +365,8 @@ void YearWindowTest::followsANewCalculation()
     QCOMPARE(list->item(0)->text(),
              QStringLiteral("3 января 2027 г., воскресенье, Новогодние "
                             "каникулы, венчание не совершается (Рождественский пост)"));
-    QCOMPARE(couple->text(),
-             QStringLiteral("Невеста: 05.03.1990, жених: 28.03.1988, число пары: 3"));
+    QVERIFY(window->windowTitle().contains(
+        QStringLiteral("(Невеста: 05.03.1990, жених: 28.03.1988, число пары: 3)")));
 }
 
 void YearWindowTest::listsTheFavourableDaysAsTheCommandLine()

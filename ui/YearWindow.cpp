@@ -138,10 +138,6 @@ QWidget *YearWindow::CreateYearBar()
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     YearLabel->setFont(large);
-    // Which couple's year this is: the main window's dates may since have changed.
-    CoupleLabel = new QLabel(bar);
-    CoupleLabel->setObjectName(QStringLiteral("Couple"));
-    layout->addWidget(CoupleLabel);
     layout->addStretch();
     layout->addWidget(PreviousButton);
     layout->addWidget(YearLabel);
@@ -294,11 +290,12 @@ void YearWindow::ShowYear(std::chrono::year year)
         Current = favourable.empty() ? year / std::chrono::January / 1 : favourable.front();
     }
     const QString yearText = QString::number(static_cast<int>(year));
-    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromStdString(Shown.Title),
-                                                 QString::fromUtf8(kProgramName)));
+    // The title names the couple: the main window's dates may since have changed.
+    setWindowTitle(QStringLiteral("%1 (%2) — %3")
+                       .arg(QString::fromStdString(Shown.Title),
+                            QString::fromStdString(Shown.Couple), QString::fromUtf8(kProgramName)));
     YearLabel->setText(yearText);
     YearLabel->setAccessibleName(QString::fromStdString(Shown.Title));
-    CoupleLabel->setText(QString::fromStdString(Shown.Couple));
     PreviousButton->setEnabled(year > kFirstYear);
     NextButton->setEnabled(year < kLastYear);
     ListHeading->setText(QString::fromStdString(Shown.ListHeading));

@@ -76,7 +76,6 @@ private:
     QToolButton *PreviousButton = nullptr;
     QToolButton *NextButton = nullptr;
     QLabel *YearLabel = nullptr;
-    QLabel *CoupleLabel = nullptr;
     PlaceField *Place = nullptr;
     std::array<MonthView *, 12> Months {};
     std::vector<LegendItem *> Legend;
