@@ -913,6 +913,13 @@ void YearWindowTest::saysWhatANameFinds()
         for (int row = 0; row < popup->model()->rowCount(); ++row)
             shown << popup->model()->index(row, 0).data().toString();
         QCOMPARE(shown, offered);
+        // One of them is chosen from the list offered, as a person would.
+        popup->setCurrentIndex(popup->model()->index(1, 0));
+        QTest::keyClick(popup, Qt::Key_Return);
+        QCOMPARE(edit->text(), offered.at(1));
+        QCOMPARE(edit->accessibleDescription(), QString());
+        QVERIFY(PlaceNote(window).endsWith(
+            QStringLiteral("%1, местное время.").arg(offered.at(1).section(u',', 0, 0))));
     }
 }
 
