@@ -173,6 +173,12 @@ describe("the answer", () => {
       assert.deepEqual((await shownAnswer(page)).lines, [], value);
       assert.equal(await page.isHidden("#year"), true, value);
     }
+    // A date changed after the answer takes it away, typed as a person types.
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.click("#bride", { clickCount: 3 });
+    await page.keyboard.type("07.03.1995");
+    assert.deepEqual((await shownAnswer(page)).lines, []);
+    assert.equal(await page.isHidden("#year"), true);
     await calculate(page, "19.09.1981", "16.01.1982");
     const before = { answer: await shownAnswer(page), year: await shownYear(page) };
     for (const [year, message] of [

@@ -114,6 +114,12 @@ async function start() {
     return true;
   }
   byId("couple").addEventListener("submit", guarded(calculate));
+  // A date changed after the answer takes it away until the next press, as in the window.
+  for (const [name, field] of Object.entries(fields)) {
+    field.addEventListener("input", () => {
+      if (couple && field.value.trim() !== couple[name]) forgetCouple();
+    });
+  }
   byId("year-form").addEventListener(
     "submit",
     guarded(() => showYear(yearInput.value.trim())),
