@@ -286,7 +286,11 @@ Json PageJson()
           {"linked", "Даты из ссылки"},
           {"addLinked", "Добавить в мой список"},
           {"linkCut", "Ссылка несёт больше дат, чем читает страница: показаны первые."}}},
-        {"place", {{"label", kPlaceCaption}, {"hint", kPlaceHint}, {"credit", kCityListCredit}}},
+        {"place",
+         {{"label", kPlaceCaption},
+          {"hint", kPlaceHint},
+          {"credit", kCityListCredit},
+          {"notKept", "Место действует на это посещение: браузер не даёт его сохранить."}}},
     };
 }
 

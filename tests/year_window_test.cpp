@@ -1131,7 +1131,8 @@ void YearWindowTest::theRangesLastDayIsAValidEvent()
 }
 
 // Where the settings cannot be written (a folder stands in their file's place: not even root
-// writes there), the list is said not to be kept, and still serves while the program runs.
+// writes there), the list and the place are said not to be kept, and still serve while the
+// program runs.
 void YearWindowTest::aShortlistThatCannotBeKeptIsSaid()
 {
     const QString file = QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir")).fileName();
@@ -1154,6 +1155,16 @@ void YearWindowTest::aShortlistThatCannotBeKeptIsSaid()
     for (QPushButton *candidate : window->findChildren<QPushButton *>())
         if (candidate->text() == QStringLiteral("В список"))
             candidate->click();
+    // A place chosen there is in force, and said not to be kept.
+    QLineEdit *place = PlaceEdit(window);
+    place->setFocus();
+    Type(place, QStringLiteral("Новосибирск"));
+    place->completer()->popup()->hide();
+    QTest::keyClick(place, Qt::Key_Return);
+    QVERIFY2(place->accessibleDescription().startsWith(
+                 QStringLiteral("Место действует, пока программа открыта")),
+             qPrintable(place->accessibleDescription()));
+    QVERIFY(PlaceNote(window).contains(QStringLiteral("Новосибирск")));
     QDir(file).removeRecursively();
     QCOMPARE(window->Shortlisted(),
              (std::vector<year_month_day> {2027y / July / 3, 2027y / July / 4}));

@@ -71,8 +71,7 @@ void PlaceField::Accept()
         return;
     if (text.isEmpty()) {
         Accepted.clear();
-        ProgramSettings().remove(kPlaceKey);
-        Say({});
+        Say(Remember({}));
         emit Chosen(SystemPlace());
         return;
     }
@@ -82,8 +81,9 @@ void PlaceField::Accept()
     case CitySearch::Outcome::Found:
         Accepted = labels.constFirst();
         Edit->setText(Accepted);
-        ProgramSettings().setValue(kPlaceKey, Accepted);
-        Say(QString::fromStdString(CitySearchNote(search)));
+        Say(QStringList {QString::fromStdString(CitySearchNote(search)), Remember(Accepted)}
+                .join(u' ')
+                .trimmed());
         emit Chosen(PlaceOf(search.Cities.front()));
         return;
     case CitySearch::Outcome::SeveralOfThatName:
@@ -91,6 +91,22 @@ void PlaceField::Accept()
         Refuse(text, search);
         return;
     }
+}
+
+// Keeps the place for the next run (none: the zone's), or says that it could not.
+QString PlaceField::Remember(const QString &label)
+{
+    QSettings settings = ProgramSettings();
+    if (label.isEmpty())
+        settings.remove(kPlaceKey);
+    else
+        settings.setValue(kPlaceKey, label);
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return {};
+    return QStringLiteral("Место действует, пока программа открыта: не удалось записать "
+                          "настройки программы в «%1».")
+        .arg(settings.fileName());
 }
 
 // A name that finds no one city leaves the place as it was: the field shows that place again,

@@ -31,6 +31,7 @@ private:
     void Suggest(const QString &text);
     void Accept();
     void Refuse(const QString &typed, const CitySearch &search);
+    static QString Remember(const QString &label);
     void Say(const QString &message);
 
     QLineEdit *Edit = nullptr;

@@ -515,7 +515,7 @@ describe("the dates in mind", () => {
     }
   });
 
-  test("a storage that keeps nothing is said, and the list still works for the visit", async () => {
+  test("a storage that keeps nothing is said, and the list and the place still work for the visit", async () => {
     const { context, page } = await openPage(browser);
     await context.addInitScript(() => {
       Storage.prototype.setItem = () => {
@@ -528,6 +528,13 @@ describe("the dates in mind", () => {
     await page.click('td.day[data-date="2027-08-12"]');
     await page.click(".shortlist-toggle");
     assert.equal(await page.isVisible("#shortlist-not-kept"), true);
+    await page.fill("#place-input", "Новосибирск");
+    await page.press("#place-input", "Enter");
+    assert.equal(
+      await page.textContent("#place-input-note"),
+      "Место действует на это посещение: браузер не даёт его сохранить.",
+    );
+    assert.match(await page.textContent("#place-note"), /Новосибирск/);
     assert.deepEqual(await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date)), [
       "12.08.2027",
     ]);

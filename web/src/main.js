@@ -179,13 +179,16 @@ function choosePlaces(core, texts, moved) {
   const offer = (labels) => suggestions.replaceChildren(...labels.map((label) => element("option", { value: label })));
   const remember = (label) => store(kPlaceKey, label);
   let chosen = "";
+  const note = byId("place-input-note");
+  const say = (...words) => {
+    note.textContent = words.filter(Boolean).join(" ");
+    note.hidden = note.textContent === "";
+  };
   function choose(text, { kept = true } = {}) {
     const found = core.choosePlace(text);
-    const note = byId("place-input-note");
-    note.textContent = found.note ?? "";
-    note.hidden = !found.note;
     // A name that finds no one city leaves the place in force, and the field shows it.
     if (found.outcome !== "found") {
+      say();
       showError(input, found.message, texts.page.error);
       input.value = chosen;
       offer(found.cities);
@@ -194,7 +197,7 @@ function choosePlaces(core, texts, moved) {
     showError(input, null, texts.page.error);
     chosen = found.cities[0] ?? "";
     input.value = chosen;
-    if (kept) remember(chosen);
+    say(found.note, kept && !remember(chosen) && texts.page.place.notKept);
     moved();
   }
   const settle = () => {
