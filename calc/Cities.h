@@ -59,8 +59,8 @@ std::string RefusedPlaceText(std::string_view typed, const CitySearch &search);
 // to name one of them; nothing for any other search.
 std::string CitySearchNote(const CitySearch &search);
 
-// The city of the list nearest to a point on the Earth, for its zone; the first of the list
-// where the list is empty.
+// The city of the list nearest to a point on the Earth, for its zone; a city of no name and
+// no zone where the list is empty.
 City NearestCity(std::string_view table, GeoPoint where);
 
 // How many suggestions a field offers as one types.

@@ -59,16 +59,22 @@ RegistryTerm RegistryTermFor(year_month_day wedding)
     return {MonthsBefore(wedding, months {12}), MonthsBefore(wedding, months {1})};
 }
 
+bool TooSoonToFile(year_month_day wedding, year_month_day today)
+{
+    const RegistryTerm term = RegistryTermFor(wedding);
+    return wedding >= today && (term.Latest < today || !InRange(term.Latest));
+}
+
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {
     if (wedding < today)
         return "эта дата уже прошла";
-    const RegistryTerm term = RegistryTermFor(wedding);
-    // In the first year the term begins before the calendar does: only its end is told.
-    if (term.Latest < today || !InRange(term.Latest))
+    if (TooSoonToFile(wedding, today))
         return "до даты меньше месяца: сократить срок ЗАГС может только по "
                "уважительным причинам; "
             + std::string(kAskYourOffice);
+    // In the first year the term begins before the calendar does: only its end is told.
+    const RegistryTerm term = RegistryTermFor(wedding);
     const std::string from
         = InRange(term.Earliest) ? "с " + TypedDateText(term.Earliest) + " " : "";
     return from + "по " + TypedDateText(term.Latest) + "; " + kAskYourOffice;

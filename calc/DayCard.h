@@ -23,6 +23,10 @@ struct RegistryTerm
 };
 RegistryTerm RegistryTermFor(std::chrono::year_month_day wedding);
 
+// Whether a date still to come is less than a month away from `today`: the usual term's last
+// day to file for it has passed, or lies before the year 1.
+bool TooSoonToFile(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
+
 // "с 12.08.2026 по 12.07.2027", seen from `today`: or that the date has passed, or that it is
 // less than a month away; with the note to ask one's own office. A term that begins before the
 // year 1 is told by its end alone. As a sentence of its own: "Заявление в ЗАГС — с ...".

@@ -96,10 +96,10 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
             std::sort(dates.begin(), dates.end());
             lines.push_back({state.ResultLines[i], dates});
         }
-        // As the card says it: the last day to file for the date, a month before, has passed.
+        // As the card says it; a date beyond the last year is only said to fall there.
         FavourableLine &line = lines.back();
         for (std::size_t d = 0; d < line.Dates.size(); ++d)
-            line.Soon[d] = line.Dates[d] >= today && RegistryTermFor(line.Dates[d]).Latest < today;
+            line.Soon[d] = InRange(line.Dates[d]) && TooSoonToFile(line.Dates[d], today);
     }
     return lines;
 }
