@@ -43,10 +43,7 @@ bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
     QStringList texts;
     for (const std::chrono::year_month_day date : dates)
         texts += ToQDate(date).toString(Qt::ISODate);
-    QSettings settings = ProgramSettings();
-    settings.setValue(kShortlistKey, texts);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return KeepSetting(kShortlistKey, texts);
 }
 
 Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,

@@ -96,17 +96,10 @@ void PlaceField::Accept()
 // Keeps the place for the next run (none: the zone's), or says that it could not.
 QString PlaceField::Remember(const QString &label)
 {
-    QSettings settings = ProgramSettings();
-    if (label.isEmpty())
-        settings.remove(kPlaceKey);
-    else
-        settings.setValue(kPlaceKey, label);
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    if (KeepSetting(kPlaceKey, label.isEmpty() ? QVariant() : QVariant(label)))
         return {};
-    return QStringLiteral("Место действует, пока программа открыта: не удалось записать "
-                          "настройки программы в «%1».")
-        .arg(settings.fileName());
+    return QStringLiteral("Место действует, пока программа открыта: %1.")
+        .arg(SettingsNotWrittenText());
 }
 
 // A name that finds no one city leaves the place as it was: the field shows that place again,

@@ -411,11 +411,10 @@ void YearWindow::ToggleShortlisted()
         Shortlist.insert(place, *Carded);
     ShortlistKept = RememberShortlist(Shortlist);
     if (!ShortlistKept)
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Список дат не сохранён: не удалось записать "
-                                            "настройки программы в «%1». Он действует, пока "
-                                            "программа открыта.")
-                                 .arg(ProgramSettings().fileName()));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QStringLiteral("Список дат не сохранён: %1. Он действует, пока программа открыта.")
+                .arg(SettingsNotWrittenText()));
     CompareButton->setEnabled(!Shortlist.empty());
     ShowCard(*Carded);
 }
