@@ -85,6 +85,13 @@ QDateEdit *MakePicker(QWidget *parent, const char *name, QPoint position, QDate 
     return picker;
 }
 
+// What hovering a label tells, and screen readers hear as its description.
+void Describe(QLabel *label, const QString &details)
+{
+    label->setToolTip(details);
+    label->setAccessibleDescription(details);
+}
+
 void SetTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -282,12 +289,13 @@ void TForm1::CreateActions()
     YearAction = makeAction(u"Календарь на год…", QKeySequence(Qt::CTRL | Qt::Key_K),
                             &TForm1::ShowYearWindow);
     // Nothing to copy, save or show before the first calculation.
-    for (QAction *action : {CopyAction, SaveAction, YearAction})
+    for (QAction *action : ResultActions())
         action->setEnabled(false);
 
     for (QLabel *label : TextLabels()) {
         label->setContextMenuPolicy(Qt::ActionsContextMenu);
-        label->addActions({CopyAction, SaveAction, YearAction});
+        for (QAction *action : ResultActions())
+            label->addAction(action);
     }
 }
 
@@ -364,11 +372,9 @@ void TForm1::ForgetResults()
     FormActivate();
     for (QLabel *label : ResultLabels())
         SetCaption(label, {});
-    for (QLabel *label : TextLabels()) {
-        label->setToolTip({});
-        label->setAccessibleDescription({});
-    }
-    for (QAction *action : {CopyAction, SaveAction, YearAction})
+    for (QLabel *label : TextLabels())
+        Describe(label, {});
+    for (QAction *action : ResultActions())
         action->setEnabled(false);
 }
 
@@ -391,20 +397,16 @@ void TForm1::Button1Click()
 // Screen readers get the same as descriptions.
 void TForm1::ShowDetails()
 {
-    const auto describe = [](QLabel *label, const QString &details) {
-        label->setToolTip(details);
-        label->setAccessibleDescription(details);
-    };
-    describe(Label5, QString::fromStdString(WorkingText(*Calc)));
+    Describe(Label5, QString::fromStdString(WorkingText(*Calc)));
     const std::vector<FavourableLine> favourable = FavourableLines(*Calc);
     const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString dates;
         if (i < favourable.size())
             dates = QString::fromStdString(DatesText(favourable[i], "\n"));
-        describe(lines[i], dates);
+        Describe(lines[i], dates);
     }
-    for (QAction *action : {CopyAction, SaveAction, YearAction})
+    for (QAction *action : ResultActions())
         action->setEnabled(true);
 }
 
@@ -466,6 +468,11 @@ void TForm1::CompactLines()
 std::array<QLabel *, 5> TForm1::ResultLabels() const
 {
     return {Label6, Label7, Label8, Label9, Label10};
+}
+
+std::array<QAction *, 3> TForm1::ResultActions() const
+{
+    return {CopyAction, SaveAction, YearAction};
 }
 
 // The heading and the lines: what a calculation writes, and what its details are told on.

@@ -56,6 +56,7 @@ private:
     void ShowDetails();
     std::array<QLabel *, 5> ResultLabels() const;
     std::array<QLabel *, 6> TextLabels() const;
+    std::array<QAction *, 3> ResultActions() const;
 
     QDateEdit *DateTimePicker1 = nullptr;
     QPushButton *Button1 = nullptr;
