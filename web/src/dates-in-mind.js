@@ -29,8 +29,9 @@ export function datesInMind(core, texts, couple, place) {
   const birthDates = () => couple() ?? { bride: "", groom: "" };
   const cardsOf = (dates) => core.cards(birthDates().bride, birthDates().groom, dates);
 
-  // The cards of the dates the core reads, in date order, each once and at most as many as
-  // the core is asked for at once: a date it cannot read is left out, the rest kept.
+  // The cards of the dates the core reads, in date order, each date once however it was
+  // written ("7.7.2027", "07.07.2027") and at most as many as the core is asked for at once: a
+  // date it cannot read is left out, the rest kept.
   function readable(dates) {
     const unique = [...new Set(dates)].slice(0, texts.mostCards);
     let answer = unique.length > 0 ? cardsOf(unique) : { days: [] };
@@ -38,10 +39,12 @@ export function datesInMind(core, texts, couple, place) {
       const good = unique.filter((date) => !cardsOf([date]).errors);
       answer = good.length > 0 ? cardsOf(good) : { days: [] };
     }
-    return (answer.days ?? []).sort((a, b) => a.date.localeCompare(b.date));
+    const days = (answer.days ?? []).sort((a, b) => a.date.localeCompare(b.date));
+    return days.filter((day, i) => i === 0 || day.date !== days[i - 1].date);
   }
-  const keptCards = () => readable(unkept ?? storedList(kShortlistKey));
-  const keptDates = () => keptCards().map((day) => day.typed);
+  // The kept list as stored (or as made here, where nothing could be stored), unread.
+  const kept = () => unkept ?? storedList(kShortlistKey);
+  const keptDates = () => readable(kept()).map((day) => day.typed);
   function keep(dates) {
     unkept = store(kShortlistKey, dates.length > 0 ? JSON.stringify(dates) : null) ? null : dates;
     byId("shortlist-not-kept").hidden = unkept === null;
@@ -57,7 +60,7 @@ export function datesInMind(core, texts, couple, place) {
     card.querySelector(".shortlist-toggle").disabled = !listed && shortlist.length >= texts.mostCards;
   }
   function refresh() {
-    const cards = keptCards();
+    const cards = readable(kept());
     shortlist = cards.map((day) => day.typed);
     renderShortlist(byId("shortlist"), byId("shortlist-empty"), cards);
     byId("compare").disabled = cards.length === 0;
@@ -73,7 +76,7 @@ export function datesInMind(core, texts, couple, place) {
     refresh();
   }
   function addLinked() {
-    keep(readable([...keptDates(), ...linked]).map((day) => day.typed));
+    keep(readable([...kept(), ...linked]).map((day) => day.typed));
     linked = [];
     refresh();
   }
