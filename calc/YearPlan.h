@@ -73,6 +73,10 @@ inline constexpr const char *kFavourableLegend = "благоприятный д�
 inline constexpr const char *kChurchWeddingLegend
     = "благоприятный день, в который совершается венчание";
 inline constexpr const char *kRedLegend = "выходные и праздничные дни";
+// The couple's shortlist, where a face marks and lists its days in the year shown; a day's
+// text then begins by saying so.
+inline constexpr const char *kShortlistLegend = "дни из моего списка";
+inline constexpr const char *kShortlistedDayPrefix = "В моём списке. ";
 inline constexpr const char *kNotShownNote
     = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
       "храмов не показаны: уточните дату венчания в своём храме.";

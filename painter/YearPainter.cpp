@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+#include <array>
+
 namespace ladovir {
 
 namespace {
@@ -111,6 +114,18 @@ void PaintPhase(QPainter &painter, const QRectF &cell, PrincipalPhase phase, con
     }
 }
 
+// A corner turned down, as a page one means to come back to: small enough to stay clear of a
+// favourable day's ring.
+void PaintDogEar(QPainter &painter, const QRectF &cell, const QColor &colour)
+{
+    const qreal side = cell.height() * 0.3;
+    const std::array corner {cell.bottomLeft(), cell.bottomLeft() - QPointF(0, side),
+                             cell.bottomLeft() + QPointF(side, 0)};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(corner.data(), static_cast<int>(corner.size()));
+}
+
 } // namespace
 
 YearColours YearColoursOf(const Palette &palette)
@@ -149,6 +164,8 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
     if (look.Phase)
         PaintPhase(painter, cell, *look.Phase, colours.Text,
                    colours.Text.lightness() > colours.Background.lightness());
+    if (look.Shortlisted)
+        PaintDogEar(painter, cell, colours.Mark);
     painter.restore();
 }
 
@@ -175,7 +192,8 @@ std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPo
 }
 
 void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
-                const YearColours &colours)
+                const YearColours &colours,
+                std::span<const std::chrono::year_month_day> shortlisted)
 {
     const qreal cell = CellIn(area);
     const QFont font = painter.font();
@@ -194,7 +212,9 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
     for (std::size_t i = 0; i < month.Days.size(); ++i) {
         const PlanDay &day = month.Days[i];
         PaintDay(painter, DayRect(area, month, i), QString::number(i + 1),
-                 {day.Favourable, day.ChurchWedding, day.Red, day.Moon.Principal}, colours);
+                 {day.Favourable, day.ChurchWedding, day.Red, day.Moon.Principal,
+                  std::binary_search(shortlisted.begin(), shortlisted.end(), day.Date)},
+                 colours);
     }
 }
 

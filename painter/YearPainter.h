@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 
 class QByteArray;
 class QPainter;
@@ -36,19 +37,24 @@ struct DayLook
     bool ChurchWedding = false;
     bool Red = false;
     std::optional<PrincipalPhase> Phase;
+    // On the couple's own shortlist.
+    bool Shortlisted = false;
 };
 
 // Draws a day's number in `cell` with its marks: a ring round a favourable day, filled as well
 // when the Church celebrates weddings on it, and in the corner the mark of a principal phase of
-// the Moon (● ◐ ○ ◑). The legend draws its samples with it too.
+// the Moon (● ◐ ○ ◑), and in the bottom left corner a dog-ear for a day of the shortlist. The
+// legend draws its samples with it too.
 void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
               const YearColours &colours);
 
 // A month is a grid seven cells wide and eight high: its name, the week's heads and six weeks.
 // `cell` is the side of one cell.
 QRectF MonthRect(QPointF topLeft, qreal cell);
+// `shortlisted`, in date order, are marked where they fall in the month.
 void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
-                const YearColours &colours);
+                const YearColours &colours,
+                std::span<const std::chrono::year_month_day> shortlisted = {});
 QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex);
 // The day of the month under `point`, as an index into its days.
 std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPointF point);
@@ -68,6 +74,11 @@ inline constexpr std::array<LegendEntry, 7> kLegend {{
     {{false, false, false, PrincipalPhase::Full}, kPhaseNames[2]},
     {{false, false, false, PrincipalPhase::LastQuarter}, kPhaseNames[3]},
 }};
+// The mark of the shortlist's days, explained where a window lists them.
+inline constexpr LegendEntry kShortlistLegendEntry {
+    {false, false, false, std::nullopt, true},
+    kShortlistLegend,
+};
 
 // The whole year on one landscape page: title, couple, months, legend and list.
 void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan);

@@ -106,7 +106,8 @@ void VerifyTextsWhole(const QWidget *window)
                          && button->height() >= button->sizeHint().height()),
                  qPrintable(button->text()));
     for (const ladovir::LegendItem *item : window->findChildren<ladovir::LegendItem *>())
-        QVERIFY2(item->height() >= item->heightForWidth(item->width()),
+        QVERIFY2(!item->isVisibleTo(window)
+                     || item->height() >= item->heightForWidth(item->width()),
                  qPrintable(item->accessibleName()));
 }
 
@@ -147,6 +148,7 @@ private slots:
     void walksTheDaysByKeyboard();
     void showsAPickedDaysCardAndKeepsTheShortlist();
     void shortlistKeepsWhatAnotherCopyAdded();
+    void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
     void aShortlistThatCannotBeKeptIsSaid();
     void saysWhatANameFinds_data();
@@ -497,13 +499,23 @@ void YearWindowTest::fitsASmallScreen_data()
 {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("package");
-    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans")
-                                 << QStringLiteral("fonts-dejavu-core");
-    QTest::newRow("Liberation Sans")
-        << QStringLiteral("Liberation Sans") << QStringLiteral("fonts-liberation");
-    QTest::newRow("Nimbus Sans") << QStringLiteral("Nimbus Sans")
-                                 << QStringLiteral("fonts-urw-base35");
-    QTest::newRow("Noto Sans") << QStringLiteral("Noto Sans") << QStringLiteral("fonts-noto-core");
+    QTest::addColumn<QStringList>("shortlist");
+    const std::array<std::pair<const char *, const char *>, 4> faces {{
+        {"DejaVu Sans", "fonts-dejavu-core"},
+        {"Liberation Sans", "fonts-liberation"},
+        {"Nimbus Sans", "fonts-urw-base35"},
+        {"Noto Sans", "fonts-noto-core"},
+    }};
+    // The year's shortlist shares the favourable list's room rather than growing the window.
+    const QStringList fiveDays {QStringLiteral("2027-07-03"), QStringLiteral("2027-07-28"),
+                                QStringLiteral("2027-08-12"), QStringLiteral("2027-09-12"),
+                                QStringLiteral("2027-10-12")};
+    for (const auto &[face, package] : faces) {
+        QTest::newRow(face) << QString::fromUtf8(face) << QString::fromUtf8(package)
+                            << QStringList();
+        QTest::addRow("%s, five days kept", face)
+            << QString::fromUtf8(face) << QString::fromUtf8(package) << fiveDays;
+    }
 }
 
 // The offscreen platform's first screen is 1024 × 768 at 96 dpi; a window frame takes about
@@ -512,10 +524,16 @@ void YearWindowTest::fitsASmallScreen()
 {
     QFETCH(QString, face);
     QFETCH(QString, package);
+    QFETCH(QStringList, shortlist);
     UseFace(face, defaultFont.pointSizeF());
     QVERIFY2(QFontInfo(QApplication::font()).family().startsWith(face),
              qPrintable(face + QStringLiteral(" is missing: install ") + package));
+    if (!shortlist.isEmpty())
+        QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
+            .setValue(QStringLiteral("shortlist/dates"), shortlist);
     YearWindow *window = open();
+    QCOMPARE(window->findChild<QListWidget *>(QStringLiteral("ShortlistInYear"))->isVisible(),
+             !shortlist.isEmpty());
     QVERIFY2(window->width() <= 1024 && window->height() <= 768 - 30,
              qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
     QCOMPARE(window->size(), window->sizeHint());
@@ -1086,6 +1104,91 @@ void YearWindowTest::shortlistKeepsWhatAnotherCopyAdded()
                  .value(QStringLiteral("shortlist/dates"))
                  .toStringList(),
              (QStringList {QStringLiteral("2027-07-03"), QStringLiteral("2027-08-12")}));
+}
+
+// The shortlist shows where the year does: its days in the months with a turned-down corner,
+// saying so first to the hover and to screen readers, and listed beside, each showing its card.
+// A date another copy kept shows when the window is in front again; a year with none of them
+// has no list.
+void YearWindowTest::marksAndListsTheShortlistInTheYear()
+{
+    QSettings settings(QStringLiteral("ladovir"), QStringLiteral("ladovir"));
+    settings.setValue(QStringLiteral("shortlist/dates"),
+                      QStringList {QStringLiteral("2027-07-28"), QStringLiteral("2027-07-04"),
+                                   QStringLiteral("2028-01-10")});
+    YearWindow *window = open();
+    MonthView *july = window->findChildren<MonthView *>().at(6);
+    const ladovir::YearColours colours = ladovir::ScreenYearColours(window->palette());
+    const auto distance = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+            + std::abs(a.blue() - b.blue());
+    };
+    // The corner's tip, well inside the dog-ear and clear of a ring: mostly in the mark's colour,
+    // not the frame of the day the keyboard is on.
+    const QColor focusFrame = window->palette().color(QPalette::Highlight);
+    const auto dogEared = [&](int day) {
+        const QImage image = july->grab().toImage();
+        const qreal dpr = image.devicePixelRatio();
+        const QRect cell = july->DayGeometry(static_cast<std::size_t>(day - 1));
+        const int side = std::max(2, cell.height() * 12 / 100);
+        const QRect tip(QPoint(cell.left() + 1, cell.bottom() - side) * dpr,
+                        QSize(side, side) * dpr);
+        int marked = 0;
+        for (int y = tip.top(); y <= tip.bottom(); ++y)
+            for (int x = tip.left(); x <= tip.right(); ++x)
+                if (const QColor pixel = image.pixelColor(x, y);
+                    distance(pixel, colours.Mark) < distance(pixel, colours.Background)
+                    && distance(pixel, colours.Mark) < distance(pixel, focusFrame))
+                    ++marked;
+        return marked * 2 > tip.width() * tip.height();
+    };
+    const auto earedDays = [&] {
+        QList<int> days;
+        for (int day = 1; day <= 31; ++day)
+            if (dogEared(day))
+                days << day;
+        return days;
+    };
+    QCOMPARE(earedDays(), (QList<int> {4, 28}));
+    const QString kept = QStringLiteral("В моём списке. ");
+    const std::vector<ladovir::PlanDay> &days = window->Plan().Months.at(6).Days;
+    QCOMPARE(july->DayText(27), kept + QString::fromStdString(days.at(27).Text));
+    QCOMPARE(july->DayText(2), QString::fromStdString(days.at(2).Text));
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(Find(root, QAccessible::Grouping, QStringLiteral("Июль 2027"))
+                 ->child(3)
+                 ->text(QAccessible::Name),
+             kept + QString::fromStdString(days.at(3).Text));
+
+    auto *list = window->findChild<QListWidget *>(QStringLiteral("ShortlistInYear"));
+    QVERIFY(list->isVisible());
+    QAccessibleInterface *listed
+        = Find(root, QAccessible::List, QStringLiteral("дни из моего списка"));
+    QVERIFY(listed != nullptr);
+    QCOMPARE(Names(listed, QAccessible::ListItem),
+             (QStringList {QStringLiteral("4 июля 2027 г., воскресенье"),
+                           QStringLiteral("28 июля 2027 г., среда")}));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
+        return label->isVisible() && label->text() == u"Дата: 04.07.2027";
+    }));
+    QCOMPARE(window->CurrentDay(), std::optional(2027y / July / 4));
+
+    window->NextYear();
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(list->item(0)->text(), QStringLiteral("10 января 2028 г., понедельник"));
+    window->NextYear();
+    QVERIFY(!list->isVisibleTo(window));
+    window->ShowYear(2027y);
+
+    settings.setValue(QStringLiteral("shortlist/dates"),
+                      QStringList {QStringLiteral("2027-07-03"), QStringLiteral("2027-07-28")});
+    QEvent back(QEvent::ActivationChange);
+    QApplication::sendEvent(window, &back);
+    QCOMPARE(earedDays(), (QList<int> {3, 28}));
+    QCOMPARE(list->count(), 2);
 }
 
 // 31 December 9999 has no next day in four digits to end at: its event is a day all the same,

@@ -111,7 +111,7 @@ public:
     {
         if (t != QAccessible::Name || !isValid())
             return {};
-        return QString::fromStdString(Month->Month().Days[Index].Text);
+        return Month->DayText(Index);
     }
     void setText(QAccessible::Text /*t*/, const QString & /*text*/) override { }
     QRect rect() const override

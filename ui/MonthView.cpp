@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace ladovir {
 
 namespace {
@@ -26,14 +28,24 @@ MonthView::MonthView(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void MonthView::SetMonth(PlanMonth month, const YearColours &colours)
+void MonthView::SetMonth(PlanMonth month, const YearColours &colours,
+                         std::vector<std::chrono::year_month_day> shortlisted)
 {
     Plan = std::move(month);
     Colours = colours;
+    Shortlisted = std::move(shortlisted);
     setAccessibleName(QString::fromStdString(Plan.FullName));
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reorder);
     update();
+}
+
+QString MonthView::DayText(std::size_t dayIndex) const
+{
+    const PlanDay &day = Plan.Days.at(dayIndex);
+    const bool listed = std::binary_search(Shortlisted.begin(), Shortlisted.end(), day.Date);
+    return QString::fromUtf8(listed ? kShortlistedDayPrefix : "")
+        + QString::fromStdString(day.Text);
 }
 
 QSize MonthView::sizeHint() const
@@ -82,8 +94,7 @@ bool MonthView::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (const std::optional<std::size_t> day = DayAt(GridArea(), Plan, help->pos())) {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(Plan.Days[*day].Text),
-                               this, DayGeometry(*day));
+            QToolTip::showText(help->globalPos(), DayText(*day), this, DayGeometry(*day));
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -96,7 +107,7 @@ bool MonthView::event(QEvent *event)
 void MonthView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    PaintMonth(painter, GridArea(), Plan, Colours);
+    PaintMonth(painter, GridArea(), Plan, Colours, Shortlisted);
     // A frame of its own, in the highlight colour: styles draw theirs after Tab alone, and the
     // days are walked with the arrows after a click too.
     if (Current && hasFocus()) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace ladovir {
 
@@ -20,8 +21,12 @@ class MonthView : public QWidget
 public:
     explicit MonthView(QWidget *parent = nullptr);
 
-    void SetMonth(PlanMonth month, const YearColours &colours);
+    // `shortlisted` in date order: those in the month are marked, and say so.
+    void SetMonth(PlanMonth month, const YearColours &colours,
+                  std::vector<std::chrono::year_month_day> shortlisted);
     [[nodiscard]] const PlanMonth &Month() const { return Plan; }
+    // What hovering a day and a screen reader tell of it.
+    [[nodiscard]] QString DayText(std::size_t dayIndex) const;
     // Where a day is drawn, in the widget's coordinates.
     [[nodiscard]] QRect DayGeometry(std::size_t dayIndex) const;
     void SetCurrentDay(std::optional<std::size_t> dayIndex);
@@ -43,6 +48,7 @@ private:
 
     PlanMonth Plan;
     YearColours Colours;
+    std::vector<std::chrono::year_month_day> Shortlisted;
     std::optional<std::size_t> Current;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "Comparison.h"
+#include "Dates.h"
 #include "DayCard.h"
 #include "MonthView.h"
 #include "MoonTexts.h"
@@ -33,6 +34,7 @@ namespace ladovir {
 namespace {
 
 constexpr int kMonthColumns = 4;
+constexpr int kMostShortlistRowsInView = 3;
 
 QToolButton *MakeYearButton(QWidget *parent, QStringView arrow, QStringView name)
 {
@@ -66,6 +68,28 @@ public:
     }
 };
 
+// The favourable days' list, whose room the shortlist's days below it share when they show:
+// together they ask for what the list alone would, so that the window keeps its size.
+class SharingList : public QListWidget
+{
+public:
+    SharingList(const QWidget &below, QWidget *parent) : QListWidget(parent), Below(below) { }
+
+    [[nodiscard]] QSize sizeHint() const override
+    {
+        QSize hint = QListWidget::sizeHint();
+        if (!Below.isHidden()) {
+            const int shared
+                = Below.sizeHint().height() + Below.parentWidget()->layout()->spacing();
+            hint.setHeight(std::max(minimumSizeHint().height(), hint.height() - shared));
+        }
+        return hint;
+    }
+
+private:
+    const QWidget &Below;
+};
+
 QScrollArea *Scrolling(QWidget *content, QWidget *parent, const QString &name)
 {
     auto *scroller = new FittingScroller(parent);
@@ -93,7 +117,9 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     auto *right = new QVBoxLayout(side);
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(CreateCard());
+    QWidget *shortlistInYear = CreateShortlistInYear();
     right->addWidget(CreateList(), 1);
+    right->addWidget(shortlistInYear);
     right->addWidget(CreateLegend());
     QScrollArea *sideScroller = Scrolling(side, this, QStringLiteral("Side"));
     middle->addWidget(sideScroller);
@@ -102,9 +128,9 @@ YearWindow::YearWindow(CalcState &state, QWidget *parent)
     CreateActions();
     std::vector<QWidget *> tabOrder {PreviousButton, NextButton, Place->focusProxy()};
     tabOrder.insert(tabOrder.end(), Months.begin(), Months.end());
-    tabOrder.insert(
-        tabOrder.end(),
-        {ShortlistButton, List, SaveCalendarButton, SavePdfButton, CompareButton, CloseButton});
+    tabOrder.insert(tabOrder.end(),
+                    {ShortlistButton, List, ShortlistInYearList, SaveCalendarButton, SavePdfButton,
+                     CompareButton, CloseButton});
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     Follow();
@@ -200,7 +226,7 @@ QWidget *YearWindow::CreateList()
     bold.setBold(true);
     ListHeading->setFont(bold);
     ListHeading->setWordWrap(true);
-    List = new QListWidget(column);
+    List = new SharingList(*ShortlistInYear, column);
     List->setWordWrap(true);
     List->setSpacing(2);
     List->setResizeMode(QListView::Adjust);
@@ -210,6 +236,32 @@ QWidget *YearWindow::CreateList()
     layout->addWidget(ListHeading);
     layout->addWidget(List, 1);
     return column;
+}
+
+// The shortlist's days in the year shown, under the mark they have in the months; each shows
+// its card. Hidden while the year has none.
+QWidget *YearWindow::CreateShortlistInYear()
+{
+    ShortlistInYear = new QWidget(this);
+    auto *layout = new QVBoxLayout(ShortlistInYear);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *heading = new LegendItem(kShortlistLegendEntry, ShortlistInYear);
+    Legend.push_back(heading);
+    ShortlistInYearList = new QListWidget(ShortlistInYear);
+    ShortlistInYearList->setObjectName(QStringLiteral("ShortlistInYear"));
+    ShortlistInYearList->setAccessibleName(QString::fromUtf8(kShortlistLegend));
+    ShortlistInYearList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const auto show = [this](const QListWidgetItem *item) {
+        const auto date = ToCalendarDate(item->data(Qt::UserRole).toDate());
+        SetCurrent(date, false);
+        ShowCard(date);
+    };
+    connect(ShortlistInYearList, &QListWidget::itemClicked, this, show);
+    connect(ShortlistInYearList, &QListWidget::itemActivated, this, show);
+    layout->addWidget(heading);
+    layout->addWidget(ShortlistInYearList);
+    ShortlistInYear->hide();
+    return ShortlistInYear;
 }
 
 QWidget *YearWindow::CreateButtons()
@@ -304,11 +356,8 @@ void YearWindow::ShowYear(std::chrono::year year)
         List->addItem(QString::fromStdString(row));
     List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
     PlaceNote->setText(QString::fromStdString(MoonTimesNote(State.Place)));
-    CompareButton->setEnabled(!Shortlist.empty());
-    ApplyColours();
+    ShowShortlist();
     MarkCurrent();
-    if (Carded)
-        ShowCard(*Carded);
 }
 
 void YearWindow::SetCurrent(std::chrono::year_month_day date, bool focus)
@@ -415,8 +464,35 @@ void YearWindow::ToggleShortlisted()
             this, windowTitle(),
             QStringLiteral("Список дат не сохранён: %1. Он действует, пока программа открыта.")
                 .arg(SettingsNotWrittenText()));
+    ShowShortlist();
+}
+
+// Wherever the shortlist shows: the months' marks, the year's list, the card's button.
+void YearWindow::ShowShortlist()
+{
     CompareButton->setEnabled(!Shortlist.empty());
-    ShowCard(*Carded);
+    ApplyColours();
+    ShowShortlistInYear();
+    if (Carded)
+        ShowCard(*Carded);
+}
+
+void YearWindow::ShowShortlistInYear()
+{
+    ShortlistInYearList->clear();
+    for (const std::chrono::year_month_day date : Shortlist) {
+        if (date.year() != Shown.Year)
+            continue;
+        auto *item = new QListWidgetItem(QString::fromStdString(DateText(date)));
+        item->setData(Qt::UserRole, ToQDate(date));
+        ShortlistInYearList->addItem(item);
+    }
+    // As tall as its days, up to a few: the favourable list keeps its room.
+    const int rows = std::min(ShortlistInYearList->count(), kMostShortlistRowsInView);
+    ShortlistInYearList->setFixedHeight(rows * ShortlistInYearList->sizeHintForRow(0)
+                                        + 2 * ShortlistInYearList->frameWidth());
+    ShortlistInYear->setVisible(rows > 0);
+    List->updateGeometry();
 }
 
 void YearWindow::Compare()
@@ -437,7 +513,7 @@ void YearWindow::ApplyColours()
 {
     const YearColours colours = ScreenYearColours(palette());
     for (std::size_t i = 0; i < Months.size(); ++i)
-        Months[i]->SetMonth(Shown.Months.at(i), colours);
+        Months[i]->SetMonth(Shown.Months.at(i), colours, Shortlist);
     for (LegendItem *item : Legend)
         item->SetColours(colours);
 }
@@ -470,6 +546,14 @@ void YearWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::PaletteChange)
         ApplyColours();
+    // Back from another window, perhaps another copy's, with the list as it is kept now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && ShortlistKept) {
+        std::vector<std::chrono::year_month_day> kept = RememberedShortlist();
+        if (kept != Shortlist) {
+            Shortlist = std::move(kept);
+            ShowShortlist();
+        }
+    }
     QWidget::changeEvent(event);
 }
 

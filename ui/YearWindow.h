@@ -61,10 +61,13 @@ private:
     QWidget *CreateMonths();
     QWidget *CreateLegend();
     QWidget *CreateList();
+    QWidget *CreateShortlistInYear();
     QWidget *CreateButtons();
     QWidget *CreateCard();
     void CreateActions();
     void ApplyColours();
+    void ShowShortlist();
+    void ShowShortlistInYear();
     void MoveTo(const PlaceAndClock &place);
     void SetCurrent(std::chrono::year_month_day date, bool focus);
     void MarkCurrent();
@@ -82,6 +85,8 @@ private:
     QLabel *PlaceNote = nullptr;
     QLabel *ListHeading = nullptr;
     QListWidget *List = nullptr;
+    QWidget *ShortlistInYear = nullptr;
+    QListWidget *ShortlistInYearList = nullptr;
     QPushButton *SaveCalendarButton = nullptr;
     QPushButton *SavePdfButton = nullptr;
     QPushButton *CloseButton = nullptr;

@@ -396,6 +396,61 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("the shortlist's days are marked in the year and listed beside it, each showing its card, as another tab keeps them", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    for (const date of ["2027-07-28", "2027-07-04"]) {
+      await page.click(`td.day[data-date="${date}"]`);
+      await page.click(".shortlist-toggle");
+    }
+    await page.fill("#check-input", "10.01.2028");
+    await page.click("#check-form button[type=submit]");
+    await page.click(".shortlist-toggle");
+    const shown = () =>
+      page.evaluate(() => ({
+        marked: [...document.querySelectorAll("td.day.kept")].map((cell) => {
+          const ear = getComputedStyle(cell, "::before");
+          return [cell.dataset.date, cell.title, ear.borderLeftColor, ear.borderLeftWidth !== "0px"];
+        }),
+        listed: document.querySelector("#shortlist-in-year").hidden
+          ? null
+          : [...document.querySelectorAll("#shortlist-in-year-list button")].map((button) => button.textContent),
+      }));
+    const mark = await page.evaluate(() =>
+      getComputedStyle(document.querySelector(".sample.favourable")).getPropertyValue("border-left-color"),
+    );
+    const year = Object.fromEntries(
+      programAnswer([...couple, "--year", "2027"])
+        .calendar.flatMap((month) => month.days)
+        .map((day) => [day.date, day.calendarText]),
+    );
+    assert.deepEqual(await shown(), {
+      marked: [
+        ["2027-07-04", `В моём списке. ${year["2027-07-04"]}`, mark, true],
+        ["2027-07-28", `В моём списке. ${year["2027-07-28"]}`, mark, true],
+      ],
+      listed: ["4 июля 2027 г., воскресенье", "28 июля 2027 г., среда"],
+    });
+    assert.equal(await page.getAttribute('td.day[data-date="2027-07-05"]', "title"), year["2027-07-05"]);
+    await page.click("#shortlist-in-year-list button >> nth=0");
+    assert.equal(await page.textContent("#card h3"), "Дата: 04.07.2027");
+    await page.click("#next-year");
+    assert.deepEqual((await shown()).listed, ["10 января 2028 г., понедельник"]);
+    await page.click("#next-year");
+    assert.deepEqual(await shown(), { marked: [], listed: null });
+    // Another tab keeps a day of the year shown here.
+    const other = await context.newPage();
+    await other.goto(`${server.origin}/`);
+    await calculate(other, "19.09.1981", "16.01.1982");
+    await showYear(other, "2029");
+    await other.click('td.day[data-date="2029-03-01"]');
+    await other.click(".shortlist-toggle");
+    await page.waitForSelector('td.day.kept[data-date="2029-03-01"]');
+    assert.deepEqual((await shown()).listed, ["1 марта 2029 г., четверг"]);
+    await context.close();
+  });
+
   test("a shared link opens the same answer at the same place in a fresh browser, and its fragment is never sent", async () => {
     const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
     await page.goto(`${server.origin}/`);
@@ -403,6 +458,8 @@ describe("the dates in mind", () => {
     await page.fill("#place-input", "Новосибирск");
     await page.press("#place-input", "Enter");
     await showYear(page, "2028");
+    // The year as the sender saw it before keeping a day of it, which the link's dates are not.
+    const year = await shownYear(page);
     await page.click('td.day[data-date="2028-06-03"]');
     await page.click(".shortlist-toggle");
     await page.click("#share");
@@ -414,7 +471,6 @@ describe("the dates in mind", () => {
       "#bride=05.03.1990&groom=28.03.1988&year=2028&place=Новосибирск, Новосибирская область, Россия&list=03.06.2028",
     );
     const answer = await shownAnswer(page);
-    const year = await shownYear(page);
     const note = await page.textContent("#place-note");
     await context.close();
 

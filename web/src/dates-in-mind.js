@@ -16,7 +16,8 @@ const typedDate = (iso) => iso.split("-").reverse().join(".");
 // couple, the year, the place and the shortlist after its "#", which no request ever sends.
 // The kept list changes only by the couple's own press, read anew and written back each time,
 // so that another tab's dates stay; a link's dates are its own list until they are added.
-export function datesInMind(core, texts, couple, place) {
+// `shortlistShown` hears of the kept list's cards each time it is read.
+export function datesInMind(core, texts, couple, place, shortlistShown) {
   const input = byId("check-input");
   const card = byId("card");
   const comparison = byId("comparison");
@@ -63,6 +64,7 @@ export function datesInMind(core, texts, couple, place) {
     const cards = readable(kept());
     shortlist = cards.map((day) => day.typed);
     renderShortlist(byId("shortlist"), byId("shortlist-empty"), cards);
+    shortlistShown(cards);
     byId("compare").disabled = cards.length === 0;
     renderComparison(comparison, comparing ? cards : [], texts);
     const linkedCards = readable(linked);

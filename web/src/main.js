@@ -5,7 +5,7 @@ import { element } from "./dom.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { showError, showErrors } from "./fields.js";
 import { store, stored } from "./storage.js";
-import { renderLegend, renderYear, walkYear, withinYears, yearDigits } from "./year-view.js";
+import { renderLegend, renderYear, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 const kPlaceKey = "ladovir.place";
@@ -146,6 +146,7 @@ async function start() {
     texts,
     () => couple && { ...couple, year: shownYear && yearDigits(shownYear.year) },
     () => places?.current(),
+    (cards) => showShortlist(yearSection, cards),
   );
   walkYear(yearSection, texts, {
     toYear: (yearText) => safely(() => showYear(yearText)),

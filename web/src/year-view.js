@@ -6,6 +6,10 @@ const MOST_WEEKS = 6;
 // the couple it is for.
 const monthTables = new WeakMap();
 const currentDays = new WeakMap();
+// The year shown in each year's section, and the couple's shortlist, each day of which is
+// marked where the year has it and listed beside.
+const shownYears = new WeakMap();
+const shortlists = new WeakMap();
 // Whether the core answers for a year: the page offers no other.
 export const withinYears = (texts, year) => year >= texts.years.first && year <= texts.years.last;
 // A year as the core reads it: four digits, the year 27 written 0027.
@@ -60,7 +64,7 @@ function emptyMonth(weekdays) {
   return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
-function writeDay({ cell, face, digits }, day) {
+function writeDay({ cell, face, digits }, day, kept) {
   if (!day) {
     cell.className = "";
     for (const name of ["title", "tabindex", "data-date"]) cell.removeAttribute(name);
@@ -71,8 +75,10 @@ function writeDay({ cell, face, digits }, day) {
   if (day.red) classes.push("red");
   if (day.favourable) classes.push("favourable");
   if (day.favourable && day.church.wedding) classes.push("church");
+  const listed = kept.has(day.date);
+  if (listed) classes.push("kept");
   cell.className = classes.join(" ");
-  cell.title = day.calendarText;
+  cell.title = listed ? `${shortlistedPrefix}${day.calendarText}` : day.calendarText;
   cell.tabIndex = -1;
   cell.dataset.date = day.date;
   const number = String(Number(day.date.slice(-2)));
@@ -85,14 +91,17 @@ function writeDay({ cell, face, digits }, day) {
   cell.replaceChildren(face);
 }
 
-function writeMonth(view, month) {
+function writeMonth(view, month, kept) {
   const days = [...Array(month.blanks).fill(null), ...month.days];
   view.caption.textContent = month.name;
-  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null));
+  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null, kept));
   view.weeks.forEach((week, w) => {
     week.hidden = w * WEEK >= days.length;
   });
 }
+
+// What a day of the shortlist says first, as the legend learns it from the core's texts.
+let shortlistedPrefix = "";
 
 // A phase's mark, with the mark a dark screen shows instead (the style sheet's choice), as
 // the legend learns them from the core's texts.
@@ -158,6 +167,12 @@ export function walkYear(root, texts, { toYear, pick }) {
     markCurrent(months, cell.dataset.date);
     pick(cell.dataset.date);
   });
+  root.querySelector("#shortlist-in-year-list").addEventListener("click", (event) => {
+    const button = event.target.closest("button[data-date]");
+    if (!button) return;
+    markCurrent(months, button.dataset.date);
+    pick(button.dataset.date);
+  });
   months.addEventListener("keydown", (event) => {
     const cell = event.target.closest("td[data-date]");
     if (!cell || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -184,6 +199,7 @@ export function walkYear(root, texts, { toYear, pick }) {
 // The legend does not change with the year.
 export function renderLegend(root, texts) {
   for (const phase of texts.phases) onDark.set(phase.symbol, phase.onDark);
+  shortlistedPrefix = texts.shortlistedDay;
   root
     .querySelector(".legend")
     .replaceChildren(
@@ -206,7 +222,8 @@ export function renderYear(root, answer, texts) {
     monthTables.set(months, views);
     months.replaceChildren(...views.map(({ box }) => box));
   }
-  answer.calendar.forEach((month, m) => writeMonth(views[m], month));
+  shownYears.set(root, answer);
+  writeMonths(root, answer);
   markCurrent(months, currentDayOf(months, answer));
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
@@ -214,4 +231,36 @@ export function renderYear(root, answer, texts) {
   root.querySelector("#previous-year").disabled = answer.year <= texts.years.first;
   root.querySelector("#next-year").disabled = answer.year >= texts.years.last;
   root.hidden = false;
+}
+
+// The months of the year shown with the shortlist's days marked, and those days listed beside,
+// each a button that shows its card.
+function writeMonths(root, answer) {
+  const cards = (shortlists.get(root) ?? []).filter((card) => card.date.startsWith(`${yearDigits(answer.year)}-`));
+  const kept = new Set(cards.map((card) => card.date));
+  const views = monthTables.get(root.querySelector(".months"));
+  answer.calendar.forEach((month, m) => writeMonth(views[m], month, kept));
+  root
+    .querySelector("#shortlist-in-year-list")
+    .replaceChildren(
+      ...cards.map((card) =>
+        element(
+          "li",
+          {},
+          element("button", { type: "button", className: "shortlist-date", "data-date": card.date }, card.text),
+        ),
+      ),
+    );
+  root.querySelector("#shortlist-in-year").hidden = cards.length === 0;
+}
+
+// The couple's shortlist as its cards, in date order, wherever the year shows it.
+export function showShortlist(root, cards) {
+  shortlists.set(root, cards);
+  const answer = shownYears.get(root);
+  if (!answer) return;
+  const months = root.querySelector(".months");
+  const current = currentDays.get(months)?.date;
+  writeMonths(root, answer);
+  if (current) markCurrent(months, current);
 }
