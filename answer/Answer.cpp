@@ -99,27 +99,27 @@ Json CalendarDayJson(const PlanDay &day)
 
 // How a line's day is told: whole, as the year's calendar has it, or by its date and the
 // Church's word alone, which is what is shown first and needs no Moon.
-using DayWriter = Json (*)(year_month_day date, const CalcState &state);
+using DayWriter = Json (*)(year_month_day date, const Setting &setting);
 
-Json WholeDay(year_month_day date, const CalcState &state)
+Json WholeDay(year_month_day date, const Setting &setting)
 {
-    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, state)));
+    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, setting)));
 }
 
-Json ChurchDay(year_month_day date, const CalcState & /*state*/)
+Json ChurchDay(year_month_day date, const Setting & /*setting*/)
 {
     return {{"date", IsoDate(date)}, {"churchText", ChurchDateText(date)}};
 }
 
-Json LinesJson(const CalcState &state, DayWriter writeDay)
+Json LinesJson(const CalcState &couple, const Setting &setting, DayWriter writeDay)
 {
     Json lines = Json::array();
-    for (const FavourableLine &line : FavourableLines(state)) {
+    for (const FavourableLine &line : FavourableLines(couple, setting)) {
         Json dates = Json::array();
         for (std::size_t d = 0; d < line.Dates.size(); ++d) {
             if (!InRange(line.Dates.at(d)))
                 continue;
-            Json day = writeDay(line.Dates.at(d), state);
+            Json day = writeDay(line.Dates.at(d), setting);
             day["soon"] = line.Soon.at(d) ? Json(kSoonText) : Json(nullptr);
             dates.push_back(std::move(day));
         }
@@ -132,10 +132,10 @@ Json LinesJson(const CalcState &state, DayWriter writeDay)
 }
 
 // The calendar file's events, for the page to write as the command line's --ics does.
-Json EventsJson(const CalcState &state)
+Json EventsJson(const CalcState &couple, const Setting &setting)
 {
     Json events = Json::array();
-    for (const CalendarEvent &event : CalendarEvents(state))
+    for (const CalendarEvent &event : CalendarEvents(couple, setting))
         events.push_back({{"uid", event.Uid},
                           {"date", IsoDate(event.Date)},
                           {"summary", event.Summary},
@@ -319,14 +319,14 @@ Json PlaceJson(const Place &place)
 }
 
 // An answer without the couple's part: its version and the place its Moon is for.
-Json PlacedObject(const CalcState &state)
+Json PlacedObject(const Setting &setting)
 {
-    return {{"version", kVersion}, {"place", PlaceJson(state.Place)}};
+    return {{"version", kVersion}, {"place", PlaceJson(setting.Place)}};
 }
 
 // The couple, their numbers, the heading, the working, the lines with their days and the first
 // year with a favourable day.
-Json CoupleObject(const CalcState &state, DayWriter writeDay)
+Json CoupleObject(const CalcState &state, const Setting &setting, DayWriter writeDay)
 {
     return {
         {"version", kVersion},
@@ -338,18 +338,18 @@ Json CoupleObject(const CalcState &state, DayWriter writeDay)
           {"couple", state.CoupleNumber}}},
         {"heading", kHeadingText},
         {"working", WorkingText(state)},
-        {"lines", LinesJson(state, writeDay)},
-        {"firstYear", static_cast<int>(FirstPlanYear(state))},
+        {"lines", LinesJson(state, setting, writeDay)},
+        {"firstYear", static_cast<int>(FirstPlanYear(state, setting))},
     };
 }
 
-Json AnswerObject(const CalcState &state)
+Json AnswerObject(const CalcState &couple, const Setting &setting)
 {
-    Json answer = CoupleObject(state, WholeDay);
-    answer["place"] = PlaceJson(state.Place);
-    if (state.ChosenYear) {
-        AddCalendar(answer, PlanYear(state, *state.ChosenYear), DayJson);
-        answer["events"] = EventsJson(state);
+    Json answer = CoupleObject(couple, setting, WholeDay);
+    answer["place"] = PlaceJson(setting.Place);
+    if (setting.ChosenYear) {
+        AddCalendar(answer, PlanYear(couple, setting, *setting.ChosenYear), DayJson);
+        answer["events"] = EventsJson(couple, setting);
     }
     return answer;
 }
@@ -385,40 +385,30 @@ Json CardJson(const DayCard &card)
 
 } // namespace
 
-std::string AnswerJson(const CalcState &state)
+std::string AnswerJson(const CalcState &couple, const Setting &setting)
 {
-    return AnswerObject(state).dump();
+    return AnswerObject(couple, setting).dump();
 }
 
-std::string CardsJson(const CalcState &state, const std::vector<year_month_day> &dates,
-                      bool withCouple)
+std::string CardsJson(const Setting &setting, const std::vector<year_month_day> &dates,
+                      const CalcState *couple)
 {
-    Json answer = withCouple ? AnswerObject(state) : PlacedObject(state);
+    Json answer = couple != nullptr ? AnswerObject(*couple, setting) : PlacedObject(setting);
     Json days = Json::array();
     for (const year_month_day date : dates)
-        days.push_back(CardJson(CardOf(state, date, withCouple)));
+        days.push_back(CardJson(CardOf(setting, date, couple)));
     answer["days"] = std::move(days);
     return answer.dump();
 }
 
 namespace {
 
-// A state with no couple yet: its today, its clock and its place.
-CalcState StateAt(DateSource today, UtcOffset offset, Place place)
-{
-    CalcState state;
-    state.Today = std::move(today);
-    state.Offset = std::move(offset);
-    state.Place = std::move(place);
-    return state;
-}
-
-// The state calculated for what was typed, or what is wrong with it: a message per field.
+// The couple calculated for what was typed, in the setting with the year typed as its chosen
+// one; or what is wrong with it: a message per field.
 std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_view groom,
-                                            std::optional<std::string_view> year, DateSource today,
-                                            UtcOffset offset, Place place)
+                                            std::optional<std::string_view> year, Setting &setting)
 {
-    const year_month_day now = today();
+    const year_month_day now = setting.Today();
     const DateReading brideDate = ReadBirthDate(bride, now);
     const DateReading groomDate = ReadBirthDate(groom, now);
     const YearReading chosen = year ? ReadYear(*year) : YearReading {};
@@ -431,10 +421,10 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
         errors["year"] = "Год указан неверно: " + YearProblemText(chosen) + ".";
     if (!errors.empty())
         return Json {{"version", kVersion}, {"errors", std::move(errors)}};
-    CalcState state = StateAt(std::move(today), std::move(offset), std::move(place));
-    state.ChosenYear = chosen.Year;
-    state.Calculate(*brideDate.Date, *groomDate.Date);
-    return state;
+    setting.ChosenYear = chosen.Year;
+    CalcState couple;
+    couple.Calculate(*brideDate.Date, *groomDate.Date, setting.WeddingYear());
+    return couple;
 }
 
 } // namespace
@@ -442,21 +432,21 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
 std::string LinesForInput(std::string_view bride, std::string_view groom, DateSource today)
 {
     // Nothing here asks for the Moon, so neither the offset nor the place is consulted.
-    const auto read = StateForInput(bride, groom, std::nullopt, std::move(today), SystemUtcOffset,
-                                    DefaultPlace());
-    if (const auto *state = std::get_if<CalcState>(&read))
-        return CoupleObject(*state, ChurchDay).dump();
+    Setting setting {std::move(today), SystemUtcOffset, DefaultPlace(), std::nullopt};
+    const auto read = StateForInput(bride, groom, std::nullopt, setting);
+    if (const auto *couple = std::get_if<CalcState>(&read))
+        return CoupleObject(*couple, setting, ChurchDay).dump();
     return std::get<Json>(read).dump();
 }
 
 std::string YearForInput(std::string_view bride, std::string_view groom, std::string_view year,
                          DateSource today, UtcOffset offset, Place place)
 {
-    const auto read
-        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
-    if (const auto *state = std::get_if<CalcState>(&read)) {
-        Json answer = PlacedObject(*state);
-        AddCalendar(answer, PlanYear(*state, *state->ChosenYear), CalendarDayJson);
+    Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
+    const auto read = StateForInput(bride, groom, year, setting);
+    if (const auto *couple = std::get_if<CalcState>(&read)) {
+        Json answer = PlacedObject(setting);
+        AddCalendar(answer, PlanYear(*couple, setting, *setting.ChosenYear), CalendarDayJson);
         return answer.dump();
     }
     return std::get<Json>(read).dump();
@@ -466,10 +456,10 @@ std::string CalendarForInput(std::string_view bride, std::string_view groom,
                              std::optional<std::string_view> year, DateSource today,
                              UtcOffset offset, Place place, std::chrono::sys_seconds stamp)
 {
-    const auto read
-        = StateForInput(bride, groom, year, std::move(today), std::move(offset), std::move(place));
-    if (const auto *state = std::get_if<CalcState>(&read))
-        return CalendarText(*state, stamp);
+    Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
+    const auto read = StateForInput(bride, groom, year, setting);
+    if (const auto *couple = std::get_if<CalcState>(&read))
+        return CalendarText(*couple, setting, stamp);
     return {};
 }
 
@@ -488,10 +478,9 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
                 .dump();
         read.push_back(*date.Date);
     }
-    auto couple = StateForInput(bride, groom, std::nullopt, today, offset, place);
-    if (auto *state = std::get_if<CalcState>(&couple))
-        return CardsJson(*state, read, true);
-    return CardsJson(StateAt(std::move(today), std::move(offset), std::move(place)), read, false);
+    Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
+    const auto couple = StateForInput(bride, groom, std::nullopt, setting);
+    return CardsJson(setting, read, std::get_if<CalcState>(&couple));
 }
 
 std::string TextsJson()

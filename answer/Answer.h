@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Setting.h"
 
 #include <optional>
 #include <string>
@@ -9,15 +10,15 @@
 
 namespace ladovir {
 
-// The answer of the state's last calculation as one JSON object: the couple, their numbers,
-// the heading, the working and the lines with their days; with a chosen year, that year's
-// calendar as well. The command line prints it and the page renders it.
-std::string AnswerJson(const CalcState &state);
+// The answer of the couple's last calculation in its setting as one JSON object: the couple,
+// their numbers, the heading, the working and the lines with their days; with a chosen year,
+// that year's calendar as well. The command line prints it and the page renders it.
+std::string AnswerJson(const CalcState &couple, const Setting &setting);
 
-// The cards of `dates` (DayCard) as one JSON object: with the couple, AnswerJson's object and
-// "days", one card a date; without, "version", "place" and "days".
-std::string CardsJson(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
-                      bool withCouple);
+// The cards of `dates` (DayCard) as one JSON object: with a couple, AnswerJson's object and
+// "days", one card a date; without (null), "version", "place" and "days".
+std::string CardsJson(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates,
+                      const CalcState *couple);
 
 // For two dates of birth as a person types them, the page's lighter forms of AnswerJson's
 // object for today's date from `today`; or, when anything is wrong, an object with "errors"

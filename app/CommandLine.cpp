@@ -116,12 +116,12 @@ private:
     std::optional<std::chrono::year_month_day>
     DateIn(const QCommandLineOption &option, const QString &text, const DateReading &reading) const;
     std::optional<std::vector<std::chrono::year_month_day>> CardDates() const;
-    int Cards(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
-              bool withCouple) const;
-    bool ReadChosenYear(CalcState &state) const;
-    bool ReadPlace(CalcState &state) const;
+    int Cards(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates,
+              const CalcState *couple) const;
+    bool ReadChosenYear(Setting &setting) const;
+    bool ReadPlace(Setting &setting) const;
     std::optional<PlaceAndClock> ChosenCity(const QString &text) const;
-    int SaveFiles(const CalcState &state) const;
+    int SaveFiles(const CalcState &couple, const Setting &setting) const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -287,31 +287,31 @@ std::optional<std::vector<std::chrono::year_month_day>> Arguments::CardDates() c
 }
 
 // Each date's card, as text with where its times are told, or as JSON.
-int Arguments::Cards(const CalcState &state, const std::vector<std::chrono::year_month_day> &dates,
-                     bool withCouple) const
+int Arguments::Cards(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates,
+                     const CalcState *couple) const
 {
     if (Parser.isSet(Json)) {
-        Print(stdout, QString::fromStdString(CardsJson(state, dates, withCouple) + "\n"));
+        Print(stdout, QString::fromStdString(CardsJson(setting, dates, couple) + "\n"));
         return 0;
     }
     for (const std::chrono::year_month_day date : dates)
-        Print(stdout, QString::fromStdString(CardText(CardOf(state, date, withCouple))));
-    Print(stdout, QString::fromStdString(LocalTimeText(state.Place) + ".\n"));
+        Print(stdout, QString::fromStdString(CardText(CardOf(setting, date, couple))));
+    Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
     return 0;
 }
 
 // The chosen year, when one is given, or false after saying what is wrong with it.
-bool Arguments::ReadChosenYear(CalcState &state) const
+bool Arguments::ReadChosenYear(Setting &setting) const
 {
     if (!Parser.isSet(Year))
         return true;
     const QString text = Parser.value(Year);
     const YearReading reading = ReadYear(text.toStdString());
-    state.ChosenYear = reading.Year;
-    if (!state.ChosenYear)
+    setting.ChosenYear = reading.Year;
+    if (!setting.ChosenYear)
         Fail(QStringLiteral("--year «%1»: %2.")
                  .arg(text, QString::fromStdString(YearProblemText(reading))));
-    return state.ChosenYear.has_value();
+    return setting.ChosenYear.has_value();
 }
 
 // Where a file's name is "-", it is written to standard output instead.
@@ -323,7 +323,7 @@ bool ToStandardOutput(const QString &name)
 // The calendar file and the page, when asked for: 0 once each is written whole, or
 // kCannotWrite after saying which could not be, and which was written before it. A calendar
 // without a day is not written at all.
-int Arguments::SaveFiles(const CalcState &state) const
+int Arguments::SaveFiles(const CalcState &couple, const Setting &setting) const
 {
     const auto save = [](const QString &name, const QByteArray &data) {
         if (!ToStandardOutput(name))
@@ -334,7 +334,7 @@ int Arguments::SaveFiles(const CalcState &state) const
     QString saved;
     if (Parser.isSet(Ics)) {
         const QString name = Parser.value(Ics);
-        const std::vector<CalendarEvent> events = CalendarEvents(state);
+        const std::vector<CalendarEvent> events = CalendarEvents(couple, setting);
         if (events.empty()) {
             Print(stderr,
                   QStringLiteral("ladovir: Файл календаря «%1» не сохранён: %2.\n")
@@ -349,8 +349,9 @@ int Arguments::SaveFiles(const CalcState &state) const
                     .arg(QFile::decodeName(NativeBytes(name)));
     }
     if (Parser.isSet(Pdf)) {
-        const std::chrono::year year = state.ChosenYear.value_or(FirstPlanYear(state));
-        if (const QString failure = save(Parser.value(Pdf), YearPdf(PlanYear(state, year)));
+        const std::chrono::year year = setting.ChosenYear.value_or(FirstPlanYear(couple, setting));
+        if (const QString failure
+            = save(Parser.value(Pdf), YearPdf(PlanYear(couple, setting, year)));
             !failure.isEmpty()) {
             Print(stderr, QStringLiteral("ladovir: %1\n").arg(failure));
             if (!saved.isEmpty())
@@ -362,7 +363,7 @@ int Arguments::SaveFiles(const CalcState &state) const
 }
 
 // The place asked for, or the system's when none is, or false after saying what is wrong.
-bool Arguments::ReadPlace(CalcState &state) const
+bool Arguments::ReadPlace(Setting &setting) const
 {
     const QString text = Parser.value(Place);
     const bool coordinates = text.isEmpty()
@@ -378,8 +379,8 @@ bool Arguments::ReadPlace(CalcState &state) const
                  .arg(text));
     if (!place)
         return false;
-    state.Place = place->Place;
-    state.Offset = place->Offset;
+    setting.Place = place->Place;
+    setting.Offset = place->Offset;
     return true;
 }
 
@@ -453,6 +454,7 @@ int Arguments::Answer() const
                                                                                   &Ics, &Pdf},
                                [this](const auto *option) { return Parser.isSet(*option); });
     CalcState state;
+    Setting setting;
     if (couple) {
         const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
         if (!bride)
@@ -463,11 +465,11 @@ int Arguments::Answer() const
         state.BrideDate = *bride;
         state.GroomDate = *groom;
     }
-    if (!ReadChosenYear(state) || !ReadPlace(state))
+    if (!ReadChosenYear(setting) || !ReadPlace(setting))
         return kBadArguments;
     if (couple)
-        state.Calculate(state.BrideDate, state.GroomDate);
-    if (const int saved = couple ? SaveFiles(state) : 0; saved != 0)
+        state.Calculate(state.BrideDate, state.GroomDate, setting.WeddingYear());
+    if (const int saved = couple ? SaveFiles(state, setting) : 0; saved != 0)
         return saved;
     // A file written to standard output is the whole answer there.
     if (std::ranges::any_of(std::initializer_list<const QCommandLineOption *> {&Ics, &Pdf},
@@ -477,19 +479,19 @@ int Arguments::Answer() const
                             }))
         return 0;
     if (!cardDates->empty())
-        return Cards(state, *cardDates, couple);
+        return Cards(setting, *cardDates, couple ? &state : nullptr);
     if (Parser.isSet(Json)) {
-        Print(stdout, QString::fromStdString(AnswerJson(state) + "\n"));
+        Print(stdout, QString::fromStdString(AnswerJson(state, setting) + "\n"));
         return 0;
     }
     const bool church = Parser.isSet(Church);
     const bool moon = Parser.isSet(Moon);
-    const DateWriter write = [church, moon, &state](std::chrono::year_month_day date) {
+    const DateWriter write = [church, moon, &setting](std::chrono::year_month_day date) {
         if (moon)
-            return church ? ChurchMoonDateText(date, state) : MoonDateText(date, state);
+            return church ? ChurchMoonDateText(date, setting) : MoonDateText(date, setting);
         return church ? ChurchDateText(date) : DateText(date);
     };
-    for (const FavourableLine &line : FavourableLines(state)) {
+    for (const FavourableLine &line : FavourableLines(state, setting)) {
         const std::string text
             = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
         Print(stdout, QString::fromStdString(text + "\n"));
@@ -497,7 +499,7 @@ int Arguments::Answer() const
     if (church)
         Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
     if (moon)
-        Print(stdout, QString::fromStdString(LocalTimeText(state.Place) + ".\n"));
+        Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
     return 0;
 }
 

@@ -13,34 +13,32 @@ using ladovir::CalcState;
 
 namespace {
 
-// The five-line case: every slot builds a line.
-void CalculateLoop(benchmark::State &bench, CalcState &state)
+// The five-line case: every slot builds a line, in the year `year` gives.
+template<typename YearSource> void CalculateLoop(benchmark::State &bench, YearSource year)
 {
+    CalcState state;
     for (auto _ : bench) {
-        state.Calculate(1990y / 3 / 5, 1988y / 3 / 28);
+        state.Calculate(1990y / 3 / 5, 1988y / 3 / 28, year());
         benchmark::DoNotOptimize(state.ResultLines);
     }
 }
 
+// As the window calculates: this year read from the local clock once a calculation.
 void BM_Calculate(benchmark::State &bench)
 {
-    CalcState state;
-    CalculateLoop(bench, state);
+    CalculateLoop(bench, [] { return ladovir::LocalToday().year(); });
 }
 BENCHMARK(BM_Calculate);
 
-// The same with the clock pinned, to separate the core from the local-time lookup that every
-// line makes.
+// The same with the year given, to separate the core from the local-time lookup.
 void BM_CalculatePinnedYear(benchmark::State &bench)
 {
-    CalcState state;
-    state.Today = [] { return 2025y / June / 1; };
-    CalculateLoop(bench, state);
+    CalculateLoop(bench, [] { return 2025y; });
 }
 BENCHMARK(BM_CalculatePinnedYear);
 
 // The yardstick Calculate is held to: the same answer straight from tables, with the local
-// date read for every line as Calculate does, and no working kept.
+// date read for every line, and no working kept.
 void BM_TableDrivenFloor(benchmark::State &bench)
 {
     const auto personal = [](year_month_day date) {
@@ -108,10 +106,11 @@ BENCHMARK(BM_SweepAllDates)->Unit(benchmark::kMillisecond);
 // Moon alone for the same days.
 void BM_PlanYearWithTheMoon(benchmark::State &bench)
 {
+    const ladovir::Setting setting;
     CalcState state;
-    state.Calculate(1990y / 3 / 5, 1988y / 3 / 28);
+    state.Calculate(1990y / 3 / 5, 1988y / 3 / 28, 2028y);
     for (auto _ : bench)
-        benchmark::DoNotOptimize(ladovir::PlanYear(state, 2028y));
+        benchmark::DoNotOptimize(ladovir::PlanYear(state, setting, 2028y));
 }
 BENCHMARK(BM_PlanYearWithTheMoon)->Unit(benchmark::kMicrosecond);
 

@@ -103,11 +103,6 @@ DateWorking WorkingOf(std::chrono::year_month_day date)
     return working;
 }
 
-std::chrono::year CalcState::WeddingYear() const
-{
-    return ChosenYear ? *ChosenYear : Today().year();
-}
-
 void CalcState::mesyats()
 {
     if (MonthIndex >= 1 && MonthIndex <= 12)
@@ -125,7 +120,7 @@ void CalcState::ShiftMonth(std::int32_t offset)
 std::string CalcState::DayLine() const
 {
     using namespace std::chrono;
-    const year_month thisMonth = WeddingYear() / month {static_cast<unsigned>(MonthIndex)};
+    const year_month thisMonth = Year / month {static_cast<unsigned>(MonthIndex)};
     const auto secondDay
         = static_cast<std::int32_t>(static_cast<unsigned>(SecondDay(thisMonth, CoupleNumber)));
 
@@ -140,8 +135,9 @@ std::string CalcState::DayLine() const
 }
 
 void CalcState::Calculate(std::chrono::year_month_day brideDate,
-                          std::chrono::year_month_day groomDate)
+                          std::chrono::year_month_day groomDate, std::chrono::year year)
 {
+    Year = year;
     BrideDate = brideDate;
     GroomDate = groomDate;
     LoadDate(brideDate);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDays.h"
+#include "Years.h"
 
 #include <array>
 #include <chrono>
@@ -50,16 +50,6 @@ inline constexpr std::array<std::string_view, 12> MonthNames = [] {
 // slot i of every five-slot list belongs to MonthOffsets[i].
 inline constexpr std::array<std::int32_t, 5> MonthOffsets {3, 4, 6, 9, 10};
 
-// The years the program reckons with, as a date is written: four digits at most. No date
-// that it shows, writes or reads lies outside them.
-inline constexpr std::chrono::year kFirstYear {1};
-inline constexpr std::chrono::year kLastYear {9999};
-
-constexpr bool InRange(std::chrono::year_month_day date)
-{
-    return date.year() >= kFirstYear && date.year() <= kLastYear;
-}
-
 // Sum of the two decimal digits of x (0..99).
 std::int32_t ReduceDigits(std::int32_t x);
 
@@ -101,7 +91,8 @@ DateWorking WorkingOf(std::chrono::year_month_day date);
 
 // The working record of the program: every routine reads its inputs from here and leaves its
 // outputs here. Each calculation writes a field before reading it, so runs never leak into
-// each other.
+// each other. It knows nothing of today, the clock or the place: the faces pass those beside
+// it.
 struct CalcState : DateWorking
 {
     using Slots = std::array<std::string, MonthOffsets.size()>;
@@ -122,16 +113,9 @@ struct CalcState : DateWorking
     Slots GroomMonths;
     Slots ResultLines;
 
-    DateSource Today = LocalToday;
-    // The clock's other half: local time's offset from universal time, for the Moon's hours.
-    UtcOffset Offset = SystemUtcOffset;
-    // Where the couple marries, for the Moon's rising and setting; its times are local.
-    ladovir::Place Place = DefaultPlace();
-    // The year the couple plans for. Without one the lines are this year's, and their days
-    // are taken at their next occurrence.
-    std::optional<std::chrono::year> ChosenYear;
+    // The year whose months' lengths the lines' second days are counted in.
+    std::chrono::year Year {};
 
-    [[nodiscard]] std::chrono::year WeddingYear() const;
     [[nodiscard]] DateWorking BrideWorking() const { return WorkingOf(BrideDate); }
     [[nodiscard]] DateWorking GroomWorking() const { return WorkingOf(GroomDate); }
 
@@ -144,8 +128,9 @@ struct CalcState : DateWorking
     // "<MonthName> - <CoupleNumber> и <SecondDay of MonthIndex in the wedding year>".
     [[nodiscard]] std::string DayLine() const;
 
-    // The whole calculation, from two dates of birth to the five ResultLines.
-    void Calculate(std::chrono::year_month_day brideDate, std::chrono::year_month_day groomDate);
+    // The whole calculation, from two dates of birth to the five ResultLines of `year`.
+    void Calculate(std::chrono::year_month_day brideDate, std::chrono::year_month_day groomDate,
+                   std::chrono::year year);
 };
 
 } // namespace ladovir

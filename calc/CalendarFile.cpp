@@ -88,9 +88,9 @@ void AppendEvent(std::string &file, const CalendarEvent &event, const std::strin
 
 } // namespace
 
-std::string CalendarText(const CalcState &state, sys_seconds stamp)
+std::string CalendarText(const CalcState &couple, const Setting &setting, sys_seconds stamp)
 {
-    return CalendarText(CalendarEvents(state), stamp);
+    return CalendarText(CalendarEvents(couple, setting), stamp);
 }
 
 std::string CalendarText(const std::vector<CalendarEvent> &events, sys_seconds stamp)

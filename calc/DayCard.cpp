@@ -10,34 +10,31 @@ namespace {
 
 using namespace std::chrono;
 
-// The same day `count` months earlier, held to the last day of that month.
-year_month_day MonthsBefore(year_month_day date, months count)
-{
-    const year_month earlier = year_month {date.year(), date.month()} - count;
-    return earlier / std::min(date.day(), (earlier / last).day());
-}
-
 // The couple's favourable days of a year, in date order.
-std::vector<year_month_day> FavourableDaysOf(const CalcState &state, year planned)
+std::vector<year_month_day> FavourableDaysOf(const CalcState &couple, const Setting &setting,
+                                             year planned)
 {
-    return FavourableDates(PlannedFor(state, planned));
+    const Setting planning = PlanningFor(setting, planned);
+    return FavourableDates(PlannedFor(couple, planning), planning);
 }
 
 // The couple's favourable line that has `date` for one of its days, in the date's year.
-std::optional<FavourableLine> LineOf(const CalcState &state, year_month_day date)
+std::optional<FavourableLine> LineOf(const CalcState &couple, const Setting &setting,
+                                     year_month_day date)
 {
-    for (const FavourableLine &line : FavourableLines(PlannedFor(state, date.year())))
+    const Setting planning = PlanningFor(setting, date.year());
+    for (const FavourableLine &line : FavourableLines(PlannedFor(couple, planning), planning))
         if (std::find(line.Dates.begin(), line.Dates.end(), date) != line.Dates.end())
             return line;
     return std::nullopt;
 }
 
 // The nearest favourable day before `date` (`step` of -1) or after it (+1), year by year.
-std::optional<year_month_day> NearestFavourable(const CalcState &state, year_month_day date,
-                                                int step)
+std::optional<year_month_day> NearestFavourable(const CalcState &couple, const Setting &setting,
+                                                year_month_day date, int step)
 {
     for (year y = date.year(); y >= kFirstYear && y <= kLastYear; y += years {step}) {
-        const std::vector<year_month_day> days = FavourableDaysOf(state, y);
+        const std::vector<year_month_day> days = FavourableDaysOf(couple, setting, y);
         if (step < 0) {
             const auto found = std::lower_bound(days.begin(), days.end(), date);
             if (found != days.begin())
@@ -53,17 +50,6 @@ std::optional<year_month_day> NearestFavourable(const CalcState &state, year_mon
 constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";
 
 } // namespace
-
-RegistryTerm RegistryTermFor(year_month_day wedding)
-{
-    return {MonthsBefore(wedding, months {12}), MonthsBefore(wedding, months {1})};
-}
-
-bool TooSoonToFile(year_month_day wedding, year_month_day today)
-{
-    const RegistryTerm term = RegistryTermFor(wedding);
-    return wedding >= today && (term.Latest < today || !InRange(term.Latest));
-}
 
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {
@@ -85,21 +71,22 @@ std::string RegistrySentence(std::string_view registryText)
     return "Заявление в ЗАГС — " + std::string(registryText);
 }
 
-CoupleDay CoupleDayOf(const CalcState &state, year_month_day date)
+CoupleDay CoupleDayOf(const CalcState &state, const Setting &setting, year_month_day date)
 {
     CoupleDay couple;
-    couple.Line = LineOf(state, date);
+    couple.Line = LineOf(state, setting, date);
     if (couple.Line)
         return couple;
     // Only days still to come are worth naming: none before a date already past, and after it
     // the next from today.
-    const year_month_day today = state.Today();
-    couple.Before = NearestFavourable(state, date, -1);
+    const year_month_day today = setting.Today();
+    couple.Before = NearestFavourable(state, setting, date, -1);
     if (couple.Before && *couple.Before < today)
         couple.Before.reset();
-    couple.After = NearestFavourable(state, date, +1);
+    couple.After = NearestFavourable(state, setting, date, +1);
     if (couple.After && *couple.After < today)
-        couple.After = NearestFavourable(state, year_month_day {sys_days {today} - days {1}}, +1);
+        couple.After
+            = NearestFavourable(state, setting, year_month_day {sys_days {today} - days {1}}, +1);
     return couple;
 }
 
@@ -120,14 +107,14 @@ std::string CoupleDayText(const CoupleDay &couple)
     return text;
 }
 
-DayCard CardOf(const CalcState &state, year_month_day date, bool withCouple)
+DayCard CardOf(const Setting &setting, year_month_day date, const CalcState *couple)
 {
     DayCard card;
-    if (withCouple)
-        card.Couple = CoupleDayOf(state, date);
-    card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, state));
+    if (couple != nullptr)
+        card.Couple = CoupleDayOf(*couple, setting, date);
+    card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting));
     card.Registry = RegistryTermFor(date);
-    card.RegistryText = RegistryText(date, state.Today());
+    card.RegistryText = RegistryText(date, setting.Today());
     return card;
 }
 
@@ -145,14 +132,15 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     return facts;
 }
 
-std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
+std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Setting &setting,
                                            const std::vector<year_month_day> &dates)
 {
     std::vector<CalendarEvent> events;
     for (const year_month_day date : dates) {
-        const DayCard card = CardOf(state, date, true);
+        const DayCard card = CardOf(setting, date, &couple);
         events.push_back(EventOf(
-            state, date, card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
+            couple, setting, date,
+            card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
             CoupleDayText(*card.Couple) + ". " + RegistrySentence(card.RegistryText) + ". "));
     }
     return events;

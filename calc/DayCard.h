@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Registry.h"
 #include "Report.h"
+#include "Setting.h"
 #include "YearPlan.h"
 
 #include <chrono>
@@ -11,21 +13,6 @@
 namespace ladovir {
 
 // What Ladovir knows of one date the couple has in mind.
-
-// When the application to the registry office may be made for a wedding on `wedding`: from
-// twelve months before it (the Ministry of Justice's regulation) to one month before it (the
-// Family Code, article 11), each day held to the last of its month (29.02 gives 28.02, 31.03
-// gives the end of February).
-struct RegistryTerm
-{
-    std::chrono::year_month_day Earliest;
-    std::chrono::year_month_day Latest;
-};
-RegistryTerm RegistryTermFor(std::chrono::year_month_day wedding);
-
-// Whether a date still to come is less than a month away from `today`: the usual term's last
-// day to file for it has passed, or lies before the year 1.
-bool TooSoonToFile(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
 
 // "с 12.08.2026 по 12.07.2027", seen from `today`: or that the date has passed, or that it is
 // less than a month away; with the note to ask one's own office. A term that begins before the
@@ -41,15 +28,16 @@ struct CoupleDay
     std::optional<std::chrono::year_month_day> Before;
     std::optional<std::chrono::year_month_day> After;
 };
-CoupleDay CoupleDayOf(const CalcState &state, std::chrono::year_month_day date);
+CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting,
+                      std::chrono::year_month_day date);
 
 // "Благоприятный день пары: август - 4 и 27", or "Неблагоприятный для пары день; ближайшие
 // благоприятные: 4 августа 2027 г., среда и 27 августа 2027 г., пятница".
 std::string CoupleDayText(const CoupleDay &couple);
 
-// A date's card: the day as the year's calendar has it (at the state's place, with the
-// couple's mark when the state holds a couple), the couple's part when it does, and the
-// registry office's term from the state's today.
+// A date's card: the day as the year's calendar has it (at the setting's place, with the
+// couple's mark when a couple is given), the couple's part when one is, and the registry
+// office's term from the setting's today.
 struct DayCard
 {
     PlanDay Day;
@@ -57,7 +45,7 @@ struct DayCard
     RegistryTerm Registry;
     std::string RegistryText;
 };
-DayCard CardOf(const CalcState &state, std::chrono::year_month_day date, bool withCouple);
+DayCard CardOf(const Setting &setting, std::chrono::year_month_day date, const CalcState *couple);
 
 // The card as the command line writes it, a fact a line.
 std::string CardText(const DayCard &card);
@@ -77,7 +65,7 @@ std::vector<CardFact> CardFacts(const DayCard &card);
 // The calendar file's events for the couple's shortlist of dates, in the order given: each
 // favourable day as the calendar file of favourable days has it, any other as a date in mind,
 // with the couple's part and the registry office's term.
-std::vector<CalendarEvent> ShortlistEvents(const CalcState &state,
+std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Setting &setting,
                                            const std::vector<std::chrono::year_month_day> &dates);
 
 } // namespace ladovir

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Place.h"
+
 #include <chrono>
 #include <vector>
 
@@ -45,13 +47,6 @@ double MoonIllumination(std::chrono::sys_seconds when);
 
 // Apparent sidereal time at Greenwich in degrees, 0 to 360 (Meeus 12.4 and chapter 22).
 double GreenwichSiderealTime(std::chrono::sys_seconds when);
-
-// A place on the Earth in degrees: latitude north and longitude east positive.
-struct GeoPoint
-{
-    double Latitude = 0;
-    double Longitude = 0;
-};
 
 // The Moon's rising and setting as almanacs give them: the instant its upper limb reaches the
 // horizon, with the standard refraction of 34′ and its parallax, at a geocentric altitude of

@@ -6,69 +6,7 @@
 
 namespace ladovir {
 
-namespace {
-
 using namespace std::chrono;
-
-// The first instant at which the local clocks show `wall` or later: where a zone repeats that
-// time, its first showing; where it skips it, the moment the clocks jump past it. A local day
-// begins there, and the next day's beginning ends it, however long the zone makes it.
-sys_seconds FirstShowing(sys_seconds wall, const UtcOffset &offset)
-{
-    const seconds before = offset(wall - days {1});
-    const seconds after = offset(wall + days {1});
-    if (before == after)
-        return wall - before;
-    std::optional<sys_seconds> first;
-    for (const seconds candidate : {before, after})
-        if (const sys_seconds when = wall - candidate;
-            offset(when) == candidate && (!first || when < *first))
-            first = when;
-    if (first)
-        return *first;
-    // Skipped: the clocks jump over `wall` between these two instants; found to the second.
-    sys_seconds shown = wall - std::min(before, after);
-    for (sys_seconds notYet = wall - std::max(before, after); shown - notYet > seconds {1};) {
-        const sys_seconds middle = notYet + (shown - notYet) / 2;
-        (middle + offset(middle) >= wall ? shown : notYet) = middle;
-    }
-    return shown;
-}
-} // namespace
-
-year_month_day LocalToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &now);
-#else
-    localtime_r(&now, &local);
-#endif
-    return {year {local.tm_year + 1900}, month {static_cast<unsigned>(local.tm_mon + 1)},
-            day {static_cast<unsigned>(local.tm_mday)}};
-}
-
-seconds SystemUtcOffset(sys_seconds when)
-{
-    const std::time_t time = when.time_since_epoch().count();
-    std::tm local {};
-#ifdef _WIN32
-    localtime_s(&local, &time);
-    std::tm utc {};
-    gmtime_s(&utc, &time);
-    return seconds {static_cast<long long>(std::mktime(&local) - std::mktime(&utc))};
-#else
-    localtime_r(&time, &local);
-    return seconds {local.tm_gmtoff};
-#endif
-}
-
-Place DefaultPlace()
-{
-    // Moscow as tzdata's zone1970.tab places it: 55°45′21″ N, 37°37′04″ E.
-    return {"Москва", {55 + 45 / 60.0 + 21 / 3600.0, 37 + 37 / 60.0 + 4 / 3600.0}, "Europe/Moscow"};
-}
 
 namespace {
 

@@ -1,40 +1,16 @@
 #pragma once
 
+#include "Clock.h"
 #include "Ephemeris.h"
+#include "Place.h"
 
 #include <chrono>
-#include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace ladovir {
 
-// The local side of the clock, and the Moon on local days.
-
-// Where today's date, and with it the wedding year, comes from. Tests replace it to pin
-// February's length and the dates that lie ahead.
-using DateSource = std::function<std::chrono::year_month_day()>;
-
-// The computer's local date, read anew on every call.
-std::chrono::year_month_day LocalToday();
-
-// The offset of local time from universal time at an instant: the system's, or the browser's
-// on the page.
-using UtcOffset = std::function<std::chrono::seconds(std::chrono::sys_seconds)>;
-std::chrono::seconds SystemUtcOffset(std::chrono::sys_seconds when);
-
-// Where the couple marries: the place's name as the texts give it, where it lies, and the
-// time zone whose local time its times are told in (tzdata's name, "Europe/Moscow").
-struct Place
-{
-    std::string Name;
-    GeoPoint Where;
-    std::string Zone;
-};
-
-// Where no other place is known, the one that the lunar calendars take without saying so.
-Place DefaultPlace();
+// The Moon on local days.
 
 // A lunar day that begins during a local day, and its local time, to the minute.
 struct LunarDayStart

@@ -71,9 +71,9 @@ std::string PersonText(std::string_view who, const DateWorking &w)
 
 } // namespace
 
-std::vector<FavourableLine> FavourableLines(const CalcState &state)
+std::vector<FavourableLine> FavourableLines(const CalcState &state, const Setting &setting)
 {
-    const year_month_day today = state.Today();
+    const year_month_day today = setting.Today();
     const std::int32_t couple = state.CoupleNumber;
     std::vector<FavourableLine> lines;
     for (std::size_t i = 0; i < state.ResultLines.size(); ++i) {
@@ -84,8 +84,8 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
         const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
         const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
         const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };
-        if (state.ChosenYear) {
-            const year_month inYear = *state.ChosenYear / wanted;
+        if (setting.ChosenYear) {
+            const year_month inYear = *setting.ChosenYear / wanted;
             lines.push_back(
                 {state.ResultLines[i], {inYear / firstDay(inYear), inYear / secondDay(inYear)}});
         } else {
@@ -104,10 +104,10 @@ std::vector<FavourableLine> FavourableLines(const CalcState &state)
     return lines;
 }
 
-std::vector<year_month_day> FavourableDates(const CalcState &state)
+std::vector<year_month_day> FavourableDates(const CalcState &couple, const Setting &setting)
 {
     std::vector<year_month_day> dates;
-    for (const FavourableLine &line : FavourableLines(state))
+    for (const FavourableLine &line : FavourableLines(couple, setting))
         std::copy_if(line.Dates.begin(), line.Dates.end(), std::back_inserter(dates), InRange);
     std::sort(dates.begin(), dates.end());
     return dates;
@@ -160,19 +160,19 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
-MoonDay MoonAtThePlace(year_month_day date, const CalcState &state)
+MoonDay MoonAtThePlace(year_month_day date, const Setting &setting)
 {
-    return MoonOn(date, state.Offset, state.Place.Where);
+    return MoonOn(date, setting.Offset, setting.Place.Where);
 }
 
-std::string MoonDateText(year_month_day date, const CalcState &state)
+std::string MoonDateText(year_month_day date, const Setting &setting)
 {
-    return DateText(date) + ", " + MoonText(MoonAtThePlace(date, state));
+    return DateText(date) + ", " + MoonText(MoonAtThePlace(date, setting));
 }
 
-std::string ChurchMoonDateText(year_month_day date, const CalcState &state)
+std::string ChurchMoonDateText(year_month_day date, const Setting &setting)
 {
-    return ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state));
+    return ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -236,8 +236,8 @@ std::string EventUid(const std::string &couple, year_month_day date)
 
 } // namespace
 
-CalendarEvent EventOf(const CalcState &state, year_month_day date, std::string summary,
-                      const std::string &facts)
+CalendarEvent EventOf(const CalcState &state, const Setting &setting, year_month_day date,
+                      std::string summary, const std::string &facts)
 {
     const std::string couple
         = BirthDigits(state.BrideWorking()) + "-" + BirthDigits(state.GroomWorking());
@@ -246,15 +246,15 @@ CalendarEvent EventOf(const CalcState &state, year_month_day date, std::string s
         + BirthDateText(state.GroomWorking()) + ".";
     // What the day is, the Church's word on it included, then whose day it is.
     return {EventUid(couple, date), date, std::move(summary),
-            ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, state)) + " ("
-                + LocalTimeText(state.Place) + "). " + facts + aboutCouple};
+            ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting)) + " ("
+                + LocalTimeText(setting.Place) + "). " + facts + aboutCouple};
 }
 
-std::vector<CalendarEvent> CalendarEvents(const CalcState &state)
+std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting)
 {
     std::vector<CalendarEvent> events;
-    for (const year_month_day date : FavourableDates(state))
-        events.push_back(EventOf(state, date, kFavourableEventSummary, {}));
+    for (const year_month_day date : FavourableDates(couple, setting))
+        events.push_back(EventOf(couple, setting, date, kFavourableEventSummary, {}));
     return events;
 }
 

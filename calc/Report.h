@@ -1,7 +1,8 @@
 #pragma once
 
 #include "CalcState.h"
-#include "Texts.h"
+#include "LocalDays.h"
+#include "Setting.h"
 
 #include <array>
 #include <chrono>
@@ -24,15 +25,16 @@ struct FavourableLine
 // What a line's date says of itself when it is less than a month away.
 inline constexpr const char *kSoonText = "до неё меньше месяца";
 
-// The non-empty result lines of the last calculation in the order the window shows them. In a
-// chosen year both days lie in it; otherwise each is at its next occurrence from the state's
-// today: this year while it is still to come, else next year, where the second day follows
-// that year's month length. Near the end of the last year, a next occurrence may lie beyond
-// it: such a date is only said to fall there, never shown or written.
-std::vector<FavourableLine> FavourableLines(const CalcState &state);
+// The non-empty result lines of the couple's last calculation in the order the window shows
+// them. In the setting's chosen year both days lie in it; otherwise each is at its next
+// occurrence from its today: this year while it is still to come, else next year, where the second
+// day follows that year's month length. Near the end of the last year, a next occurrence may lie
+// beyond it: such a date is only said to fall there, never shown or written.
+std::vector<FavourableLine> FavourableLines(const CalcState &couple, const Setting &setting);
 
 // The days of the favourable lines' dates in date order, those beyond the last year left out.
-std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &state);
+std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &couple,
+                                                         const Setting &setting);
 
 // "3 июля 2027 г., суббота", and the public holiday when there is one: "8 марта 2028 г.,
 // среда, Международный женский день".
@@ -47,13 +49,13 @@ std::string_view BeautifulDate(std::chrono::year_month_day date);
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
 
-// The Moon of a local day at the state's place, in its local time.
-MoonDay MoonAtThePlace(std::chrono::year_month_day date, const CalcState &state);
+// The Moon of a local day at the setting's place, in its local time.
+MoonDay MoonAtThePlace(std::chrono::year_month_day date, const Setting &setting);
 
-// DateText and ChurchDateText followed by the Moon of that day at the state's place and in its
+// DateText and ChurchDateText followed by the Moon of that day at the setting's place and in its
 // local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце, восход 14:22, ...".
-std::string MoonDateText(std::chrono::year_month_day date, const CalcState &state);
-std::string ChurchMoonDateText(std::chrono::year_month_day date, const CalcState &state);
+std::string MoonDateText(std::chrono::year_month_day date, const Setting &setting);
+std::string ChurchMoonDateText(std::chrono::year_month_day date, const Setting &setting);
 
 using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 
@@ -95,14 +97,14 @@ struct CalendarEvent
 // The calendar file's summary of a favourable day.
 inline constexpr const char *kFavourableEventSummary = "Благоприятный день для свадьбы";
 
-// The event of a date for the couple of the state's last calculation: `summary`, then in its
-// description the day, its Moon at the state's place, `facts` (each ending in ". ") and the
-// couple.
-CalendarEvent EventOf(const CalcState &state, std::chrono::year_month_day date, std::string summary,
+// The event of a date for the couple: `summary`, then in its description the day, its Moon at
+// the setting's place, `facts` (each ending in ". ") and the couple.
+CalendarEvent EventOf(const CalcState &couple, const Setting &setting,
+                      std::chrono::year_month_day date, std::string summary,
                       const std::string &facts);
 
-// An event for each favourable date of the last calculation, in date order.
-std::vector<CalendarEvent> CalendarEvents(const CalcState &state);
+// An event for each favourable date of the couple's last calculation, in date order.
+std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting);
 
 // The calendar file's PRODID.
 inline constexpr const char *kCalendarProduct = "-//Zvezdoslov//Ladovir//RU";

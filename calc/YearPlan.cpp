@@ -52,25 +52,33 @@ PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon)
     return day;
 }
 
-CalcState PlannedFor(const CalcState &state, std::optional<year> chosen)
+Setting PlanningFor(const Setting &setting, std::optional<year> chosen)
 {
-    CalcState copy = state;
-    copy.ChosenYear = chosen;
-    copy.Calculate(state.BrideDate, state.GroomDate);
-    return copy;
+    Setting planning = setting;
+    planning.ChosenYear = chosen;
+    return planning;
 }
 
-year FirstPlanYear(const CalcState &state)
+CalcState PlannedFor(const CalcState &couple, const Setting &setting)
 {
-    const std::vector<year_month_day> ahead = FavourableDates(PlannedFor(state, std::nullopt));
-    return ahead.empty() ? std::clamp(state.Today().year(), kFirstYear, kLastYear)
-                         : ahead.front().year();
+    CalcState planned = couple;
+    planned.Calculate(couple.BrideDate, couple.GroomDate, setting.WeddingYear());
+    return planned;
 }
 
-YearPlan PlanYear(const CalcState &state, year planned)
+year FirstPlanYear(const CalcState &couple, const Setting &setting)
 {
-    const CalcState couple = PlannedFor(state, planned);
-    const std::vector<year_month_day> favourable = FavourableDates(couple);
+    const Setting ahead = PlanningFor(setting, std::nullopt);
+    const std::vector<year_month_day> days = FavourableDates(PlannedFor(couple, ahead), ahead);
+    return days.empty() ? std::clamp(setting.Today().year(), kFirstYear, kLastYear)
+                        : days.front().year();
+}
+
+YearPlan PlanYear(const CalcState &state, const Setting &setting, year planned)
+{
+    const Setting planning = PlanningFor(setting, planned);
+    const CalcState couple = PlannedFor(state, planning);
+    const std::vector<year_month_day> favourable = FavourableDates(couple, planning);
     const std::string yearText = std::to_string(static_cast<int>(planned));
 
     YearPlan plan;
@@ -82,7 +90,8 @@ YearPlan PlanYear(const CalcState &state, year planned)
     const year_month_day newYear = planned / January / 1;
     const int length = static_cast<int>(
         (sys_days {(planned + years {1}) / January / 1} - sys_days {newYear}).count());
-    const std::vector<MoonDay> moon = MoonDays(newYear, length, state.Offset, state.Place.Where);
+    const std::vector<MoonDay> moon
+        = MoonDays(newYear, length, setting.Offset, setting.Place.Where);
     for (unsigned m = 1; m <= 12; ++m)
         plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon);
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CalcState.h"
+#include "LocalDays.h"
+#include "Setting.h"
 
 #include <array>
 #include <chrono>
@@ -84,15 +86,16 @@ inline constexpr const char *kNotShownNote
 // A day of the calendar, marked as one of the couple's favourable days or not.
 PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon);
 
-// The couple of the state's last calculation, calculated again for `chosen` as the year they
-// plan for, or without one.
-CalcState PlannedFor(const CalcState &state, std::optional<std::chrono::year> chosen);
+// The setting with `chosen` as the year the couple plans for, or without one; and the couple
+// calculated again for the setting's wedding year.
+Setting PlanningFor(const Setting &setting, std::optional<std::chrono::year> chosen);
+CalcState PlannedFor(const CalcState &couple, const Setting &setting);
 
-// The year of the couple's next favourable day from the state's today, or this year when the
+// The year of the couple's next favourable day from the setting's today, or this year when the
 // last calculation found none before the last year ends.
-std::chrono::year FirstPlanYear(const CalcState &state);
+std::chrono::year FirstPlanYear(const CalcState &couple, const Setting &setting);
 
-// The couple of the state's last calculation, worked out anew for the year `planned`.
-YearPlan PlanYear(const CalcState &state, std::chrono::year planned);
+// The couple's year `planned`, worked out anew at the setting's place.
+YearPlan PlanYear(const CalcState &couple, const Setting &setting, std::chrono::year planned);
 
 } // namespace ladovir

@@ -198,9 +198,9 @@ QString SaveFileWhole(const QByteArray &path, const QByteArray &data)
 #endif
 }
 
-QByteArray CalendarFileMadeNow(const CalcState &state)
+QByteArray CalendarFileMadeNow(const CalcState &couple, const Setting &setting)
 {
-    return CalendarFileMadeNow(CalendarEvents(state));
+    return CalendarFileMadeNow(CalendarEvents(couple, setting));
 }
 
 QByteArray CalendarFileMadeNow(const std::vector<CalendarEvent> &events)

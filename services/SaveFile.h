@@ -23,8 +23,8 @@ inline constexpr const char16_t *kEmptyCalendarText = u"в нём не было 
 // Why a call into the system failed, in Russian: "нет места на устройстве".
 QString SystemReason(int error);
 
-// The calendar file of the state's last calculation, or of any events, made now.
-QByteArray CalendarFileMadeNow(const CalcState &state);
+// The calendar file of the couple's last calculation in its setting, or of any events, made now.
+QByteArray CalendarFileMadeNow(const CalcState &couple, const Setting &setting);
 QByteArray CalendarFileMadeNow(const std::vector<CalendarEvent> &events);
 
 } // namespace ladovir

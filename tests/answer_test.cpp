@@ -124,12 +124,11 @@ nlohmann::json Year(const char *bride, const char *groom, const char *year)
 nlohmann::json Whole(const char *bride, const char *groom, std::optional<std::chrono::year> year,
                      ladovir::DateSource today = kToday)
 {
+    const ladovir::Setting setting {std::move(today), ladovir::SystemUtcOffset, kNovosibirsk, year};
     ladovir::CalcState state;
-    state.Today = std::move(today);
-    state.Place = kNovosibirsk;
-    state.ChosenYear = year;
-    state.Calculate(*ladovir::ReadDate(bride).Date, *ladovir::ReadDate(groom).Date);
-    return nlohmann::json::parse(ladovir::AnswerJson(state));
+    state.Calculate(*ladovir::ReadDate(bride).Date, *ladovir::ReadDate(groom).Date,
+                    setting.WeddingYear());
+    return nlohmann::json::parse(ladovir::AnswerJson(state, setting));
 }
 
 TEST(TypedInput, NamesEachWrongField)

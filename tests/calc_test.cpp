@@ -1,4 +1,5 @@
 #include "CalcState.h"
+#include "Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +14,6 @@ namespace {
 
 constexpr year kCommonYear {2025};
 constexpr year kLeapYear {2024};
-
-CalcState StateInYear(year currentYear)
-{
-    CalcState state;
-    state.Today = [currentYear] { return currentYear / January / 1; };
-    return state;
-}
 
 // Independent oracle: repeated digit sums of a positive number end at its digital root.
 int DigitalRoot(int n)
@@ -212,8 +206,8 @@ class CalculateTest : public testing::TestWithParam<CalculateCase>
 TEST_P(CalculateTest, FillsNumbersMonthsAndLines)
 {
     const CalculateCase &c = GetParam();
-    CalcState state = StateInYear(c.currentYear);
-    state.Calculate(c.bride, c.groom);
+    CalcState state;
+    state.Calculate(c.bride, c.groom, c.currentYear);
     EXPECT_EQ(state.BrideNumber, c.brideNumber);
     EXPECT_EQ(state.GroomNumber, c.groomNumber);
     EXPECT_EQ(state.CoupleNumber, c.coupleNumber);
@@ -293,8 +287,8 @@ class FebruaryTest : public testing::TestWithParam<FebruaryCase>
 
 TEST_P(FebruaryTest, SecondDayFollowsTheCurrentYear)
 {
-    CalcState state = StateInYear(GetParam().currentYear);
-    state.Calculate(1990y / 11 / 5, 1991y / 11 / 6);
+    CalcState state;
+    state.Calculate(1990y / 11 / 5, 1991y / 11 / 6, GetParam().currentYear);
     EXPECT_EQ(state.ResultLines[0], GetParam().line);
 }
 
@@ -309,11 +303,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
 {
     // 1990-03-01 .. 1990-03-09 give every personal number 1..9 once.
-    CalcState state = StateInYear(kCommonYear);
+    CalcState state;
     std::bitset<10> brideNumbersSeen;
     for (unsigned brideDay = 1; brideDay <= 9; ++brideDay) {
         for (unsigned groomDay = 1; groomDay <= 9; ++groomDay) {
-            state.Calculate(1990y / 3 / day {brideDay}, 1990y / 3 / day {groomDay});
+            state.Calculate(1990y / 3 / day {brideDay}, 1990y / 3 / day {groomDay}, kCommonYear);
             brideNumbersSeen.set(static_cast<std::size_t>(state.BrideNumber));
             EXPECT_EQ(state.CoupleNumber, DigitalRoot(state.BrideNumber + state.GroomNumber));
         }
@@ -324,13 +318,13 @@ TEST(Calculate, CoupleNumberIsTheDigitalRootOfTheTwoNumbers)
 TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)
 {
     constexpr int kYear = 2025;
-    CalcState state = StateInYear(year {kYear});
+    CalcState state;
     for (int brideMonth = 1; brideMonth <= 12; ++brideMonth) {
         for (int groomMonth = 1; groomMonth <= 12; ++groomMonth) {
             SCOPED_TRACE(testing::Message()
                          << "bride month " << brideMonth << ", groom month " << groomMonth);
             state.Calculate(1985y / month {static_cast<unsigned>(brideMonth)} / 14,
-                            1986y / month {static_cast<unsigned>(groomMonth)} / 14);
+                            1986y / month {static_cast<unsigned>(groomMonth)} / 14, year {kYear});
             const int couple = state.CoupleNumber;
             const auto favourable = [](int birthMonth, int candidate) {
                 return std::ranges::any_of(ladovir::MonthOffsets, [&](int offset) {
@@ -362,12 +356,12 @@ TEST(Calculate, EveryPairOfBirthMonthsFollowsTheGroomsOffsets)
 
 TEST(Calculate, SecondRunLeavesNothingOfTheFirst)
 {
-    CalcState reused = StateInYear(kCommonYear);
-    reused.Calculate(1990y / 3 / 5, 1988y / 3 / 28); // five lines
-    reused.Calculate(1981y / 9 / 19, 1982y / 1 / 16); // one line
+    CalcState reused;
+    reused.Calculate(1990y / 3 / 5, 1988y / 3 / 28, kCommonYear); // five lines
+    reused.Calculate(1981y / 9 / 19, 1982y / 1 / 16, kCommonYear); // one line
 
-    CalcState fresh = StateInYear(kCommonYear);
-    fresh.Calculate(1981y / 9 / 19, 1982y / 1 / 16);
+    CalcState fresh;
+    fresh.Calculate(1981y / 9 / 19, 1982y / 1 / 16, kCommonYear);
 
     EXPECT_EQ(reused.BrideNumber, fresh.BrideNumber);
     EXPECT_EQ(reused.GroomNumber, fresh.GroomNumber);

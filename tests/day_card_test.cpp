@@ -87,12 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
                                                    "эта дата уже прошла"}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+const ladovir::Setting kSetting {[] { return 2027y / 1 / 10; },
+                                 [](sys_seconds) { return seconds {hours {3}}; },
+                                 ladovir::DefaultPlace(), std::nullopt};
+
 ladovir::CalcState Couple(year_month_day bride, year_month_day groom)
 {
     ladovir::CalcState state;
-    state.Today = [] { return 2027y / 1 / 10; };
-    state.Offset = [](sys_seconds) { return seconds {hours {3}}; };
-    state.Calculate(bride, groom);
+    state.Calculate(bride, groom, kSetting.WeddingYear());
     return state;
 }
 
@@ -107,7 +109,8 @@ public:
     {
         auto plan = Plans.find(date.year());
         if (plan == Plans.end())
-            plan = Plans.emplace(date.year(), ladovir::PlanYear(State, date.year())).first;
+            plan
+                = Plans.emplace(date.year(), ladovir::PlanYear(State, kSetting, date.year())).first;
         const auto month = static_cast<unsigned>(date.month()) - 1;
         return plan->second.Months.at(month)
             .Days.at(static_cast<unsigned>(date.day()) - 1)
@@ -136,14 +139,14 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
         for (const year_month_day date : {2026y / 12 / 30, 2027y / 1 / 2, 2027y / 1 / 10,
                                           2027y / 6 / 15, 2028y / 2 / 29, 2028y / 12 / 31}) {
             SCOPED_TRACE(ladovir::DateText(date));
-            const ladovir::CoupleDay couple = ladovir::CoupleDayOf(calendar.State, date);
+            const ladovir::CoupleDay couple = ladovir::CoupleDayOf(calendar.State, kSetting, date);
             ASSERT_EQ(couple.Line.has_value(), calendar.Marked(date));
             if (couple.Line) {
                 EXPECT_TRUE(std::find(couple.Line->Dates.begin(), couple.Line->Dates.end(), date)
                             != couple.Line->Dates.end());
                 continue;
             }
-            const sys_days today {calendar.State.Today()};
+            const sys_days today {kSetting.Today()};
             ASSERT_TRUE(couple.After);
             EXPECT_TRUE(calendar.Marked(*couple.After));
             EXPECT_GE(sys_days {*couple.After}, today);
@@ -161,9 +164,9 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
 TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
 {
     const ladovir::CalcState state = Couple(couples::kBrideDefault, couples::kGroomDefault);
-    EXPECT_FALSE(ladovir::CoupleDayOf(state, 1y / 1 / 1).Before);
-    EXPECT_FALSE(ladovir::CoupleDayOf(state, 9999y / 12 / 31).After);
-    EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, 2027y / 7 / 3)),
+    EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 1y / 1 / 1).Before);
+    EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 9999y / 12 / 31).After);
+    EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 2027y / 7 / 3)),
               "Благоприятный день пары: июль - 3 и 28");
 }
 

@@ -13,17 +13,30 @@ using ladovir::CalcState;
 
 namespace {
 
-CalcState StateOn(year_month_day today)
+// A couple calculated in a setting, the two kept side by side as the faces keep them.
+struct Planned
 {
-    CalcState state;
-    state.Today = [today] { return today; };
-    return state;
+    ladovir::Setting Setting;
+    CalcState Couple;
+
+    void Calculate(year_month_day bride, year_month_day groom)
+    {
+        Couple.Calculate(bride, groom, Setting.WeddingYear());
+    }
+};
+
+Planned PlannedOn(year_month_day today)
+{
+    Planned planned;
+    planned.Setting.Today = [today] { return today; };
+    return planned;
 }
 
-// The favourable line of the state's last calculation that reads `text`, if there is one.
-std::optional<ladovir::FavourableLine> LineOf(const CalcState &state, const char *text)
+// The favourable line of the couple's last calculation that reads `text`, if there is one.
+std::optional<ladovir::FavourableLine> LineOf(const Planned &state, const char *text)
 {
-    const std::vector<ladovir::FavourableLine> lines = ladovir::FavourableLines(state);
+    const std::vector<ladovir::FavourableLine> lines
+        = ladovir::FavourableLines(state.Couple, state.Setting);
     const auto found = std::ranges::find(lines, std::string(text), &ladovir::FavourableLine::Text);
     if (found == lines.end())
         return std::nullopt;
@@ -50,9 +63,9 @@ class WorkingTest : public testing::TestWithParam<WorkingCase>
 
 TEST_P(WorkingTest, ShowsEachPersonsSumsAndTheCouples)
 {
-    CalcState state = StateOn(2026y / 12 / 22);
+    Planned state = PlannedOn(2026y / 12 / 22);
     state.Calculate(GetParam().bride, GetParam().groom);
-    EXPECT_EQ(ladovir::WorkingText(state), GetParam().working);
+    EXPECT_EQ(ladovir::WorkingText(state.Couple), GetParam().working);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
 // overwrite the bride's.
 TEST(Working, EachPersonKeepsWhatTheirOwnDateGives)
 {
-    CalcState couple = StateOn(2026y / 12 / 22);
+    CalcState couple;
     for (const auto &[bride, groom] :
          {std::pair {1981y / 9 / 19, 1982y / 1 / 16}, std::pair {2000y / 2 / 29, 1975y / 12 / 7}}) {
-        couple.Calculate(bride, groom);
+        couple.Calculate(bride, groom, 2026y);
         for (const auto &[date, kept] :
              {std::pair {bride, couple.BrideWorking()}, std::pair {groom, couple.GroomWorking()}}) {
             CalcState alone;
@@ -131,7 +144,7 @@ class NextDateTest : public testing::TestWithParam<NextDateCase>
 TEST_P(NextDateTest, EachDayAtItsNextOccurrence)
 {
     const NextDateCase &c = GetParam();
-    CalcState state = StateOn(c.today);
+    Planned state = PlannedOn(c.today);
     state.Calculate(c.bride, c.groom);
     const std::optional<ladovir::FavourableLine> found = LineOf(state, c.line);
     ASSERT_TRUE(found) << c.line;
@@ -175,17 +188,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FavourableLines, FollowTheWindowsOrderAndLeaveNoneOut)
 {
-    CalcState state = StateOn(2026y / 12 / 22);
+    Planned state = PlannedOn(2026y / 12 / 22);
     state.Calculate(kMarchBride, kMarchGroom);
     std::vector<std::string> texts;
-    for (const ladovir::FavourableLine &line : ladovir::FavourableLines(state))
+    for (const ladovir::FavourableLine &line :
+         ladovir::FavourableLines(state.Couple, state.Setting))
         texts.push_back(line.Text);
     EXPECT_EQ(texts,
               (std::vector<std::string> {"июнь - 3 и 27", "июль - 3 и 28", "сентябрь - 3 и 27",
                                          "декабрь - 3 и 28", "январь - 3 и 28"}));
 
     state.Calculate(kBrideDefault, kGroomDefault);
-    ASSERT_EQ(ladovir::FavourableLines(state).size(), 1U);
+    ASSERT_EQ(ladovir::FavourableLines(state.Couple, state.Setting).size(), 1U);
 }
 
 struct DateTextCase
@@ -265,9 +279,9 @@ TEST(BeautifulDate, MirrorsAreTheYearsThatReadTheDayAndMonthBackwards)
 
 TEST(DatesText, JoinsBothDatesOfALine)
 {
-    CalcState state = StateOn(2027y / 1 / 10);
+    Planned state = PlannedOn(2027y / 1 / 10);
     state.Calculate(kBrideDefault, kGroomDefault);
-    EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state).front()),
+    EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state.Couple, state.Setting).front()),
               "3 июля 2027 г., суббота; 28 июля 2027 г., среда");
 }
 
@@ -290,14 +304,14 @@ TEST_P(ChosenYearTest, LinesAndDatesBelongToThatYear)
 {
     const ChosenYearCase &c = GetParam();
     for (const year_month_day today : {2026y / 12 / 22, 2028y / 2 / 15, 2031y / 7 / 1}) {
-        CalcState state = StateOn(today);
-        state.ChosenYear = c.chosen;
+        Planned state = PlannedOn(today);
+        state.Setting.ChosenYear = c.chosen;
         state.Calculate(c.bride, c.groom);
         const std::optional<ladovir::FavourableLine> found = LineOf(state, c.line);
         ASSERT_TRUE(found) << c.line;
         EXPECT_EQ(found->Dates[0], c.first);
         EXPECT_EQ(found->Dates[1], c.second);
-        for (const year_month_day date : ladovir::FavourableDates(state))
+        for (const year_month_day date : ladovir::FavourableDates(state.Couple, state.Setting))
             EXPECT_EQ(date.year(), c.chosen);
     }
 }
@@ -316,10 +330,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FavourableDates, AreBothDaysOfEveryLineInDateOrder)
 {
-    CalcState state = StateOn(2027y / 1 / 10);
+    Planned state = PlannedOn(2027y / 1 / 10);
     state.Calculate(kMarchBride, kMarchGroom);
-    const std::vector<year_month_day> dates = ladovir::FavourableDates(state);
-    EXPECT_EQ(dates.size(), 2 * ladovir::FavourableLines(state).size());
+    const std::vector<year_month_day> dates = ladovir::FavourableDates(state.Couple, state.Setting);
+    EXPECT_EQ(dates.size(), 2 * ladovir::FavourableLines(state.Couple, state.Setting).size());
     EXPECT_TRUE(std::ranges::is_sorted(dates));
     EXPECT_EQ(dates.front(), 2027y / 1 / 28);
     EXPECT_EQ(dates.back(), 2028y / 1 / 3);

@@ -1,6 +1,7 @@
 #include "AnswerDialog.h"
 #include "Colours.h"
 #include "Report.h"
+#include "Texts.h"
 #include "Translations.h"
 #include "Unit1.h"
 

@@ -23,13 +23,24 @@ using couples::kNovemberGroom;
 constexpr year_month_day kMarchBride = 1990y / 3 / 10;
 constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
 
-CalcState Couple(year_month_day bride, year_month_day groom, year_month_day today)
+// Today's date, and Moscow's clock.
+ladovir::Setting SettingOn(year_month_day today)
+{
+    return {[today] { return today; }, [](sys_seconds) { return seconds {hours {3}}; },
+            ladovir::DefaultPlace(), std::nullopt};
+}
+
+CalcState Couple(year_month_day bride, year_month_day groom, const ladovir::Setting &setting)
 {
     CalcState state;
-    state.Today = [today] { return today; };
-    state.Offset = [](sys_seconds) { return hours {3}; }; // Moscow
-    state.Calculate(bride, groom);
+    state.Calculate(bride, groom, setting.WeddingYear());
     return state;
+}
+
+YearPlan PlanFor(year_month_day bride, year_month_day groom, year_month_day today, year planned)
+{
+    const ladovir::Setting setting = SettingOn(today);
+    return ladovir::PlanYear(Couple(bride, groom, setting), setting, planned);
 }
 
 const PlanDay &DayIn(const YearPlan &plan, year_month_day date)
@@ -56,8 +67,7 @@ class PlanDayTest : public testing::TestWithParam<PlanDayCase>
 TEST_P(PlanDayTest, MarksFavourableChurchAndRedDays)
 {
     const PlanDayCase &c = GetParam();
-    const YearPlan plan
-        = ladovir::PlanYear(Couple(kNovemberBride, kNovemberGroom, 2026y / 12 / 22), c.planned);
+    const YearPlan plan = PlanFor(kNovemberBride, kNovemberGroom, 2026y / 12 / 22, c.planned);
     const PlanDay &day = DayIn(plan, c.date);
     EXPECT_EQ(day.Date, c.date);
     EXPECT_EQ(day.Favourable, c.favourable);
@@ -88,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YearPlan, HasEveryDayOfEveryMonthUnderItsWeekday)
 {
     for (const year planned : {2027y, 2028y, 2100y, 9999y}) {
-        const YearPlan plan
-            = ladovir::PlanYear(Couple(kBrideDefault, kGroomDefault, 2026y / 12 / 22), planned);
+        const YearPlan plan = PlanFor(kBrideDefault, kGroomDefault, 2026y / 12 / 22, planned);
         sys_days expected {planned / 1 / 1};
         for (const ladovir::PlanMonth &month : plan.Months) {
             // Monday is 0: the blanks before the 1st are its weekday's place in the week.
@@ -105,8 +114,7 @@ TEST(YearPlan, HasEveryDayOfEveryMonthUnderItsWeekday)
 
 TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
 {
-    const YearPlan plan
-        = ladovir::PlanYear(Couple(kBrideDefault, kGroomDefault, 2026y / 12 / 22), 2027y);
+    const YearPlan plan = PlanFor(kBrideDefault, kGroomDefault, 2026y / 12 / 22, 2027y);
     EXPECT_EQ(plan.Title, "Календарь на 2027 год");
     EXPECT_EQ(plan.Couple, "Невеста: 19.09.1981, жених: 16.01.1982, число пары: 3");
     EXPECT_EQ(plan.ListHeading, "Благоприятные дни 2027 года:");
@@ -131,8 +139,7 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
 // Moon to the list's text.
 TEST(YearPlan, MarksExactlyTheListedDays)
 {
-    const YearPlan plan
-        = ladovir::PlanYear(Couple(kMarchBride, kMarchGroom, 2026y / 12 / 22), 2028y);
+    const YearPlan plan = PlanFor(kMarchBride, kMarchGroom, 2026y / 12 / 22, 2028y);
     std::vector<std::string> marked;
     std::vector<std::string> listed;
     for (const ladovir::PlanMonth &month : plan.Months) {
@@ -163,11 +170,12 @@ class FirstYearTest : public testing::TestWithParam<FirstYearCase>
 TEST_P(FirstYearTest, IsTheYearOfTheNextFavourableDay)
 {
     const FirstYearCase &c = GetParam();
-    CalcState state = Couple(c.bride, c.groom, c.today);
-    EXPECT_EQ(ladovir::FirstPlanYear(state), c.first);
+    ladovir::Setting setting = SettingOn(c.today);
+    const CalcState state = Couple(c.bride, c.groom, setting);
+    EXPECT_EQ(ladovir::FirstPlanYear(state, setting), c.first);
     // A year chosen for the lines does not move the calendar's first year.
-    state.ChosenYear = 2040y;
-    EXPECT_EQ(ladovir::FirstPlanYear(state), c.first);
+    setting.ChosenYear = 2040y;
+    EXPECT_EQ(ladovir::FirstPlanYear(state, setting), c.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(

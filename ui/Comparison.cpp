@@ -46,9 +46,10 @@ bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
     return KeepSetting(kShortlistKey, texts);
 }
 
-Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,
-                       QWidget *parent)
-    : QDialog(parent), State(state), Dates(std::move(dates)), Table(new QTableWidget(this))
+Comparison::Comparison(const CalcState &couple, const Setting &setting,
+                       std::vector<std::chrono::year_month_day> dates, QWidget *parent)
+    : QDialog(parent), Couple(couple), Planning(setting), Dates(std::move(dates)),
+      Table(new QTableWidget(this))
 {
     setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kComparisonTitle),
                                                  QString::fromUtf8(kProgramName)));
@@ -56,7 +57,7 @@ Comparison::Comparison(const CalcState &state, std::vector<std::chrono::year_mon
     QStringList dateNames;
     QStringList factNames;
     for (std::size_t column = 0; column < Dates.size(); ++column) {
-        const std::vector<CardFact> facts = CardFacts(CardOf(State, Dates[column], true));
+        const std::vector<CardFact> facts = CardFacts(CardOf(Planning, Dates[column], &Couple));
         Table->setRowCount(static_cast<int>(facts.size()));
         Table->setColumnCount(static_cast<int>(Dates.size()));
         dateNames += QString::fromStdString(TypedDateText(Dates[column]));
@@ -105,7 +106,7 @@ void Comparison::showEvent(QShowEvent *event)
 
 void Comparison::SaveCalendar()
 {
-    SaveCalendarThroughDialog(this, ShortlistEvents(State, Dates),
+    SaveCalendarThroughDialog(this, ShortlistEvents(Couple, Planning, Dates),
                               QStringLiteral("ladovir-список.ics"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Setting.h"
 
 #include <QDialog>
 
@@ -24,8 +25,8 @@ class Comparison : public QDialog
     Q_DISABLE_COPY_MOVE(Comparison)
 
 public:
-    Comparison(const CalcState &state, std::vector<std::chrono::year_month_day> dates,
-               QWidget *parent);
+    Comparison(const CalcState &couple, const Setting &setting,
+               std::vector<std::chrono::year_month_day> dates, QWidget *parent);
 
     void SaveCalendar();
 
@@ -33,7 +34,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    const CalcState &State;
+    const CalcState &Couple;
+    const Setting &Planning;
     std::vector<std::chrono::year_month_day> Dates;
     QTableWidget *Table = nullptr;
 };

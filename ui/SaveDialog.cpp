@@ -21,9 +21,10 @@ void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &f
         QMessageBox::warning(parent, parent->window()->windowTitle(), failure);
 }
 
-void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName)
+void SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
+                               const QString &fileName)
 {
-    SaveCalendarThroughDialog(parent, CalendarEvents(state), fileName);
+    SaveCalendarThroughDialog(parent, CalendarEvents(couple, setting), fileName);
 }
 
 void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,

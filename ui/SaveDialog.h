@@ -11,6 +11,7 @@ class QWidget;
 namespace ladovir {
 
 struct CalcState;
+struct Setting;
 struct CalendarEvent;
 
 // Asks where to save, suggesting `fileName` in the home folder, and saves `contents` there
@@ -23,7 +24,8 @@ void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &f
 inline constexpr const char16_t *kSaveCalendarCaption = u"Сохранить в календарь";
 
 // The favourable days of `state`, or any events, as a calendar file, suggested as `fileName`.
-void SaveCalendarThroughDialog(QWidget *parent, const CalcState &state, const QString &fileName);
+void SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
+                               const QString &fileName);
 void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
                                const QString &fileName);
 

@@ -172,7 +172,7 @@ QString WindowFace()
 TForm1::TForm1(QWidget *parent, DateSource today)
     : QWidget(parent), Calc(std::make_unique<CalcState>())
 {
-    Calc->Today = std::move(today);
+    Planning.Today = std::move(today);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kProgramName));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -225,7 +225,7 @@ TForm1::~TForm1() = default;
 void TForm1::CreateControls(QWidget *client)
 {
     // No one is born after today.
-    const QDate today = ToQDate(Calc->Today());
+    const QDate today = ToQDate(Planning.Today());
     DateTimePicker1 = MakePicker(client, "DateTimePicker1", {8, 27}, ToQDate(kBrideInitialDate));
     DateTimePicker1->setMaximumDate(today);
     Button1 = MakeButton(client, "Button1", {40, 232}, QString::fromUtf8(kCalculateCaption));
@@ -382,7 +382,7 @@ void TForm1::Button1Click()
 {
     Calculated = true;
     Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
-                    ToCalendarDate(DateTimePicker2->date()));
+                    ToCalendarDate(DateTimePicker2->date()), Planning.WeddingYear());
     SetCaption(Label5, QString::fromUtf8(kHeadingText));
     const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -398,7 +398,7 @@ void TForm1::Button1Click()
 void TForm1::ShowDetails()
 {
     Describe(Label5, QString::fromStdString(WorkingText(*Calc)));
-    const std::vector<FavourableLine> favourable = FavourableLines(*Calc);
+    const std::vector<FavourableLine> favourable = FavourableLines(*Calc, Planning);
     const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString dates;
@@ -418,7 +418,7 @@ void TForm1::CopyResults()
         if (!line->text().isEmpty())
             text += line->text() + u'\n';
     text += u'\n';
-    for (const FavourableLine &line : FavourableLines(*Calc))
+    for (const FavourableLine &line : FavourableLines(*Calc, Planning))
         text += QString::fromStdString(LineWithDatesText(line)) + u'\n';
     QGuiApplication::clipboard()->setText(text);
 }
@@ -430,22 +430,22 @@ void TForm1::PlaceTheMoon()
     if (MoonPlaced)
         return;
     const PlaceAndClock place = RememberedPlace();
-    Calc->Place = place.Place;
-    Calc->Offset = place.Offset;
+    Planning.Place = place.Place;
+    Planning.Offset = place.Offset;
     MoonPlaced = true;
 }
 
 void TForm1::SaveToCalendar()
 {
     PlaceTheMoon();
-    SaveCalendarThroughDialog(this, *Calc, QStringLiteral("ladovir.ics"));
+    SaveCalendarThroughDialog(this, *Calc, Planning, QStringLiteral("ladovir.ics"));
 }
 
 void TForm1::ShowYearWindow()
 {
     PlaceTheMoon();
     if (Year == nullptr)
-        Year = new YearWindow(*Calc, this);
+        Year = new YearWindow(*Calc, Planning, this);
     Year->show();
     Year->raise();
     Year->activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Setting.h"
 
 #include <QWidget>
 
@@ -82,6 +83,8 @@ private:
     YearWindow *Year = nullptr;
 
     std::unique_ptr<CalcState> Calc;
+    // Today, the clock and the place the couple's days are told from.
+    Setting Planning;
     bool MoonPlaced = false;
     bool Calculated = false;
     bool Activated = false;

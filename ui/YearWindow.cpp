@@ -104,8 +104,8 @@ QScrollArea *Scrolling(QWidget *content, QWidget *parent, const QString &name)
 } // namespace
 
 // On top, like the main window, so that it opens above it.
-YearWindow::YearWindow(CalcState &state, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), State(state),
+YearWindow::YearWindow(const CalcState &couple, Setting &setting, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint), Couple(couple), Planning(setting),
       Shortlist(RememberedShortlist())
 {
     setObjectName(QStringLiteral("YearWindow"));
@@ -326,19 +326,20 @@ void YearWindow::CreateActions()
 
 void YearWindow::Follow()
 {
-    ShowYear(FirstPlanYear(State));
+    ShowYear(FirstPlanYear(Couple, Planning));
 }
 
 void YearWindow::ShowYear(std::chrono::year year)
 {
-    Shown = PlanYear(State, year);
+    Shown = PlanYear(Couple, Planning, year);
     // The keyboard's day stays on its date in the year shown, or starts on its first
     // favourable day.
     if (Current && Current->year() != year)
         Current = year / Current->month()
             / std::min(Current->day(), (year / Current->month() / std::chrono::last).day());
     if (!Current) {
-        const auto favourable = FavourableDates(PlannedFor(State, year));
+        const Setting planning = PlanningFor(Planning, year);
+        const auto favourable = FavourableDates(PlannedFor(Couple, planning), planning);
         Current = favourable.empty() ? year / std::chrono::January / 1 : favourable.front();
     }
     const QString yearText = QString::number(static_cast<int>(year));
@@ -355,7 +356,7 @@ void YearWindow::ShowYear(std::chrono::year year)
     for (const std::string &row : Shown.Favourable)
         List->addItem(QString::fromStdString(row));
     List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
-    PlaceNote->setText(QString::fromStdString(MoonTimesNote(State.Place)));
+    PlaceNote->setText(QString::fromStdString(MoonTimesNote(Planning.Place)));
     ShowShortlist();
     MarkCurrent();
 }
@@ -441,7 +442,7 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
     Carded = date;
     CardHeading->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(kCardHeading),
                                                       QString::fromStdString(TypedDateText(date))));
-    CardLabel->setText(QString::fromStdString(CardRowsText(CardOf(State, date, true))));
+    CardLabel->setText(QString::fromStdString(CardRowsText(CardOf(Planning, date, &Couple))));
     const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
     ShortlistButton->setText(QString::fromUtf8(listed ? kRemoveFromShortlist : kAddToShortlist));
     Card->show();
@@ -497,15 +498,15 @@ void YearWindow::ShowShortlistInYear()
 
 void YearWindow::Compare()
 {
-    auto *comparison = new Comparison(State, Shortlist, this);
+    auto *comparison = new Comparison(Couple, Planning, Shortlist, this);
     comparison->setAttribute(Qt::WA_DeleteOnClose);
     comparison->show();
 }
 
 void YearWindow::MoveTo(const PlaceAndClock &place)
 {
-    State.Place = place.Place;
-    State.Offset = place.Offset;
+    Planning.Place = place.Place;
+    Planning.Offset = place.Offset;
     ShowYear(Shown.Year);
 }
 
@@ -533,7 +534,8 @@ void YearWindow::NextYear()
 void YearWindow::SaveCalendar()
 {
     const QString name = QStringLiteral("ladovir-%1.ics").arg(static_cast<int>(Shown.Year));
-    SaveCalendarThroughDialog(this, PlannedFor(State, Shown.Year), name);
+    const Setting planning = PlanningFor(Planning, Shown.Year);
+    SaveCalendarThroughDialog(this, PlannedFor(Couple, planning), planning, name);
 }
 
 void YearWindow::SavePdf()

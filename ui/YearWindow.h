@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Places.h"
+#include "Setting.h"
 #include "YearPlan.h"
 
 #include <QWidget>
@@ -30,8 +31,8 @@ class YearWindow : public QWidget
     Q_DISABLE_COPY_MOVE(YearWindow)
 
 public:
-    // The place of the wedding chosen here becomes the state's.
-    YearWindow(CalcState &state, QWidget *parent);
+    // The place of the wedding chosen here becomes the setting's.
+    YearWindow(const CalcState &couple, Setting &setting, QWidget *parent);
 
     // Shows a new calculation, from the year of its next favourable day.
     void Follow();
@@ -73,7 +74,8 @@ private:
     void MarkCurrent();
     bool Walk(int key);
 
-    CalcState &State;
+    const CalcState &Couple;
+    Setting &Planning;
     YearPlan Shown;
 
     QToolButton *PreviousButton = nullptr;

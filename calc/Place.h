@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace ladovir {
+
+// A place on the Earth in degrees: latitude north and longitude east positive.
+struct GeoPoint
+{
+    double Latitude = 0;
+    double Longitude = 0;
+};
+
+// Where the couple marries: the place's name as the texts give it, where it lies, and the
+// time zone whose local time its times are told in (tzdata's name, "Europe/Moscow").
+struct Place
+{
+    std::string Name;
+    GeoPoint Where;
+    std::string Zone;
+};
+
+// Where no other place is known, the one that the lunar calendars take without saying so.
+Place DefaultPlace();
+
+} // namespace ladovir
