@@ -6,6 +6,7 @@
 #include "DayCard.h"
 #include "Input.h"
 #include "MoonTexts.h"
+#include "PlaceTexts.h"
 #include "Places.h"
 #include "PublicHolidays.h"
 #include "Report.h"

@@ -3,6 +3,7 @@
 // mistyped; of several that share a name, the one far larger than the rest. A few rows in the
 // list's form, the most populous first (some with no number of people, as GeoNames has some).
 #include "Cities.h"
+#include "PlaceTexts.h"
 
 #include <gtest/gtest.h>
 

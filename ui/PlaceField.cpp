@@ -1,5 +1,6 @@
 #include "PlaceField.h"
 
+#include "PlaceTexts.h"
 #include "Settings.h"
 #include "Texts.h"
 

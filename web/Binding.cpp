@@ -4,6 +4,7 @@
 // build takes them from the core (Texts.cpp), so the page never downloads them twice.
 #include "Answer.h"
 #include "Cities.h"
+#include "PlaceTexts.h"
 #include "Zones.h"
 
 #include <cmath>

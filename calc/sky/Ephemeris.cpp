@@ -1,5 +1,7 @@
 #include "Ephemeris.h"
 
+#include "JulianDay.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,9 +15,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr double kUnixEpochJd = 2440587.5;
 constexpr double kJ2000 = 2451545.0;
-constexpr double kSecondsPerDay = 86400;
 constexpr double kEarthRadius = 6378.14; // km, as Meeus takes it for the Moon's parallax
 
 double Sin(double degrees)
@@ -43,16 +43,6 @@ template<std::size_t N> double Polynomial(const std::array<double, N> &c, double
     return value;
 }
 
-double JulianDay(sys_seconds when)
-{
-    return kUnixEpochJd + static_cast<double>(when.time_since_epoch().count()) / kSecondsPerDay;
-}
-
-sys_seconds FromJulianDay(double jd)
-{
-    return sys_seconds {seconds {std::llround((jd - kUnixEpochJd) * kSecondsPerDay)}};
-}
-
 double DecimalYear(double jd)
 {
     return 2000 + (jd - 2451544.5) / 365.2425;
@@ -62,13 +52,13 @@ double DecimalYear(double jd)
 // parts them, and is applied here both ways, side by side.
 double EphemerisDay(sys_seconds when)
 {
-    const double jd = JulianDay(when);
+    const double jd = JulianDate(when);
     return jd + DeltaT(DecimalYear(jd)) / kSecondsPerDay;
 }
 
 sys_seconds UniversalTime(double jde)
 {
-    return FromJulianDay(jde - DeltaT(DecimalYear(jde)) / kSecondsPerDay);
+    return FromJulianDate(jde - DeltaT(DecimalYear(jde)) / kSecondsPerDay);
 }
 
 // One row of a table of periodic terms: multiples of D, M, M′ and F, and the coefficient.
@@ -151,23 +141,69 @@ constexpr std::array<LongitudeTerm, 60> kLongitudeTerms {{
     {2, 0, -1, -2, 0, 8752},
 }};
 
+// clang-format off
 // Table 47.B: the Moon's latitude, Σb, in millionths of a degree.
 constexpr std::array<Term, 60> kLatitudeTerms {{
-    {0, 0, 0, 1, 5128122}, {0, 0, 1, 1, 280602},  {0, 0, 1, -1, 277693}, {2, 0, 0, -1, 173237},
-    {2, 0, -1, 1, 55413},  {2, 0, -1, -1, 46271}, {2, 0, 0, 1, 32573},   {0, 0, 2, 1, 17198},
-    {2, 0, 1, -1, 9266},   {0, 0, 2, -1, 8822},   {2, -1, 0, -1, 8216},  {2, 0, -2, -1, 4324},
-    {2, 0, 1, 1, 4200},    {2, 1, 0, -1, -3359},  {2, -1, -1, 1, 2463},  {2, -1, 0, 1, 2211},
-    {2, -1, -1, -1, 2065}, {0, 1, -1, -1, -1870}, {4, 0, -1, -1, 1828},  {0, 1, 0, 1, -1794},
-    {0, 0, 0, 3, -1749},   {0, 1, -1, 1, -1565},  {1, 0, 0, 1, -1491},   {0, 1, 1, 1, -1475},
-    {0, 1, 1, -1, -1410},  {0, 1, 0, -1, -1344},  {1, 0, 0, -1, -1335},  {0, 0, 3, 1, 1107},
-    {4, 0, 0, -1, 1021},   {4, 0, -1, 1, 833},    {0, 0, 1, -3, 777},    {4, 0, -2, 1, 671},
-    {2, 0, 0, -3, 607},    {2, 0, 2, -1, 596},    {2, -1, 1, -1, 491},   {2, 0, -2, 1, -451},
-    {0, 0, 3, -1, 439},    {2, 0, 2, 1, 422},     {2, 0, -3, -1, 421},   {2, 1, -1, 1, -366},
-    {2, 1, 0, 1, -351},    {4, 0, 0, 1, 331},     {2, -1, 1, 1, 315},    {2, -2, 0, -1, 302},
-    {0, 0, 1, 3, -283},    {2, 1, 1, -1, -229},   {1, 1, 0, -1, 223},    {1, 1, 0, 1, 223},
-    {0, 1, -2, -1, -220},  {2, 1, -1, -1, -220},  {1, 0, 1, 1, -185},    {2, -1, -2, -1, 181},
-    {0, 1, 2, 1, -177},    {4, 0, -2, -1, 176},   {4, -1, -1, -1, 166},  {1, 0, 1, -1, -164},
-    {4, 0, 1, -1, 132},    {1, 0, -1, -1, -119},  {4, -1, 0, -1, 115},   {2, -2, 0, 1, 107},
+    { 0,  0,  0,  1,  5128122},
+    { 0,  0,  1,  1,   280602},
+    { 0,  0,  1, -1,   277693},
+    { 2,  0,  0, -1,   173237},
+    { 2,  0, -1,  1,    55413},
+    { 2,  0, -1, -1,    46271},
+    { 2,  0,  0,  1,    32573},
+    { 0,  0,  2,  1,    17198},
+    { 2,  0,  1, -1,     9266},
+    { 0,  0,  2, -1,     8822},
+    { 2, -1,  0, -1,     8216},
+    { 2,  0, -2, -1,     4324},
+    { 2,  0,  1,  1,     4200},
+    { 2,  1,  0, -1,    -3359},
+    { 2, -1, -1,  1,     2463},
+    { 2, -1,  0,  1,     2211},
+    { 2, -1, -1, -1,     2065},
+    { 0,  1, -1, -1,    -1870},
+    { 4,  0, -1, -1,     1828},
+    { 0,  1,  0,  1,    -1794},
+    { 0,  0,  0,  3,    -1749},
+    { 0,  1, -1,  1,    -1565},
+    { 1,  0,  0,  1,    -1491},
+    { 0,  1,  1,  1,    -1475},
+    { 0,  1,  1, -1,    -1410},
+    { 0,  1,  0, -1,    -1344},
+    { 1,  0,  0, -1,    -1335},
+    { 0,  0,  3,  1,     1107},
+    { 4,  0,  0, -1,     1021},
+    { 4,  0, -1,  1,      833},
+    { 0,  0,  1, -3,      777},
+    { 4,  0, -2,  1,      671},
+    { 2,  0,  0, -3,      607},
+    { 2,  0,  2, -1,      596},
+    { 2, -1,  1, -1,      491},
+    { 2,  0, -2,  1,     -451},
+    { 0,  0,  3, -1,      439},
+    { 2,  0,  2,  1,      422},
+    { 2,  0, -3, -1,      421},
+    { 2,  1, -1,  1,     -366},
+    { 2,  1,  0,  1,     -351},
+    { 4,  0,  0,  1,      331},
+    { 2, -1,  1,  1,      315},
+    { 2, -2,  0, -1,      302},
+    { 0,  0,  1,  3,     -283},
+    { 2,  1,  1, -1,     -229},
+    { 1,  1,  0, -1,      223},
+    { 1,  1,  0,  1,      223},
+    { 0,  1, -2, -1,     -220},
+    { 2,  1, -1, -1,     -220},
+    { 1,  0,  1,  1,     -185},
+    { 2, -1, -2, -1,      181},
+    { 0,  1,  2,  1,     -177},
+    { 4,  0, -2, -1,      176},
+    { 4, -1, -1, -1,      166},
+    { 1,  0,  1, -1,     -164},
+    { 4,  0,  1, -1,      132},
+    { 1,  0, -1, -1,     -119},
+    { 4, -1,  0, -1,      115},
+    { 2, -2,  0,  1,      107},
 }};
 // clang-format on
 
@@ -485,7 +521,7 @@ std::vector<PhaseInstant> PrincipalPhases(sys_seconds from, sys_seconds to)
         PrincipalPhase::LastQuarter};
     std::vector<PhaseInstant> found;
     // A lunation early: the mean phases stray from the true ones by under a day.
-    double k = std::floor((DecimalYear(JulianDay(from)) - 2000) * kLunationsPerYear) - 1;
+    double k = std::floor((DecimalYear(JulianDate(from)) - 2000) * kLunationsPerYear) - 1;
     for (;; k += 1) {
         for (std::size_t quarter = 0; quarter < kOrder.size(); ++quarter) {
             const sys_seconds when
@@ -541,7 +577,7 @@ double MoonLongitude(sys_seconds when)
 double GreenwichSiderealTime(sys_seconds when)
 {
     const Nutation nutation = NutationAt(CenturiesOf(when));
-    return Normalized(MeanSiderealTime(JulianDay(when))
+    return Normalized(MeanSiderealTime(JulianDate(when))
                       + nutation.Longitude * Cos(nutation.Obliquity));
 }
 
@@ -585,7 +621,7 @@ public:
             return w[0] * Samples[k - 1].*field + w[1] * Samples[k].*field
                 + w[2] * Samples[k + 1].*field + w[3] * Samples[k + 2].*field;
         };
-        const double jd = JulianDay(when);
+        const double jd = JulianDate(when);
         const double t = (jd - kJ2000) / 36525;
         const double sidereal = 280.46061837 + 360.98564736629 * (jd - kJ2000) + 0.000387933 * t * t
             + at(&Sample::Equinoxes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarWords.h"
 #include "LocalDays.h"
 
 #include <array>
@@ -8,14 +9,6 @@
 namespace ladovir {
 
 // The Moon in Russian words.
-
-// The phases' names, and the marks that a calendar gives their days.
-inline constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть",
-                                                          "полнолуние", "последняя четверть"};
-inline constexpr std::array<const char *, 4> kPhaseSymbols {"●", "◐", "○", "◑"};
-// The same in light ink on a dark ground, where the ink marks the Moon's lit part: each
-// phase's complement, or the new moon would read as a bright full one.
-inline constexpr std::array<const char *, 4> kPhaseSymbolsOnDark {"○", "◑", "●", "◐"};
 
 // "новолуние в 06:01", "первая четверть в 14:20", ..., or "растущая луна", "убывающая луна";
 // the time of a principal phase alone, "06:01".

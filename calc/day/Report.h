@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "CalendarWords.h"
 #include "LocalDays.h"
 #include "Setting.h"
 
@@ -21,9 +22,6 @@ struct FavourableLine
     std::array<std::chrono::year_month_day, 2> Dates;
     std::array<bool, 2> Soon {};
 };
-
-// What a line's date says of itself when it is less than a month away.
-inline constexpr const char *kSoonText = "до неё меньше месяца";
 
 // The non-empty result lines of the couple's last calculation in the order the window shows
 // them. In the setting's chosen year both days lie in it; otherwise each is at its next
@@ -94,9 +92,6 @@ struct CalendarEvent
     std::string Description;
 };
 
-// The calendar file's summary of a favourable day.
-inline constexpr const char *kFavourableEventSummary = "Благоприятный день для свадьбы";
-
 // The event of a date for the couple: `summary`, then in its description the day, its Moon at
 // the setting's place, `facts` (each ending in ". ") and the couple.
 CalendarEvent EventOf(const CalcState &couple, const Setting &setting,
@@ -105,8 +100,5 @@ CalendarEvent EventOf(const CalcState &couple, const Setting &setting,
 
 // An event for each favourable date of the couple's last calculation, in date order.
 std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting);
-
-// The calendar file's PRODID.
-inline constexpr const char *kCalendarProduct = "-//Zvezdoslov//Ladovir//RU";
 
 } // namespace ladovir

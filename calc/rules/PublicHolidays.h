@@ -10,9 +10,4 @@ namespace ladovir {
 // known here.
 std::string_view PublicHoliday(std::chrono::year_month_day date);
 
-// Said once wherever the holidays are explained.
-inline constexpr const char *kHolidaysNote
-    = "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; переносы "
-      "выходных дней, которые устанавливаются каждый год, не учтены.";
-
 } // namespace ladovir

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDays.h"
+#include "Place.h"
 
 #include <optional>
 #include <string_view>

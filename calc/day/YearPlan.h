@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "CalendarWords.h"
 #include "LocalDays.h"
 #include "Setting.h"
 
@@ -53,35 +54,6 @@ struct YearPlan
     std::string ListHeading;
     std::vector<std::string> Favourable;
 };
-
-// The week's heads of a month, from Monday; Saturday's and Sunday's are printed red.
-struct WeekdayHead
-{
-    const char *Name;
-    bool Red;
-};
-inline constexpr std::array<WeekdayHead, 7> kWeekdayHeads {{
-    {"пн", false},
-    {"вт", false},
-    {"ср", false},
-    {"чт", false},
-    {"пт", false},
-    {"сб", true},
-    {"вс", true},
-}};
-
-// The legend of the marks, and what the calendar does not show.
-inline constexpr const char *kFavourableLegend = "благоприятный для свадьбы день";
-inline constexpr const char *kChurchWeddingLegend
-    = "благоприятный день, в который совершается венчание";
-inline constexpr const char *kRedLegend = "выходные и праздничные дни";
-// The couple's shortlist, where a face marks and lists its days in the year shown; a day's
-// text then begins by saying so.
-inline constexpr const char *kShortlistLegend = "дни из моего списка";
-inline constexpr const char *kShortlistedDayPrefix = "В моём списке. ";
-inline constexpr const char *kNotShownNote
-    = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
-      "храмов не показаны: уточните дату венчания в своём храме.";
 
 // A day of the calendar, marked as one of the couple's favourable days or not.
 PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon);

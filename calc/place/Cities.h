@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalDays.h"
+#include "Place.h"
 
 #include <cstddef>
 #include <string>
@@ -46,18 +46,6 @@ struct CitySearch
 // that share a name, the one with at least ten times the people of the next is the one meant
 // (Москва is Moscow, not Moscow, Idaho).
 CitySearch FindCity(std::string_view table, std::string_view text);
-
-// What a search that finds no one city says, for a field to show: that the name has several,
-// or that it is not in the list, with the close ones; nothing when a city was found.
-std::string CitySearchMessage(const CitySearch &search);
-
-// What a field says when what was typed finds no one city and the place stays as it was:
-// "Введено «Киров». Городов с этим названием несколько: ... Место осталось прежним.".
-std::string RefusedPlaceText(std::string_view typed, const CitySearch &search);
-
-// What is said beside a city found among others of its name: which others there are and how
-// to name one of them; nothing for any other search.
-std::string CitySearchNote(const CitySearch &search);
 
 // The city of the list nearest to a point on the Earth, for its zone; a city of no name and
 // no zone where the list is empty.

@@ -1,5 +1,7 @@
 #include "ChurchCalendar.h"
 
+#include "JulianDay.h"
+
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -9,9 +11,6 @@ namespace ladovir {
 namespace {
 
 using namespace std::chrono;
-
-// Julian Day Number of 1 January 1970, the day count's zero in <chrono>.
-constexpr int kUnixEpochJulianDay = 2440588;
 
 struct JulianDate
 {
@@ -28,12 +27,12 @@ sys_days FromJulianDate(JulianDate date)
     const int y = date.year + 4800 - a;
     const int m = static_cast<int>(date.month) + 12 * a - 3;
     const int julianDay = static_cast<int>(date.day) + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
-    return sys_days {days {julianDay - kUnixEpochJulianDay}};
+    return DayOfJulianNumber(julianDay);
 }
 
 JulianDate ToJulianDate(sys_days date)
 {
-    const int c = static_cast<int>(date.time_since_epoch().count()) + kUnixEpochJulianDay + 32082;
+    const int c = JulianDayNumber(date) + 32082;
     const int d = (4 * c + 3) / 1461;
     const int e = c - 1461 * d / 4;
     const int m = (5 * e + 2) / 153;

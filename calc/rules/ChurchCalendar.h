@@ -23,8 +23,4 @@ std::optional<std::string> WeddingBan(std::chrono::year_month_day date);
 std::string ChurchStatusText(std::chrono::year_month_day date);
 std::string ChurchStatusText(const std::optional<std::string> &ban);
 
-// Said once wherever the Church's days are shown.
-inline constexpr const char *kParishNote
-    = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.";
-
 } // namespace ladovir

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+
+namespace ladovir {
+
+// The words of the couple's calendar that every face shows alike: the week's heads, the
+// legend, the Moon's phases, and the notes said once beside the days.
+
+// The week's heads of a month, from Monday; Saturday's and Sunday's are printed red.
+struct WeekdayHead
+{
+    const char *Name;
+    bool Red;
+};
+inline constexpr std::array<WeekdayHead, 7> kWeekdayHeads {{
+    {"пн", false},
+    {"вт", false},
+    {"ср", false},
+    {"чт", false},
+    {"пт", false},
+    {"сб", true},
+    {"вс", true},
+}};
+
+// The legend of the marks, and what the calendar does not show.
+inline constexpr const char *kFavourableLegend = "благоприятный для свадьбы день";
+inline constexpr const char *kChurchWeddingLegend
+    = "благоприятный день, в который совершается венчание";
+inline constexpr const char *kRedLegend = "выходные и праздничные дни";
+// The couple's shortlist, where a face marks and lists its days in the year shown; a day's
+// text then begins by saying so.
+inline constexpr const char *kShortlistLegend = "дни из моего списка";
+inline constexpr const char *kShortlistedDayPrefix = "В моём списке. ";
+inline constexpr const char *kNotShownNote
+    = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
+      "храмов не показаны: уточните дату венчания в своём храме.";
+
+// The phases' names, and the marks that a calendar gives their days.
+inline constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть",
+                                                          "полнолуние", "последняя четверть"};
+inline constexpr std::array<const char *, 4> kPhaseSymbols {"●", "◐", "○", "◑"};
+// The same in light ink on a dark ground, where the ink marks the Moon's lit part: each
+// phase's complement, or the new moon would read as a bright full one.
+inline constexpr std::array<const char *, 4> kPhaseSymbolsOnDark {"○", "◑", "●", "◐"};
+
+// Said once wherever the Church's days are shown.
+inline constexpr const char *kParishNote
+    = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.";
+
+// Said once wherever the holidays are explained.
+inline constexpr const char *kHolidaysNote
+    = "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; переносы "
+      "выходных дней, которые устанавливаются каждый год, не учтены.";
+
+// What a line's date says of itself when it is less than a month away.
+inline constexpr const char *kSoonText = "до неё меньше месяца";
+
+// The calendar file's summary of a favourable day.
+inline constexpr const char *kFavourableEventSummary = "Благоприятный день для свадьбы";
+
+// The calendar file's PRODID.
+inline constexpr const char *kCalendarProduct = "-//Zvezdoslov//Ladovir//RU";
+
+} // namespace ladovir
