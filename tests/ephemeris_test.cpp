@@ -68,6 +68,44 @@ TEST(MoonExample, Meeus12aSiderealTime)
     EXPECT_NEAR(hours, 13 + 10 / 60.0 + 46.1351 / 3600, 0.05 / 3600);
 }
 
+// 48.a: 1992 April 12 at 0h TD, the Moon's illuminated fraction k = 0.6786 from the Sun's and
+// the Moon's places; the shorter way of 48.4, which the program takes, comes within two
+// thousandths of it (whole per cent is what is shown).
+TEST(MoonExample, Meeus48aIlluminatedFraction)
+{
+    const sys_seconds dynamical {sys_days {1992y / April / 12}};
+    EXPECT_NEAR(ladovir::MoonIllumination(FromDynamical(dynamical, 1992.28)), 0.6786, 0.002);
+}
+
+// 15.a: Venus at Boston (42°20′ N, 71°05′ W) on 1988 March 20, from its places at 0h TD on the
+// 19th, 20th and 21st, interpolated as the book does (3.3), with h0 = −0°34′ and ΔT = 56 s: it
+// sets at m = 0.12130 (2h54m40s UT) and rises at m = 0.51766 (12h25m26s UT).
+TEST(HorizonExample, Meeus15aVenusAtBoston)
+{
+    const sys_seconds day {sys_days {1988y / March / 20}};
+    const auto quadratic = [](double n, double y1, double y2, double y3) {
+        const double a = y2 - y1;
+        const double b = y3 - y2;
+        return y2 + n / 2 * (a + b + n * (b - a));
+    };
+    const ladovir::BodyTrack venus = [&](sys_seconds when) {
+        const double n = static_cast<double>((when + seconds {56} - day).count()) / 86400;
+        return ladovir::BodyPlace {quadratic(n, 40.68021, 41.73129, 42.78204),
+                                   quadratic(n, 18.04761, 18.44092, 18.82742), -34.0 / 60};
+    };
+    const ladovir::Horizon horizon
+        = ladovir::RisesAndSets({42 + 20 / 60.0, -(71 + 5 / 60.0)}, day, day + days {1}, venus);
+    EXPECT_TRUE(horizon.UpAtStart);
+    ASSERT_EQ(horizon.Crossings.size(), 2U);
+    const auto near = [&](const ladovir::HorizonCrossing &crossing, bool rising, double m) {
+        EXPECT_EQ(crossing.Rising, rising);
+        const double off = static_cast<double>((crossing.When - day).count()) - m * 86400;
+        EXPECT_LE(std::abs(off), 10) << off << " s";
+    };
+    near(horizon.Crossings[0], false, 0.12130);
+    near(horizon.Crossings[1], true, 0.51766);
+}
+
 // 49.a: the new moon of 1977 February, k = -283: JDE 2443192.65118, 1977 February 18 at
 // 3h37m42s TD.
 TEST(MoonExample, Meeus49aNewMoon)

@@ -69,7 +69,7 @@ int main(int argc, char **argv)
         const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
         const sys_seconds from {seconds {std::atoll(argv[4])}};
         const sys_seconds to {seconds {std::atoll(argv[5])}};
-        const ladovir::MoonHorizon horizon = ladovir::MoonRisesAndSets(place, from, to);
+        const ladovir::Horizon horizon = ladovir::MoonRisesAndSets(place, from, to);
         std::printf("%d\n", horizon.UpAtStart ? 1 : 0);
         for (const ladovir::HorizonCrossing &crossing : horizon.Crossings)
             std::printf("%c %lld\n", crossing.Rising ? 'R' : 'S',

@@ -17,8 +17,7 @@ struct LunarMark
     bool NewMoon;
 };
 
-std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases,
-                                  const MoonHorizon &horizon)
+std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases, const Horizon &horizon)
 {
     std::vector<LunarMark> marks;
     for (const PhaseInstant &phase : phases)
@@ -51,7 +50,7 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
     const sys_seconds from = at(start - days {31}, {});
     const sys_seconds to = at(start + days {count + 1}, {});
     const std::vector<PhaseInstant> phases = PrincipalPhases(from, to);
-    const MoonHorizon horizon = MoonRisesAndSets(where, from, to);
+    const Horizon horizon = MoonRisesAndSets(where, from, to);
     const std::vector<LunarMark> marks = LunarMarks(phases, horizon);
     std::vector<MoonDay> moon;
     moon.reserve(static_cast<std::size_t>(count));
