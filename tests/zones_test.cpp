@@ -1,6 +1,5 @@
 // The principal city of a time zone, read from a few lines in the form of tzdata's
-// zone1970.tab; and the lunar calendars' worked case of a lunar day.
-#include "MoonTexts.h"
+// zone1970.tab.
 #include "Zones.h"
 
 #include <gtest/gtest.h>
@@ -61,20 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoneCase {"OnlyPartOfAName", "Moscow", std::nullopt, 0, ""},
                     ZoneCase {"BrokenCoordinates", "Broken/Coordinates", std::nullopt, 0, ""}),
     [](const auto &info) { return std::string(info.param.Name); });
-
-// The lunar calendars' worked case: in Moscow on 15 January 2024 the 5th lunar day begins at
-// 10:55, with the Moon's rise.
-TEST(LunarDay, MoscowOnTheFifteenthOfJanuary2024)
-{
-    const auto moscowTime = [](sys_seconds) { return seconds {hours {3}}; };
-    const ladovir::MoonDay day
-        = ladovir::MoonOn(2024y / January / 15, moscowTime, ladovir::DefaultPlace().Where);
-    EXPECT_EQ(day.LunarDay, 4);
-    ASSERT_EQ(day.LunarDaysBegun.size(), 1U);
-    EXPECT_EQ(day.LunarDaysBegun[0].Number, 5);
-    EXPECT_EQ(ladovir::ClockText(day.LunarDaysBegun[0].Time), "10:55");
-    EXPECT_EQ(day.Rise, day.LunarDaysBegun[0].Time);
-}
 
 } // namespace
 

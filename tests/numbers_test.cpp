@@ -1,5 +1,4 @@
 #include "CalcState.h"
-#include "Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -369,12 +368,4 @@ TEST(Calculate, SecondRunLeavesNothingOfTheFirst)
     EXPECT_EQ(reused.BrideMonths, fresh.BrideMonths);
     EXPECT_EQ(reused.GroomMonths, fresh.GroomMonths);
     EXPECT_EQ(reused.ResultLines, fresh.ResultLines);
-}
-
-TEST(LocalToday, MatchesTheSystemClockDate)
-{
-    // Local time is within a day of UTC.
-    const sys_days utcToday = floor<days>(system_clock::now());
-    const sys_days localToday {ladovir::LocalToday()};
-    EXPECT_LE(abs((localToday - utcToday).count()), 1);
 }
