@@ -8,6 +8,7 @@
 #include "MoonTexts.h"
 #include "PlaceTexts.h"
 #include "Places.h"
+#include "Product.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "SaveFile.h"
@@ -566,7 +567,7 @@ int RunCommandLine(int argc, char **argv)
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("ladovir"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(LADOVIR_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(kVersionText));
     const std::unique_ptr<QTranslator> qtTexts = LoadQtTranslations();
     if (qtTexts)
         QCoreApplication::installTranslator(qtTexts.get());

@@ -1,4 +1,6 @@
 #include "CommandLine.h"
+#include "Product.h"
+#include "Texts.h"
 #include "Translations.h"
 #include "Unit1.h"
 
@@ -12,8 +14,8 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ladovir"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Ладовир"));
-    QApplication::setDesktopFileName(QStringLiteral("example.zvezdoslov.Ladovir"));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(ladovir::kProgramName));
+    QApplication::setDesktopFileName(QString::fromUtf8(ladovir::kApplicationId));
     const std::unique_ptr<QTranslator> qtTexts = ladovir::LoadQtTranslations();
     if (qtTexts)
         QApplication::installTranslator(qtTexts.get());

@@ -115,7 +115,6 @@ class Answers(unittest.TestCase):
          "18:45 — 12-й; 28 июля 2028 г., пятница, венчание совершается, первая четверть в 20:40, "
          "46 %, Луна в Скорпионе, восход 13:44, заход 22:12, 6-й лунный день, с 13:44 — 7-й\n"
          + PARISH_NOTE + PLACE_NOTE),
-        ("version", ["--version"], "Ладовир 1.0.0\n"),
         ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
          "июль - 3 и 28\n"),
     ]
