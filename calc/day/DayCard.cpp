@@ -71,23 +71,23 @@ std::string RegistrySentence(std::string_view registryText)
     return "Заявление в ЗАГС — " + std::string(registryText);
 }
 
-CoupleDay CoupleDayOf(const CalcState &state, const Setting &setting, year_month_day date)
+CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting, year_month_day date)
 {
-    CoupleDay couple;
-    couple.Line = LineOf(state, setting, date);
-    if (couple.Line)
-        return couple;
+    CoupleDay day;
+    day.Line = LineOf(couple, setting, date);
+    if (day.Line)
+        return day;
     // Only days still to come are worth naming: none before a date already past, and after it
     // the next from today.
     const year_month_day today = setting.Today();
-    couple.Before = NearestFavourable(state, setting, date, -1);
-    if (couple.Before && *couple.Before < today)
-        couple.Before.reset();
-    couple.After = NearestFavourable(state, setting, date, +1);
-    if (couple.After && *couple.After < today)
-        couple.After
-            = NearestFavourable(state, setting, year_month_day {sys_days {today} - days {1}}, +1);
-    return couple;
+    day.Before = NearestFavourable(couple, setting, date, -1);
+    if (day.Before && *day.Before < today)
+        day.Before.reset();
+    day.After = NearestFavourable(couple, setting, date, +1);
+    if (day.After && *day.After < today)
+        day.After
+            = NearestFavourable(couple, setting, year_month_day {sys_days {today} - days {1}}, +1);
+    return day;
 }
 
 std::string CoupleDayText(const CoupleDay &couple)

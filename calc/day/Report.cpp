@@ -71,30 +71,30 @@ std::string PersonText(std::string_view who, const DateWorking &w)
 
 } // namespace
 
-std::vector<FavourableLine> FavourableLines(const CalcState &state, const Setting &setting)
+std::vector<FavourableLine> FavourableLines(const CalcState &couple, const Setting &setting)
 {
     const year_month_day today = setting.Today();
-    const std::int32_t couple = state.CoupleNumber;
+    const std::int32_t number = couple.CoupleNumber;
     std::vector<FavourableLine> lines;
-    for (std::size_t i = 0; i < state.ResultLines.size(); ++i) {
-        if (state.ResultLines[i].empty())
+    for (std::size_t i = 0; i < couple.ResultLines.size(); ++i) {
+        if (couple.ResultLines[i].empty())
             continue;
         const auto *const name
-            = std::find(MonthNames.begin(), MonthNames.end(), state.GroomMonths[i]);
+            = std::find(MonthNames.begin(), MonthNames.end(), couple.GroomMonths[i]);
         const month wanted {static_cast<unsigned>(name - MonthNames.begin() + 1)};
-        const auto firstDay = [couple](year_month) { return day {static_cast<unsigned>(couple)}; };
-        const auto secondDay = [couple](year_month ym) { return SecondDay(ym, couple); };
+        const auto firstDay = [number](year_month) { return day {static_cast<unsigned>(number)}; };
+        const auto secondDay = [number](year_month ym) { return SecondDay(ym, number); };
         if (setting.ChosenYear) {
             const year_month inYear = *setting.ChosenYear / wanted;
             lines.push_back(
-                {state.ResultLines[i], {inYear / firstDay(inYear), inYear / secondDay(inYear)}});
+                {couple.ResultLines[i], {inYear / firstDay(inYear), inYear / secondDay(inYear)}});
         } else {
             // After the first day has passed this year, the second may still come before the
             // first comes again: the two are told in the order of time.
             std::array dates {NextOccurrence(today, wanted, firstDay),
                               NextOccurrence(today, wanted, secondDay)};
             std::sort(dates.begin(), dates.end());
-            lines.push_back({state.ResultLines[i], dates});
+            lines.push_back({couple.ResultLines[i], dates});
         }
         // As the card says it; a date beyond the last year is only said to fall there.
         FavourableLine &line = lines.back();
@@ -236,16 +236,16 @@ std::string EventUid(const std::string &couple, year_month_day date)
 
 } // namespace
 
-CalendarEvent EventOf(const CalcState &state, const Setting &setting, year_month_day date,
+CalendarEvent EventOf(const CalcState &couple, const Setting &setting, year_month_day date,
                       std::string summary, const std::string &facts)
 {
-    const std::string couple
-        = BirthDigits(state.BrideWorking()) + "-" + BirthDigits(state.GroomWorking());
-    const std::string aboutCouple = "Число пары: " + std::to_string(state.CoupleNumber)
-        + ". Даты рождения: невесты " + BirthDateText(state.BrideWorking()) + ", жениха "
-        + BirthDateText(state.GroomWorking()) + ".";
+    const std::string digits
+        = BirthDigits(couple.BrideWorking()) + "-" + BirthDigits(couple.GroomWorking());
+    const std::string aboutCouple = "Число пары: " + std::to_string(couple.CoupleNumber)
+        + ". Даты рождения: невесты " + BirthDateText(couple.BrideWorking()) + ", жениха "
+        + BirthDateText(couple.GroomWorking()) + ".";
     // What the day is, the Church's word on it included, then whose day it is.
-    return {EventUid(couple, date), date, std::move(summary),
+    return {EventUid(digits, date), date, std::move(summary),
             ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting)) + " ("
                 + LocalTimeText(setting.Place) + "). " + facts + aboutCouple};
 }

@@ -74,19 +74,19 @@ year FirstPlanYear(const CalcState &couple, const Setting &setting)
                         : days.front().year();
 }
 
-YearPlan PlanYear(const CalcState &state, const Setting &setting, year planned)
+YearPlan PlanYear(const CalcState &couple, const Setting &setting, year planned)
 {
     const Setting planning = PlanningFor(setting, planned);
-    const CalcState couple = PlannedFor(state, planning);
-    const std::vector<year_month_day> favourable = FavourableDates(couple, planning);
+    const CalcState inYear = PlannedFor(couple, planning);
+    const std::vector<year_month_day> favourable = FavourableDates(inYear, planning);
     const std::string yearText = std::to_string(static_cast<int>(planned));
 
     YearPlan plan;
     plan.Year = planned;
     plan.Title = "Календарь на " + yearText + " год";
-    plan.Couple = "Невеста: " + BirthDateText(couple.BrideWorking())
-        + ", жених: " + BirthDateText(couple.GroomWorking())
-        + ", число пары: " + std::to_string(couple.CoupleNumber);
+    plan.Couple = "Невеста: " + BirthDateText(inYear.BrideWorking())
+        + ", жених: " + BirthDateText(inYear.GroomWorking())
+        + ", число пары: " + std::to_string(inYear.CoupleNumber);
     const year_month_day newYear = planned / January / 1;
     const int length = static_cast<int>(
         (sys_days {(planned + years {1}) / January / 1} - sys_days {newYear}).count());

@@ -74,8 +74,10 @@ struct Period
     ChurchDay last;
 };
 
-// "Не совершается браковенчание": the periods, then the two strict feasts with their eves, in
-// the order their reason is given. The fixed dates are Julian.
+// "Не совершается браковенчание": the days on which the Russian Orthodox Church does not
+// celebrate weddings, as the Church's yearly calendar prints them after the priest's handbook
+// (Настольная книга священнослужителя): the periods, then the two strict feasts with their
+// eves, in the order their reason is given. The fixed dates are Julian.
 constexpr std::array kPeriods {
     Period {"Сырная седмица", Easter(-56), Easter(-49)},
     Period {"Великий пост", Easter(-48), Easter(-1)},

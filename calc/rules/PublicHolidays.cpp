@@ -16,6 +16,8 @@ struct Holiday
     std::string_view name;
 };
 
+// The non-working public holidays of the Labour Code of the Russian Federation, article 112,
+// part 1, as it stands since 2013: the New Year holidays of 1 to 6 and 8 January among them.
 constexpr std::array kHolidays {
     Holiday {January / 1, January / 6, "Новогодние каникулы"},
     Holiday {January / 7, January / 7, "Рождество Христово"},

@@ -649,6 +649,39 @@ describe("what a hostile user types", () => {
     }
   });
 
+  test("a core that fails after start-up is said and logged, whichever part asked it", async () => {
+    const presses = {
+      "«Рассчитать»": (page) => page.click("#calculate"),
+      "a day of the year": (page) => page.click('td.day[data-date="2027-07-04"]'),
+      "«Следующий год»": (page) => page.click("#next-year"),
+      "a date's card": async (page) => {
+        await page.fill("#check-input", "12.08.2027");
+        await page.click("#check-form button[type=submit]");
+      },
+    };
+    for (const [what, press] of Object.entries(presses)) {
+      const { context, page } = await openPage(browser);
+      const logged = [];
+      page.on("console", (message) => message.type() === "error" && logged.push(message.text()));
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      // Every answer comes back from the core as UTF-8 text: from now on none can be read.
+      await page.evaluate(() => {
+        TextDecoder.prototype.decode = () => {
+          throw new Error("the core's answer cannot be read");
+        };
+      });
+      await press(page);
+      await page.waitForSelector("#answer [role=alert]");
+      assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/, what);
+      assert.ok(
+        logged.some((text) => text.includes("the core's answer cannot be read")),
+        `${what}: ${logged}`,
+      );
+      await context.close();
+    }
+  });
+
   test("moves as fast as one can click end on the right year", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

@@ -1,8 +1,8 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
+import { listen, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { onStoredChange, store, storedList } from "./storage.js";
 
-const byId = (id) => document.getElementById(id);
 const kShortlistKey = "ladovir.shortlist";
 // The most of a link's fragment that is read: the longest shortlist with its couple, year and
 // place, and room to spare. A link made longer is cut, and says so.
@@ -16,11 +16,25 @@ const typedDate = (iso) => iso.split("-").reverse().join(".");
 // couple, the year, the place and the shortlist after its "#", which no request ever sends.
 // The kept list changes only by the couple's own press, read anew and written back each time,
 // so that another tab's dates stay; a link's dates are its own list until they are added.
-// `shortlistShown` hears of the kept list's cards each time it is read.
-export function datesInMind(core, texts, couple, place, shortlistShown) {
-  const input = byId("check-input");
-  const card = byId("card");
-  const comparison = byId("comparison");
+// `root` is their section; `shortlistShown` hears of the kept list's cards each time it is read.
+export function datesInMind(root, core, texts, couple, place, shortlistShown) {
+  const parts = partsOf(root, {
+    form: "#check-form",
+    input: "#check-input",
+    card: "#card",
+    comparison: "#comparison",
+    linked: "#linked",
+    linkedCut: "#linked-cut",
+    linkedDates: "#linked-dates",
+    addLinked: "#add-linked",
+    shortlist: "#shortlist",
+    empty: "#shortlist-empty",
+    notKept: "#shortlist-not-kept",
+    compare: "#compare",
+    share: "#share",
+    shareNote: "#share-note",
+  });
+  const { input, card, comparison } = parts;
   let shortlist = [];
   let linked = [];
   // The list as the couple made it where the device would not keep it.
@@ -48,7 +62,7 @@ export function datesInMind(core, texts, couple, place, shortlistShown) {
   const keptDates = () => readable(kept()).map((day) => day.typed);
   function keep(dates) {
     unkept = store(kShortlistKey, dates.length > 0 ? JSON.stringify(dates) : null) ? null : dates;
-    byId("shortlist-not-kept").hidden = unkept === null;
+    parts.notKept.hidden = unkept === null;
   }
 
   function showCard(typed) {
@@ -63,13 +77,13 @@ export function datesInMind(core, texts, couple, place, shortlistShown) {
   function refresh() {
     const cards = readable(kept());
     shortlist = cards.map((day) => day.typed);
-    renderShortlist(byId("shortlist"), byId("shortlist-empty"), cards);
+    renderShortlist(parts.shortlist, parts.empty, cards);
     shortlistShown(cards);
-    byId("compare").disabled = cards.length === 0;
+    parts.compare.disabled = cards.length === 0;
     renderComparison(comparison, comparing ? cards : [], texts);
     const linkedCards = readable(linked);
-    renderShortlist(byId("linked-dates"), null, linkedCards);
-    byId("linked").hidden = linkedCards.length === 0;
+    renderShortlist(parts.linkedDates, null, linkedCards);
+    parts.linked.hidden = linkedCards.length === 0;
     if (shown) showCard(shown);
   }
   function toggle(typed) {
@@ -93,7 +107,7 @@ export function datesInMind(core, texts, couple, place, shortlistShown) {
     if (place()) fields.set("place", place());
     if (shortlist.length > 0) fields.set("list", shortlist.join(","));
     const link = `${location.href.split("#")[0]}#${fields}`;
-    const note = byId("share-note");
+    const note = parts.shareNote;
     const say = (words) => {
       note.textContent = `${words} ${link}`;
     };
@@ -103,26 +117,26 @@ export function datesInMind(core, texts, couple, place, shortlistShown) {
     );
   }
 
-  byId("check-form").addEventListener("submit", (event) => {
+  listen(parts.form, "submit", (event) => {
     event.preventDefault();
     showCard(input.value.trim());
   });
-  card.addEventListener("click", (event) => {
+  listen(card, "click", (event) => {
     const button = event.target.closest(".shortlist-toggle");
     if (button) toggle(button.dataset.date);
   });
-  for (const list of [byId("shortlist"), byId("linked-dates")]) {
-    list.addEventListener("click", (event) => {
+  for (const list of [parts.shortlist, parts.linkedDates]) {
+    listen(list, "click", (event) => {
       const button = event.target.closest(".shortlist-date");
       if (button) showCard(button.dataset.date);
     });
   }
-  byId("compare").addEventListener("click", () => {
+  listen(parts.compare, "click", () => {
     comparing = true;
     refresh();
   });
-  byId("add-linked").addEventListener("click", addLinked);
-  byId("share").addEventListener("click", share);
+  listen(parts.addLinked, "click", addLinked);
+  listen(parts.share, "click", share);
   onStoredChange(kShortlistKey, refresh);
   refresh();
   return {
@@ -139,7 +153,7 @@ export function datesInMind(core, texts, couple, place, shortlistShown) {
     // The shortlist a link brings, beside the kept one; `cut` when the link held more.
     showLinked(dates, cut) {
       linked = dates;
-      byId("linked-cut").hidden = !cut;
+      parts.linkedCut.hidden = !cut;
       refresh();
     },
   };

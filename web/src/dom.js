@@ -14,3 +14,33 @@ export function element(tag, properties = {}, ...children) {
 export function lines(text, separator) {
   return text.split(separator).map((line) => element("span", { className: "line" }, line));
 }
+
+// The parts of a component's root that it works with, by selector, each looked for in the
+// root alone: a part that is missing is a fault of the page, said when the component starts.
+export function partsOf(root, selectors) {
+  if (!root) throw new Error("a component was given no root");
+  const parts = {};
+  for (const [name, selector] of Object.entries(selectors)) {
+    parts[name] = root.querySelector(selector);
+    if (!parts[name]) throw new Error(`#${root.id} has no ${selector}`);
+  }
+  return parts;
+}
+
+// What is done with an error that a handler throws: set once by the page.
+let failed = (error) => console.error(error);
+export function whenFailing(report) {
+  failed = report;
+}
+
+// The one way a handler is attached: an error it throws, or a promise it returns that fails,
+// is handed to the page's report, never swallowed.
+export function listen(target, type, handler) {
+  target.addEventListener(type, (event) => {
+    try {
+      Promise.resolve(handler(event)).catch((error) => failed(error));
+    } catch (error) {
+      failed(error);
+    }
+  });
+}

@@ -1,3 +1,5 @@
+import { listen } from "./dom.js";
+
 // What the page keeps on this device only: a browser that keeps nothing (private windows,
 // pages from disk in some browsers) simply asks again next time.
 export function stored(key) {
@@ -31,7 +33,7 @@ export function storedList(key) {
 
 // Another tab's change of a kept value.
 export function onStoredChange(key, changed) {
-  window.addEventListener("storage", (event) => {
+  listen(window, "storage", (event) => {
     if (event.key === key || event.key === null) changed();
   });
 }

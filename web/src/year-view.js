@@ -1,4 +1,4 @@
-import { element } from "./dom.js";
+import { element, listen } from "./dom.js";
 
 const WEEK = 7;
 const MOST_WEEKS = 6;
@@ -161,19 +161,19 @@ function currentDayOf(months, answer) {
 // Enter or Space picks the day, as a click does. `toYear` shows a year, `pick` takes a day.
 export function walkYear(root, texts, { toYear, pick }) {
   const months = root.querySelector(".months");
-  months.addEventListener("click", (event) => {
+  listen(months, "click", (event) => {
     const cell = event.target.closest("td[data-date]");
     if (!cell) return;
     markCurrent(months, cell.dataset.date);
     pick(cell.dataset.date);
   });
-  root.querySelector("#shortlist-in-year-list").addEventListener("click", (event) => {
+  listen(root.querySelector("#shortlist-in-year-list"), "click", (event) => {
     const button = event.target.closest("button[data-date]");
     if (!button) return;
     markCurrent(months, button.dataset.date);
     pick(button.dataset.date);
   });
-  months.addEventListener("keydown", (event) => {
+  listen(months, "keydown", (event) => {
     const cell = event.target.closest("td[data-date]");
     if (!cell || event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
     const from = cell.dataset.date;

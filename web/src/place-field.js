@@ -1,0 +1,55 @@
+import { element, listen, partsOf } from "./dom.js";
+import { showError } from "./fields.js";
+import { store, stored } from "./storage.js";
+
+const kPlaceKey = "ladovir.place";
+
+// The place of the wedding: suggestions from the city list as one types, a city taken when it
+// is picked or the form sent, and kept on this device only. A name that finds no one city says
+// so beside the field and keeps the place. `root` is the place's form.
+export function startPlaceField(root, core, texts, moved) {
+  const { input, suggestions, note } = partsOf(root, {
+    input: "#place-input",
+    suggestions: "#place-suggestions",
+    note: "#place-input-note",
+  });
+  const offer = (labels) => suggestions.replaceChildren(...labels.map((label) => element("option", { value: label })));
+  const remember = (label) => store(kPlaceKey, label);
+  let chosen = "";
+  const say = (...words) => {
+    note.textContent = words.filter(Boolean).join(" ");
+    note.hidden = note.textContent === "";
+  };
+  function choose(text, { kept = true } = {}) {
+    const found = core.choosePlace(text);
+    // A name that finds no one city leaves the place in force, and the field shows it.
+    if (found.outcome !== "found") {
+      say();
+      showError(input, found.message, texts.page.error);
+      input.value = chosen;
+      offer(found.cities);
+      return;
+    }
+    showError(input, null, texts.page.error);
+    chosen = found.cities[0] ?? "";
+    input.value = chosen;
+    say(found.note, kept && !remember(chosen) && texts.page.place.notKept);
+    moved();
+  }
+  const settle = () => {
+    if (input.value.trim() !== chosen) choose(input.value.trim());
+  };
+  listen(input, "input", () => offer(core.suggestPlaces(input.value)));
+  listen(input, "change", settle);
+  listen(root, "submit", (event) => {
+    event.preventDefault();
+    settle();
+  });
+  const remembered = stored(kPlaceKey);
+  if (remembered) choose(remembered);
+  return {
+    current: () => chosen,
+    // A place for this visit alone, as a link brings it.
+    visit: (text) => choose(text, { kept: false }),
+  };
+}
