@@ -15,7 +15,7 @@ else
         xvfb xauth xdotool x11-utils openbox wmctrl
         python3 python3-icalendar python3-dateutil python3-ephem faketime tzdata
         dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-ical-3.0
-        clang-format
+        clang-format clang-tidy shellcheck
         desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
         poppler-utils
         "$@"

@@ -16,10 +16,8 @@ cmake --preset asan
 cmake --build --preset asan
 ctest --preset asan --parallel "$jobs" --output-on-failure
 
-# The page, against the release build's answers; its JavaScript in Prettier's format and to
-# ESLint's rules, both locked in web/package.json.
+# The page, against the release build's answers; then the formatters, linters and clang-tidy
+# over the whole tree (scripts/check.sh).
 bash scripts/web.sh --build
-scripts=(web/src web/site web/build-site.mjs web/eslint.config.mjs tests/web bench/page_bench.mjs)
-web/node_modules/.bin/prettier --config web/.prettierrc.json --check "${scripts[@]}"
-web/node_modules/.bin/eslint --config web/eslint.config.mjs "${scripts[@]}"
+bash scripts/check.sh
 node --test tests/web/page.test.mjs

@@ -16,8 +16,10 @@ while [ $# -gt 0 ]; do
     esac
     shift
 done
-[[ $port =~ ^[0-9]+$ ]] && [ "$port" -ge 1 ] && [ "$port" -le 65535 ] ||
-    { echo "web.sh: --port «$port»: a port from 1 to 65535 is needed" >&2; exit 2; }
+if ! [[ $port =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
+    echo "web.sh: --port «$port»: a port from 1 to 65535 is needed" >&2
+    exit 2
+fi
 
 # Debian's npm only where no npm is installed: another Node.js brings its own.
 tools=(emscripten nlohmann-json3-dev libgeonames-dev pngquant zopfli webp g++ pkg-config cmake ninja-build python3)

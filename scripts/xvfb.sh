@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts that need a private X server: start_x_server DIR [window-manager] starts
 # Xvfb (and openbox) in the background, exports DISPLAY, and adds their pids to x_server_pids;
 # stop_x_server ends them.
@@ -32,7 +33,12 @@ server_holds_display() {
     local inode
     inode=$(awk -v name="@/tmp/.X11-unix/X$2" '$4 == "00010000" && $8 == name { print $7 }' \
         /proc/net/unix)
-    [ -n "$inode" ] && ls -l "/proc/$1/fd" 2>/dev/null | grep -qF "socket:[$inode]"
+    [ -n "$inode" ] || return 1
+    local fd
+    for fd in "/proc/$1/fd"/*; do
+        [ "$(readlink "$fd" 2>/dev/null)" = "socket:[$inode]" ] && return 0
+    done
+    return 1
 }
 
 start_x_server() {
@@ -63,8 +69,11 @@ start_x_server() {
         wait "$pid" 2>/dev/null || true
     done
     x_server_unlock
-    [ -n "$DISPLAY" ] && xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 ||
-        { echo "Xvfb did not start" >&2; cat "$dir/xvfb.log" >&2; return 1; }
+    if [ -z "$DISPLAY" ] || ! xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then
+        echo "Xvfb did not start" >&2
+        cat "$dir/xvfb.log" >&2
+        return 1
+    fi
     XDG_RUNTIME_DIR=$dir
     export DISPLAY XDG_RUNTIME_DIR
 

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cpack --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 \
     || { cat "$out/cpack.log" >&2; fail "cpack failed"; }
 packages=("$out"/*.deb)
-[ ${#packages[@]} -eq 1 ] && [ -f "${packages[0]}" ] || fail "expected one .deb"
+if [ ${#packages[@]} -ne 1 ] || [ ! -f "${packages[0]}" ]; then fail "expected one .deb"; fi
 deb=${packages[0]}
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -39,7 +39,9 @@ page=$(MANPATH="$out/root/usr/share/man" MANWIDTH=80 man -P cat ladovir 2>&1)
 grep -q '^ИМЯ' <<<"$page" || fail "man ladovir does not show the page: $page"
 
 # No error and no warning, pedantic tags included; lintian says so itself when run as root.
-command -v lintian >/dev/null && command -v hardening-check >/dev/null || fail "no lintian or devscripts"
+if ! command -v lintian >/dev/null || ! command -v hardening-check >/dev/null; then
+    fail "no lintian or devscripts"
+fi
 # It exits non-zero for errors, which the tags below tell.
 lintian --pedantic --display-info "$deb" >"$out/lintian.log" 2>&1 || true
 sed -i '/running with root privileges/d' "$out/lintian.log"

@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 how=$2
 
+# shellcheck source=scripts/xvfb.sh
 source "$(dirname "$0")/../scripts/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {

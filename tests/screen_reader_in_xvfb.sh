@@ -11,8 +11,10 @@ if [ -z "${LADOVIR_PRIVATE_BUS:-}" ]; then
     LADOVIR_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
+# shellcheck source=scripts/xvfb.sh
 source "$here/../scripts/xvfb.sh"
 work=$(mktemp -d)
+# shellcheck disable=SC2317  # called by the trap below
 cleanup() {
     kill ${program_pid:+"$program_pid"} ${bus_pid:+"$bus_pid"} 2>/dev/null || true
     stop_x_server
