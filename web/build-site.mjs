@@ -160,6 +160,7 @@ const bundle = await build({
   alias: { "ladovir-core": corePath },
   define: {
     __TEXTS__: JSON.stringify(texts),
+    __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
     __CORE_WASM__: JSON.stringify(core.wasm),
     __CORE_ON_DISK__: JSON.stringify(core.onDisk),
     __ZONE_TABLE__: JSON.stringify(await zoneTable()),

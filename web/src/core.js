@@ -1,6 +1,7 @@
-/* global __TEXTS__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_LINKS__, __ZONE_NAMES__, __CITY_TABLE__ */
+/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_LINKS__, __ZONE_NAMES__, __CITY_TABLE__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
-// Put in by the build: __TEXTS__ is the core's texts, __CORE_WASM__ the core's file and
+// Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
+// (web/binding.json), __CORE_WASM__ the core's file and
 // __CORE_ON_DISK__ the script that holds it for a page opened from disk; __ZONE_TABLE__ is
 // tzdata's zone1970.tab, __ZONE_LINKS__ its old names of zones, __ZONE_NAMES__ the Russian
 // names of its principal cities,
@@ -54,9 +55,16 @@ async function instantiate(module, place) {
       },
     }).then(made, failed);
   });
-  const setPlaces = core.cwrap("ladovir_set_places", null, ["string", "string", "string", "string"]);
-  const setCities = core.cwrap("ladovir_set_cities", null, ["string"]);
-  const choosePlace = core.cwrap("ladovir_choose_place", "string", ["string"]);
+  // Each call of the table, by its name in the page's case: choose_place is choosePlace.
+  const calls = Object.fromEntries(
+    __BINDING__.map(({ name, returns, takes, needs }) => [
+      name.replace(/_(.)/g, (_, letter) => letter.toUpperCase()),
+      { call: core.cwrap(`ladovir_${name}`, returns, takes), needs },
+    ]),
+  );
+  const setPlaces = calls.setPlaces.call;
+  const setCities = calls.setCities.call;
+  const choosePlace = calls.choosePlace.call;
   const given = { places: false, cities: false };
   function giveCities() {
     if (given.cities) return;
@@ -72,21 +80,25 @@ async function instantiate(module, place) {
       choosePlace(place);
     }
   }
-  const placed =
-    (call, { cities = false } = {}) =>
-    (...values) => {
+  // The page's calls, each given first what it needs; the tables' own calls are made here.
+  const ready = {
+    places: givePlaces,
+    cities: () => {
       givePlaces();
-      if (cities) giveCities();
-      return call(...values);
-    };
-  return {
-    lines: core.cwrap("ladovir_lines", "string", ["string", "string"]),
-    year: placed(core.cwrap("ladovir_year", "string", ["string", "string", "string"])),
-    calendar: placed(core.cwrap("ladovir_calendar", "string", ["string", "string", "string", "number"])),
-    cards: placed(core.cwrap("ladovir_cards", "string", ["string", "string", "string"])),
-    choosePlace: placed(choosePlace, { cities: true }),
-    suggestPlaces: placed(core.cwrap("ladovir_suggest_places", "string", ["string"]), { cities: true }),
+      giveCities();
+    },
   };
+  return Object.fromEntries(
+    Object.entries(calls)
+      .filter(([name]) => !name.startsWith("set"))
+      .map(([name, { call, needs }]) => [
+        name,
+        (...values) => {
+          ready[needs]?.();
+          return call(...values);
+        },
+      ]),
+  );
 }
 
 // A failure inside the core leaves it unusable: the call throws, for the page to say so, and a
