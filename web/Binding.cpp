@@ -1,22 +1,18 @@
-// The page's way into the core: the typed dates and year in (no year: a null pointer), the JSON
-// answer or the calendar file out; the tables of places and the browser's time zone; and the
-// place of the wedding, chosen from the city list. The page's texts are not here: the site's
-// build takes them from the core (Texts.cpp), so the page never downloads them twice.
+// The page's way into the core (its calls listed in binding.json): the typed dates and year in
+// (no year: a null pointer), the JSON answer or the calendar file out; the tables of places
+// and the browser's time zone; and the place of the wedding, chosen from the city list
+// (PagePlace), told in the browser's clock or its zone's. The page's texts are not here: the
+// site's build takes them from the core (Texts.cpp), so the page never downloads them twice.
 #include "Answer.h"
-#include "Cities.h"
-#include "PlaceTexts.h"
-#include "Zones.h"
+#include "PagePlace.h"
 
 #include <cmath>
 #include <emscripten.h>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // Lives until the next call; the page copies it into a string of its own at once.
 std::string Reply;
@@ -65,39 +61,21 @@ EM_JS(double, ZoneUtcOffset, (const char *zone, double unixSeconds), {
 });
 // clang-format on
 
-// Where the Moon rises and sets: a city chosen, told in its own zone's time; else the
-// principal city of the browser's zone, told in its time, or Moscow in Moscow's where the zone
-// has none.
-ladovir::Place BrowserPlace = ladovir::DefaultPlace();
-bool BrowserHasPlace = false;
-std::optional<ladovir::Place> ChosenCity;
-std::string CityTable;
-
-const ladovir::Place &Where()
-{
-    return ChosenCity ? *ChosenCity : BrowserPlace;
-}
+// The place of the wedding, for every answer that tells the Moon.
+ladovir::PagePlace Place;
 
 std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
 {
     const auto seconds = static_cast<double>(when.time_since_epoch().count());
-    const double offset = !ChosenCity && BrowserHasPlace
+    const double offset = Place.OnTheBrowsersClock()
         ? BrowserUtcOffset(seconds)
-        : ZoneUtcOffset(Where().Zone.c_str(), seconds);
+        : ZoneUtcOffset(Place.Where().Zone.c_str(), seconds);
     return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
 }
 
 std::optional<std::string_view> YearOf(const char *year)
 {
     return year == nullptr ? std::nullopt : std::optional<std::string_view>(year);
-}
-
-Json LabelsJson(const std::vector<ladovir::City> &cities)
-{
-    Json labels = Json::array();
-    for (const ladovir::City &city : cities)
-        labels.push_back(ladovir::CityLabel(city));
-    return labels;
 }
 
 } // namespace
@@ -109,7 +87,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_year(const char *bride, const char *gro
                                               const char *year)
 {
     Reply = ladovir::YearForInput(bride, groom, YearOf(year).value_or(""), ladovir::LocalToday,
-                                  OffsetAt, Where());
+                                  OffsetAt, Place.Where());
     return Reply.c_str();
 }
 
@@ -125,7 +103,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char 
                                                   const char *year, double stamp)
 {
     Reply = ladovir::CalendarForInput(
-        bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Where(),
+        bride, groom, YearOf(year), ladovir::LocalToday, OffsetAt, Place.Where(),
         std::chrono::sys_seconds {std::chrono::seconds {static_cast<long long>(stamp)}});
     return Reply.c_str();
 }
@@ -135,7 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char 
 EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *groom,
                                                const char *dates)
 {
-    Reply = ladovir::CardsForInput(bride, groom, dates, ladovir::LocalToday, OffsetAt, Where());
+    Reply
+        = ladovir::CardsForInput(bride, groom, dates, ladovir::LocalToday, OffsetAt, Place.Where());
     return Reply.c_str();
 }
 
@@ -144,52 +123,26 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
 EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,
                                              const char *links, const char *zone)
 {
-    const std::optional<ladovir::Place> city = ladovir::PrincipalCityIn(zones, zone, names, links);
-    BrowserHasPlace = city.has_value();
-    BrowserPlace = city.value_or(ladovir::DefaultPlace());
+    Place.SetZones(zones, names, links, zone);
 }
 
 // The city list, given before the first city is looked for rather than at the start.
 EMSCRIPTEN_KEEPALIVE void ladovir_set_cities(const char *cities)
 {
-    CityTable = cities;
+    Place.SetCities(cities);
 }
 
-// A city by what is typed: {"outcome": "found", "several" or "unknown", "cities": [labels],
-// "message": what the field says of a name that finds no one city, "note": what it says of a
-// city found among others of its name}, the found one first and alone, else those of that
-// name or those close to it. A found city becomes the place; nothing typed goes back to the
-// browser's.
+// A city by what is typed (PagePlace::Choose).
 EMSCRIPTEN_KEEPALIVE const char *ladovir_choose_place(const char *text)
 {
-    if (std::string_view(text).find_first_not_of(' ') == std::string_view::npos) {
-        ChosenCity.reset();
-        Reply
-            = Json {{"outcome", "found"}, {"cities", Json::array()}, {"message", ""}, {"note", ""}}
-                  .dump();
-        return Reply.c_str();
-    }
-    const ladovir::CitySearch search = ladovir::FindCity(CityTable, text);
-    static constexpr const char *outcomes[] = {"found", "several", "unknown"};
-    if (search.Result == ladovir::CitySearch::Outcome::Found) {
-        ChosenCity = search.Cities.front().Place;
-    }
-    Reply = Json {{"outcome", outcomes[static_cast<int>(search.Result)]},
-                  {"cities", LabelsJson(search.Cities)},
-                  {"message",
-                   search.Result == ladovir::CitySearch::Outcome::Found
-                       ? std::string()
-                       : ladovir::RefusedPlaceText(text, search)},
-                  {"note", ladovir::CitySearchNote(search)}}
-                .dump();
+    Reply = Place.Choose(text);
     return Reply.c_str();
 }
 
-// Up to kCitySuggestionCount labels of cities for what has been typed so far, as a JSON array.
+// Suggestions for what has been typed so far (PagePlace::Suggestions).
 EMSCRIPTEN_KEEPALIVE const char *ladovir_suggest_places(const char *text)
 {
-    Reply = LabelsJson(ladovir::CitySuggestions(CityTable, text, ladovir::kCitySuggestionCount))
-                .dump();
+    Reply = Place.Suggestions(text);
     return Reply.c_str();
 }
 }

@@ -653,7 +653,9 @@ describe("what a hostile user types", () => {
     const presses = {
       "«Рассчитать»": (page) => page.click("#calculate"),
       "a day of the year": (page) => page.click('td.day[data-date="2027-07-04"]'),
-      "«Следующий год»": (page) => page.click("#next-year"),
+      // A year far off: the years either side are worked out while the page is idle.
+      "a year typed": (page) => showYear(page, "2040"),
+      "the calendar file": (page) => page.click("#download"),
       "a date's card": async (page) => {
         await page.fill("#check-input", "12.08.2027");
         await page.click("#check-form button[type=submit]");
