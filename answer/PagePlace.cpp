@@ -4,6 +4,7 @@
 #include "PlaceTexts.h"
 #include "Zones.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace ladovir {
@@ -38,11 +39,11 @@ std::string PagePlace::Choose(std::string_view text)
             .dump();
     }
     const CitySearch search = FindCity(CityTable, text);
-    static constexpr const char *outcomes[] = {"found", "several", "unknown"};
+    static constexpr std::array<const char *, 3> outcomes {"found", "several", "unknown"};
     const bool found = search.Result == CitySearch::Outcome::Found;
     if (found)
         Chosen = search.Cities.front().Place;
-    return Json {{"outcome", outcomes[static_cast<int>(search.Result)]},
+    return Json {{"outcome", outcomes.at(static_cast<std::size_t>(search.Result))},
                  {"cities", LabelsJson(search.Cities)},
                  {"message", found ? std::string() : RefusedPlaceText(text, search)},
                  {"note", CitySearchNote(search)}}
