@@ -30,16 +30,25 @@ bash scripts/install-deps.sh --only "${tools[@]}"
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build/web/core -G Ninja >/dev/null
 cmake --build build/web/core
-# The city tables, made natively from Debian's GeoNames list.
-cmake -S cities -B build/web/cities -G Ninja >/dev/null
-cmake --build build/web/cities
+# The city tables, made natively from Debian's GeoNames list: the program's build's own where
+# there is one (as the test command leaves it), else on their own.
+if [ -f build/release/CMakeCache.txt ]; then
+    cities=build/release/cities
+    cmake --build build/release --target city-tables
+else
+    cities=build/web/cities
+    cmake -S cities -B "$cities" -G Ninja >/dev/null
+    cmake --build "$cities"
+fi
 
 if [ ! -e web/node_modules/.package-lock.json ] || [ web/package-lock.json -nt web/node_modules/.package-lock.json ]; then
     (cd web && npm ci --no-audit --no-fund)
 fi
 
 site=build/web/site
-node web/build-site.mjs build/web/core/ladovir-core.js build/web/cities "$site"
+# Where they were taken from, for the page's tests to build a site again as this one was.
+printf '%s\n' "$cities" >build/web/cities-folder
+node web/build-site.mjs build/web/core/ladovir-core.js "$cities" "$site"
 echo "built the site into $site/ ($(du -sb "$site" | cut -f1) bytes)"
 
 if $serve; then

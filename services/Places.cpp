@@ -20,10 +20,10 @@ UtcOffset ZoneOffset(const QByteArray &zone)
     };
 }
 
-std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table,
-                                   const QString &links)
+std::optional<Place> PrincipalCity(const QByteArray &zone)
 {
-    QFile file(table);
+    const QString tzdata = QStringLiteral(LADOVIR_TZDATA);
+    QFile file(tzdata + QStringLiteral("/zone1970.tab"));
     if (zone.isEmpty() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QResource namesResource(QStringLiteral(":/cities/zone-names.tsv"));
@@ -33,7 +33,7 @@ std::optional<Place> PrincipalCity(const QByteArray &zone, const QString &table,
     if (std::optional<Place> city = PrincipalCityIn(zones, zone.toStdString(), names))
         return city;
     // Only an old name needs the links, and most systems name their zone anew.
-    QFile linkFile(links);
+    QFile linkFile(tzdata + QStringLiteral("/tzdata.zi"));
     if (!linkFile.open(QIODevice::ReadOnly))
         return std::nullopt;
     return PrincipalCityIn(zones, zone.toStdString(), names, linkFile.readAll().toStdString());

@@ -25,10 +25,8 @@ UtcOffset ZoneOffset(const QByteArray &zone);
 // The principal city of a time zone in tzdata's zone1970.tab (PrincipalCityIn), named in
 // Russian where the city list has it, an old name of a zone taken for that zone by tzdata.zi's
 // links; nothing when the table cannot be read or does not list the zone.
-std::optional<Place>
-PrincipalCity(const QByteArray &zone,
-              const QString &table = QStringLiteral("/usr/share/zoneinfo/zone1970.tab"),
-              const QString &links = QStringLiteral("/usr/share/zoneinfo/tzdata.zi"));
+// Both are read from the tzdata folder that the build was told of (cmake/Common.cmake).
+std::optional<Place> PrincipalCity(const QByteArray &zone);
 
 // Where the couple marries when nobody says: the principal city of the system's time zone, in
 // its local time; where the zone has none (UTC, say), Moscow in Moscow's time.

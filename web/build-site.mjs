@@ -19,6 +19,8 @@ import { build } from "esbuild";
 const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
 const [corePath, cities, out, sources = web] = process.argv.slice(2).map((path) => resolve(path));
+// What the core's build was told, as it wrote it beside the core: where tzdata is.
+const facts = JSON.parse(await readFile(join(dirname(corePath), "build-facts.json"), "utf8"));
 
 // The core's texts, from the build beside the page's core that has nothing else; its file is
 // handed over, as Node's own fetch would take its path for an address.
@@ -95,7 +97,7 @@ async function stampWorker(site, worker, onlyOnDisk) {
 // tzdata's zone1970.tab for the page, which finds the principal city of the browser's zone
 // in it: its coordinates and zones only, the columns kept where the core reads them.
 async function zoneTable() {
-  const table = await readFile("/usr/share/zoneinfo/zone1970.tab", "utf8");
+  const table = await readFile(join(facts.tzdata, "zone1970.tab"), "utf8");
   return table
     .split("\n")
     .filter((line) => line && !line.startsWith("#"))
@@ -109,7 +111,7 @@ async function zoneTable() {
 // tzdata's links of old names to their zones ("L Asia/Kolkata Asia/Calcutta"): browsers name
 // some zones by their old names still.
 async function zoneLinks() {
-  const data = await readFile("/usr/share/zoneinfo/tzdata.zi", "utf8");
+  const data = await readFile(join(facts.tzdata, "tzdata.zi"), "utf8");
   return data
     .split("\n")
     .filter((line) => line.startsWith("L "))

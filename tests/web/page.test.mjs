@@ -674,7 +674,7 @@ describe("what a hostile user types", () => {
         };
       });
       await press(page);
-      await page.waitForSelector("#answer [role=alert]");
+      await page.waitForSelector("#answer [role=alert]").catch((error) => assert.fail(`${what}: ${error.message}`));
       assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/, what);
       assert.ok(
         logged.some((text) => text.includes("the core's answer cannot be read")),
@@ -1003,7 +1003,7 @@ describe("offline and private", () => {
       "node",
       join(top, "web/build-site.mjs"),
       join(top, "build/web/core/ladovir-core.js"),
-      join(top, "build/web/cities"),
+      join(top, readFileSync(join(top, "build/web/cities-folder"), "utf8").trim()),
       copy,
       sources,
     );
