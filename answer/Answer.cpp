@@ -486,7 +486,6 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
 std::string TextsJson()
 {
     const Json texts = {
-        {"version", kVersion},
         {"intro", RunningText(kIntroText)},
         {"heading", kHeadingText},
         {"weekdays", WeekdaysJson()},
@@ -502,9 +501,6 @@ std::string TextsJson()
         {"shortlistedDay", kShortlistedDayPrefix},
         {"phases", PhasesJson()},
         {"notShown", kNotShownNote},
-        {"parish", kParishNote},
-        {"holidays", kHolidaysNote},
-        {"calendarProduct", kCalendarProduct},
         {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
         {"page", PageJson()},
         {"palette",
