@@ -35,11 +35,62 @@ function escapeHtml(text) {
   return String(text).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
 }
 
-// {{page.bride.label}} and the like, each a text of the core's or a file's name, escaped for
-// HTML; {{icon}}, {{style}} and {{styleSource}} are markup: the header's icon, the style
-// sheet's element and the policy's word for it.
+// The page's fields by their input's id, each written by `field` below: the name it is sent
+// by, where its label and hint are among the core's texts, the longest text it takes, and
+// whether it is for digits, begins with a value, offers suggestions or says a note.
+const FIELDS = {
+  bride: { name: "bride", texts: "page.bride", longest: "longestInput", digits: true, value: true },
+  groom: { name: "groom", texts: "page.groom", longest: "longestInput", digits: true, value: true },
+  "check-input": { name: "date", texts: "page.check", longest: "longestInput", digits: true },
+  "year-input": { name: "year", texts: "page.year", longest: "longestInput", digits: true },
+  "place-input": {
+    name: "place",
+    texts: "page.place",
+    longest: "longestPlaceInput",
+    suggestions: "place-suggestions",
+    note: true,
+  },
+};
+
+// A field as the page's fields all are (fields.js shows their errors): its label, its hint,
+// the place of its error message and, for some, of a note; then the input, described by the
+// hint; and its suggestions' list where it has one. Its texts go in as {{...}}, filled below.
+function field(id) {
+  const spec = FIELDS[id];
+  if (!spec) throw new Error(`index.html names no field: ${id}`);
+  const attributes = [
+    `id="${id}"`,
+    `name="${spec.name}"`,
+    'type="text"',
+    spec.digits ? 'inputmode="numeric"' : null,
+    spec.suggestions ? `list="${spec.suggestions}"` : null,
+    'autocomplete="off"',
+    'spellcheck="false"',
+    `maxlength="{{${spec.longest}}}"`,
+    spec.value ? `value="{{${spec.texts}.value}}"` : null,
+    `aria-describedby="${id}-hint"`,
+  ].filter(Boolean);
+  return [
+    '<div class="field">',
+    `<label for="${id}">{{${spec.texts}.label}}</label>`,
+    `<p class="hint" id="${id}-hint">{{${spec.texts}.hint}}</p>`,
+    `<p class="error-message" id="${id}-error" hidden></p>`,
+    spec.note ? `<p class="note" id="${id}-note" role="status" hidden></p>` : null,
+    `<input ${attributes.join(" ")} />`,
+    spec.suggestions ? `<datalist id="${spec.suggestions}"></datalist>` : null,
+    "</div>",
+  ]
+    .filter(Boolean)
+    .join("\n");
+}
+
+// {{field:bride}} and the like are the page's fields; {{page.bride.label}} and the like, each
+// a text of the core's or a file's name, escaped for HTML; {{icon}}, {{style}} and
+// {{styleSource}} are markup: the header's icon, the style sheet's element and the policy's
+// word for it.
 function fillPage(template, texts, markup) {
-  return template.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
+  const withFields = template.replace(/\{\{field:([a-z-]+)\}\}/g, (_, id) => field(id));
+  return withFields.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
     if (key in markup) return markup[key];
     const value = key.split(".").reduce((object, name) => object?.[name], texts);
     if (value === undefined) throw new Error(`index.html names no text of the core: ${key}`);
