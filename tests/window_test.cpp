@@ -1,5 +1,6 @@
 #include "AnswerDialog.h"
 #include "Colours.h"
+#include "Product.h"
 #include "Report.h"
 #include "Texts.h"
 #include "Translations.h"
@@ -643,11 +644,11 @@ void WindowTest::handsAddressesToTheDesktop_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QUrl>("address");
     QTest::newRow("help") << QStringLiteral("Button3")
-                          << QUrl(QStringLiteral("https://zvezdoslov.example/index/ladovir/0-21"));
+                          << QUrl(QString::fromUtf8(ladovir::kHelpPageUrl));
     QTest::newRow("site") << QStringLiteral("Label2")
-                          << QUrl(QStringLiteral("https://zvezdoslov.example/"));
+                          << QUrl(QString::fromUtf8(ladovir::kAuthorSiteUrl));
     QTest::newRow("mail") << QStringLiteral("Label3")
-                          << QUrl(QStringLiteral("mailto:author@zvezdoslov.example"));
+                          << QUrl(QString::fromUtf8(ladovir::kAuthorMailUrl));
 }
 
 void WindowTest::handsAddressesToTheDesktop()
@@ -740,9 +741,9 @@ void WindowTest::linkPressedThroughAccessibility_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QUrl>("address");
     QTest::newRow("site") << QStringLiteral("Label2")
-                          << QUrl(QStringLiteral("https://zvezdoslov.example/"));
+                          << QUrl(QString::fromUtf8(ladovir::kAuthorSiteUrl));
     QTest::newRow("mail") << QStringLiteral("Label3")
-                          << QUrl(QStringLiteral("mailto:author@zvezdoslov.example"));
+                          << QUrl(QString::fromUtf8(ladovir::kAuthorMailUrl));
 }
 
 void WindowTest::linkPressedThroughAccessibility()
@@ -761,8 +762,7 @@ void WindowTest::f1OpensHelp()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     showActive();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QCOMPARE(catcher.urls,
-             QList<QUrl> {QUrl(QStringLiteral("https://zvezdoslov.example/index/ladovir/0-21"))});
+    QCOMPARE(catcher.urls, QList<QUrl> {QUrl(QString::fromUtf8(ladovir::kHelpPageUrl))});
 }
 
 void WindowTest::screenReaderReadsTheResultsInOrder()

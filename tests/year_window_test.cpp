@@ -11,10 +11,15 @@
 #include <QAccessible>
 #include <QCompleter>
 #include <QDateEdit>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -723,36 +728,49 @@ void YearWindowTest::choosesACityAndRemembersIt()
                  .contains(QStringLiteral("place/city")));
 }
 
+// The page's table of walks, read here too: each from a day, key by key, to a day.
 void YearWindowTest::walksTheDaysByKeyboard_data()
 {
     QTest::addColumn<QDate>("from");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QDate>("to");
-    // 15 July 2027 is a Thursday.
-    QTest::newRow("right") << QDate(2027, 7, 15) << int(Qt::Key_Right) << QDate(2027, 7, 16);
-    QTest::newRow("left") << QDate(2027, 7, 15) << int(Qt::Key_Left) << QDate(2027, 7, 14);
-    QTest::newRow("down") << QDate(2027, 7, 15) << int(Qt::Key_Down) << QDate(2027, 7, 22);
-    QTest::newRow("up") << QDate(2027, 7, 15) << int(Qt::Key_Up) << QDate(2027, 7, 8);
-    QTest::newRow("home: Monday") << QDate(2027, 7, 15) << int(Qt::Key_Home) << QDate(2027, 7, 12);
-    QTest::newRow("end: Sunday") << QDate(2027, 7, 15) << int(Qt::Key_End) << QDate(2027, 7, 18);
-    QTest::newRow("into the next month")
-        << QDate(2027, 7, 29) << int(Qt::Key_Down) << QDate(2027, 8, 5);
-    QTest::newRow("into the last year")
-        << QDate(2027, 1, 1) << int(Qt::Key_Left) << QDate(2026, 12, 31);
-    QTest::newRow("into the next year")
-        << QDate(2027, 12, 28) << int(Qt::Key_Down) << QDate(2028, 1, 4);
-    QTest::newRow("not before the first year")
-        << QDate(1, 1, 1) << int(Qt::Key_Left) << QDate(1, 1, 1);
-    QTest::newRow("not past the last year")
-        << QDate(9999, 12, 31) << int(Qt::Key_Right) << QDate(9999, 12, 31);
+    QFile file(QFINDTESTDATA("tables/keyboard-walk.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    for (const QJsonValue walk : QJsonDocument::fromJson(file.readAll())["walks"].toArray()) {
+        QStringList keys;
+        for (const QJsonValue key : walk["keys"].toArray())
+            keys << key.toString();
+        QTest::newRow(walk["name"].toString().toUtf8().constData())
+            << QDate::fromString(walk["from"].toString(), Qt::ISODate) << keys
+            << QDate::fromString(walk["to"].toString(), Qt::ISODate);
+    }
 }
 
-// A key moves the day the keyboard is on, the year too where it crosses one; the month that
-// holds it has the focus, and screen readers are told the day.
+// A key as the page's table names it, "Shift+ArrowRight", pressed on the widget.
+static void Press(QWidget *widget, const QString &name)
+{
+    static const QHash<QString, Qt::Key> keys {
+        {QStringLiteral("ArrowRight"), Qt::Key_Right}, {QStringLiteral("ArrowLeft"), Qt::Key_Left},
+        {QStringLiteral("ArrowUp"), Qt::Key_Up},       {QStringLiteral("ArrowDown"), Qt::Key_Down},
+        {QStringLiteral("Home"), Qt::Key_Home},        {QStringLiteral("End"), Qt::Key_End},
+    };
+    static const QHash<QString, Qt::KeyboardModifier> modifiers {
+        {QStringLiteral("Shift"), Qt::ShiftModifier},
+        {QStringLiteral("Control"), Qt::ControlModifier},
+    };
+    QStringList parts = name.split(u'+');
+    const QString key = parts.takeLast();
+    QVERIFY2(keys.contains(key), qPrintable(name));
+    Qt::KeyboardModifiers held;
+    for (const QString &part : parts)
+        held |= modifiers.value(part);
+    QTest::keyClick(widget, keys.value(key), held);
+}
+
 void YearWindowTest::walksTheDaysByKeyboard()
 {
     QFETCH(QDate, from);
-    QFETCH(int, key);
+    QFETCH(QStringList, keys);
     QFETCH(QDate, to);
     YearWindow *window = open();
     window->activateWindow();
@@ -763,7 +781,8 @@ void YearWindowTest::walksTheDaysByKeyboard()
     QTest::mouseClick(start, Qt::LeftButton, {},
                       start->DayGeometry(static_cast<std::size_t>(from.day() - 1)).center());
     QCOMPARE(ladovir::ToQDate(*window->CurrentDay()), from);
-    QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+    for (const QString &key : keys)
+        Press(QApplication::focusWidget(), key);
     QCOMPARE(ladovir::ToQDate(*window->CurrentDay()), to);
     QCOMPARE(static_cast<int>(window->Plan().Year), to.year());
     auto *month = qobject_cast<MonthView *>(QApplication::focusWidget());

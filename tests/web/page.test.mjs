@@ -748,24 +748,17 @@ describe("the year", () => {
     await page.keyboard.press("Shift+Tab");
     assert.equal(await focused(), firstFavourable);
 
-    const walks = [
-      // from, keys, to, the year then shown
-      ["2027-07-03", ["ArrowRight"], "2027-07-04", "2027"],
-      ["2027-07-04", ["End"], "2027-07-04", "2027"],
-      ["2027-07-04", ["Home"], "2027-06-28", "2027"],
-      ["2027-06-28", ["ArrowUp", "ArrowDown", "ArrowDown", "ArrowLeft"], "2027-07-04", "2027"],
-      ["2027-12-31", ["ArrowRight"], "2028-01-01", "2028"],
-      ["2028-01-01", ["ArrowUp"], "2027-12-25", "2027"],
-      ["2027-07-03", ["Shift+ArrowRight", "Control+ArrowDown"], "2027-07-03", "2027"],
-    ];
-    for (const [from, keys, to, year] of walks) {
+    // The year window's table of walks, read here too.
+    const { walks } = JSON.parse(readFileSync(new URL("../tables/keyboard-walk.json", import.meta.url), "utf8"));
+    for (const { name, from, keys, to } of walks) {
+      if ((await page.inputValue("#year-input")) !== from.slice(0, 4)) await showYear(page, from.slice(0, 4));
       // A click shows the day's card, which takes the focus; the walk goes on from the day.
       await page.click(`td.day[data-date="${from}"]`);
       await page.focus(`td.day[data-date="${from}"]`);
       for (const key of keys) await page.keyboard.press(key);
       const where = { focused: await focused(), year: await page.inputValue("#year-input") };
-      assert.deepEqual(where, { focused: to, year }, `${from} ${keys.join(" ")}`);
-      assert.deepEqual(await stops(), [to], `${from} ${keys.join(" ")}: one stop`);
+      assert.deepEqual(where, { focused: to, year: to.slice(0, 4) }, name);
+      assert.deepEqual(await stops(), [to], `${name}: one stop`);
     }
 
     // A move to another year keeps the day, or the month's last.
@@ -773,17 +766,6 @@ describe("the year", () => {
     await page.click('td.day[data-date="2028-02-29"]');
     await page.click("text=Следующий год");
     assert.deepEqual(await stops(), ["2029-02-28"]);
-    // The range's ends stay put.
-    await showYear(page, "0001");
-    await page.click('td.day[data-date="0001-01-01"]');
-    await page.focus('td.day[data-date="0001-01-01"]');
-    await page.keyboard.press("ArrowLeft");
-    assert.equal(await focused(), "0001-01-01");
-    await showYear(page, "9999");
-    await page.click('td.day[data-date="9999-12-31"]');
-    await page.focus('td.day[data-date="9999-12-31"]');
-    await page.keyboard.press("ArrowRight");
-    assert.equal(await focused(), "9999-12-31");
     await context.close();
   });
 
@@ -1026,6 +1008,23 @@ describe("offline and private", () => {
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
     await context.close();
     host.stop();
+  });
+
+  test("Help, the author's site and the mail go where cmake/Product.cmake says, as the window's do", async () => {
+    const product = Object.fromEntries(
+      [
+        ...readFileSync(new URL("../../cmake/Product.cmake", import.meta.url), "utf8").matchAll(
+          /^set\((\w+) (\S+)\)$/gm,
+        ),
+      ].map(([, name, value]) => [name, value]),
+    );
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    const links = await page.$$eval(".page-footer a", (anchors) =>
+      anchors.map((anchor) => anchor.getAttribute("href")),
+    );
+    assert.deepEqual(links, [product.LADOVIR_HELP_URL, product.LADOVIR_SITE_URL, `mailto:${product.LADOVIR_MAIL}`]);
+    await context.close();
   });
 
   test("every request stays on the site's origin", async () => {
