@@ -56,28 +56,28 @@ const FIELDS = {
 // the place of its error message and, for some, of a note; then the input, described by the
 // hint; and its suggestions' list where it has one. Its texts go in as {{...}}, filled below.
 function field(id) {
-  const spec = FIELDS[id];
-  if (!spec) throw new Error(`index.html names no field: ${id}`);
+  const shape = FIELDS[id];
+  if (!shape) throw new Error(`index.html names no field: ${id}`);
   const attributes = [
     `id="${id}"`,
-    `name="${spec.name}"`,
+    `name="${shape.name}"`,
     'type="text"',
-    spec.digits ? 'inputmode="numeric"' : null,
-    spec.suggestions ? `list="${spec.suggestions}"` : null,
+    shape.digits ? 'inputmode="numeric"' : null,
+    shape.suggestions ? `list="${shape.suggestions}"` : null,
     'autocomplete="off"',
     'spellcheck="false"',
-    `maxlength="{{${spec.longest}}}"`,
-    spec.value ? `value="{{${spec.texts}.value}}"` : null,
+    `maxlength="{{${shape.longest}}}"`,
+    shape.value ? `value="{{${shape.texts}.value}}"` : null,
     `aria-describedby="${id}-hint"`,
   ].filter(Boolean);
   return [
     '<div class="field">',
-    `<label for="${id}">{{${spec.texts}.label}}</label>`,
-    `<p class="hint" id="${id}-hint">{{${spec.texts}.hint}}</p>`,
+    `<label for="${id}">{{${shape.texts}.label}}</label>`,
+    `<p class="hint" id="${id}-hint">{{${shape.texts}.hint}}</p>`,
     `<p class="error-message" id="${id}-error" hidden></p>`,
-    spec.note ? `<p class="note" id="${id}-note" role="status" hidden></p>` : null,
+    shape.note ? `<p class="note" id="${id}-note" role="status" hidden></p>` : null,
     `<input ${attributes.join(" ")} />`,
-    spec.suggestions ? `<datalist id="${spec.suggestions}"></datalist>` : null,
+    shape.suggestions ? `<datalist id="${shape.suggestions}"></datalist>` : null,
     "</div>",
   ]
     .filter(Boolean)
