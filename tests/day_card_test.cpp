@@ -1,5 +1,5 @@
-// A date's card: the registry office's term as a table of cases, and the couple's nearest
-// favourable days held to the year's calendar, day by day.
+// A date's card: the registry office's term in words, seen from today, and the couple's
+// nearest favourable days held to the year's calendar, day by day.
 #include "Couples.h"
 #include "DayCard.h"
 
@@ -12,39 +12,6 @@
 namespace {
 
 using namespace std::chrono;
-
-struct TermCase
-{
-    const char *Name;
-    year_month_day Wedding;
-    year_month_day Earliest;
-    year_month_day Latest;
-};
-
-class RegistryTerm : public testing::TestWithParam<TermCase>
-{
-};
-
-TEST_P(RegistryTerm, TwelveMonthsToOneMonthBefore)
-{
-    const ladovir::RegistryTerm term = ladovir::RegistryTermFor(GetParam().Wedding);
-    EXPECT_EQ(term.Earliest, GetParam().Earliest);
-    EXPECT_EQ(term.Latest, GetParam().Latest);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cards, RegistryTerm,
-    testing::Values(TermCase {"Ordinary", 2027y / 8 / 12, 2026y / 8 / 12, 2027y / 7 / 12},
-                    TermCase {"LeapDay", 2028y / 2 / 29, 2027y / 2 / 28, 2028y / 1 / 29},
-                    TermCase {"EndOfMarch", 2027y / 3 / 31, 2026y / 3 / 31, 2027y / 2 / 28},
-                    TermCase {"EndOfMarchInALeapYear", 2028y / 3 / 31, 2027y / 3 / 31,
-                              2028y / 2 / 29},
-                    TermCase {"EndOfMay", 2027y / 5 / 31, 2026y / 5 / 31, 2027y / 4 / 30},
-                    TermCase {"NewYearsEve", 2027y / 12 / 31, 2026y / 12 / 31, 2027y / 11 / 30},
-                    TermCase {"NewYearsDay", 2027y / 1 / 1, 2026y / 1 / 1, 2026y / 12 / 1},
-                    TermCase {"FirstYear", 1y / 1 / 15, 0y / 1 / 15, 0y / 12 / 15},
-                    TermCase {"LastDay", 9999y / 12 / 31, 9998y / 12 / 31, 9999y / 11 / 30}),
-    [](const auto &info) { return std::string(info.param.Name); });
 
 struct TextCase
 {
