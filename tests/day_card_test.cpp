@@ -13,6 +13,13 @@ namespace {
 
 using namespace std::chrono;
 
+constexpr const char *kOpen = "с 12.08.2026 по 12.07.2027; подать уже можно; сроки и свободное "
+                              "время уточните в своём ЗАГСе";
+constexpr const char *kSoon
+    = "до даты меньше месяца: сократить срок ЗАГС может по уважительным причинам, а при особых "
+      "обстоятельствах (беременность, рождение ребёнка, угроза жизни) — зарегистрировать брак в "
+      "день подачи заявления; сроки и свободное время уточните в своём ЗАГСе";
+
 struct TextCase
 {
     const char *Name;
@@ -28,10 +35,31 @@ class RegistryText : public testing::TestWithParam<TextCase>
 TEST(RegistryText, InTheFirstYear)
 {
     EXPECT_EQ(ladovir::RegistryText(1y / 6 / 15, 1y / 1 / 10),
-              "по 15.05.0001; сроки и свободное время уточните в своём ЗАГСе");
-    EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10),
-              "до даты меньше месяца: сократить срок ЗАГС может только по "
-              "уважительным причинам; сроки и свободное время уточните в своём ЗАГСе");
+              "по 15.05.0001; подать уже можно; сроки и свободное время уточните в своём ЗАГСе");
+    EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10), kSoon);
+}
+
+// The days till filing opens, in the number's Russian form.
+TEST(RegistryText, CountsTheDaysInWords)
+{
+    for (const auto &[count, words] :
+         std::initializer_list<std::pair<int, const char *>> {{2, "2 дня"},
+                                                              {4, "4 дня"},
+                                                              {5, "5 дней"},
+                                                              {11, "11 дней"},
+                                                              {14, "14 дней"},
+                                                              {21, "21 день"},
+                                                              {22, "22 дня"},
+                                                              {100, "100 дней"},
+                                                              {111, "111 дней"},
+                                                              {121, "121 день"},
+                                                              {214, "214 дней"}}) {
+        const year_month_day today {sys_days {2026y / 8 / 12} - days {count}};
+        EXPECT_NE(
+            ladovir::RegistryText(2027y / 8 / 12, today).find(std::string("(через ") + words + ")"),
+            std::string::npos)
+            << words;
+    }
 }
 
 TEST_P(RegistryText, SeenFromToday)
@@ -39,14 +67,16 @@ TEST_P(RegistryText, SeenFromToday)
     EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today), GetParam().Text);
 }
 
-constexpr const char *kOpen = "с 12.08.2026 по 12.07.2027; сроки и свободное "
-                              "время уточните в своём ЗАГСе";
-constexpr const char *kSoon = "до даты меньше месяца: сократить срок ЗАГС "
-                              "может только по уважительным причинам; сроки и свободное время "
-                              "уточните в своём ЗАГСе";
-
 INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
-                         testing::Values(TextCase {"BeforeTheTermOpens", 2025y / 1 / 10, kOpen},
+                         testing::Values(TextCase {"BeforeTheTermOpens", 2025y / 1 / 10,
+                                                   "с 12.08.2026 по 12.07.2027; подать можно с "
+                                                   "12.08.2026 (через 579 дней); сроки и свободное "
+                                                   "время уточните в своём ЗАГСе"},
+                                         TextCase {"ADayBefore", 2026y / 8 / 11,
+                                                   "с 12.08.2026 по 12.07.2027; подать можно с "
+                                                   "12.08.2026 (через 1 день); сроки и свободное "
+                                                   "время уточните в своём ЗАГСе"},
+                                         TextCase {"TheDayItOpens", 2026y / 8 / 12, kOpen},
                                          TextCase {"LastDayOfTheTerm", 2027y / 7 / 12, kOpen},
                                          TextCase {"LessThanAMonth", 2027y / 7 / 13, kSoon},
                                          TextCase {"TheDayItself", 2027y / 8 / 12, kSoon},

@@ -826,8 +826,9 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QVERIFY2(card->text().contains(
                  QStringLiteral("\nДля пары: Благоприятный день пары: июль - 3 и 28\n")),
              qPrintable(card->text()));
-    QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; сроки и "
-                                                 "свободное время уточните в своём ЗАГСе")));
+    QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; подать уже "
+                                                 "можно; сроки и свободное время уточните в своём "
+                                                 "ЗАГСе")));
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
         return label->text() == u"Дата: 03.07.2027" && label->buddy() != nullptr;

@@ -49,21 +49,39 @@ std::optional<year_month_day> NearestFavourable(const CalcState &couple, const S
 
 constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";
 
+// "1 день", "2 дня", "5 дней", "21 день", "11 дней".
+std::string DaysText(long long count)
+{
+    const long long tens = count % 100;
+    const long long units = count % 10;
+    const char *word = tens >= 11 && tens <= 14 ? "дней"
+        : units == 1                            ? "день"
+        : units >= 2 && units <= 4              ? "дня"
+                                                : "дней";
+    return std::to_string(count) + " " + word;
+}
+
 } // namespace
 
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {
     if (wedding < today)
         return "эта дата уже прошла";
+    // The Family Code's two ways to a sooner day (article 11, part 1).
     if (TooSoonToFile(wedding, today))
-        return "до даты меньше месяца: сократить срок ЗАГС может только по "
-               "уважительным причинам; "
+        return "до даты меньше месяца: сократить срок ЗАГС может по уважительным причинам, а при "
+               "особых обстоятельствах (беременность, рождение ребёнка, угроза жизни) — "
+               "зарегистрировать брак в день подачи заявления; "
             + std::string(kAskYourOffice);
     // In the first year the term begins before the calendar does: only its end is told.
     const RegistryTerm term = RegistryTermFor(wedding);
+    const bool open = !InRange(term.Earliest) || term.Earliest <= today;
     const std::string from
         = InRange(term.Earliest) ? "с " + TypedDateText(term.Earliest) + " " : "";
-    return from + "по " + TypedDateText(term.Latest) + "; " + kAskYourOffice;
+    const std::string when = open ? "подать уже можно"
+                                  : "подать можно с " + TypedDateText(term.Earliest) + " (через "
+            + DaysText((sys_days {term.Earliest} - sys_days {today}).count()) + ")";
+    return from + "по " + TypedDateText(term.Latest) + "; " + when + "; " + kAskYourOffice;
 }
 
 std::string RegistrySentence(std::string_view registryText)
