@@ -39,6 +39,22 @@ TEST(RegistryText, InTheFirstYear)
     EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10), kSoon);
 }
 
+// A Monday and a Sunday are days many offices keep free of marriages; the other days say
+// nothing of it, nor does a date already past.
+TEST(RegistryText, SaysWhereManyOfficesDoNotRegister)
+{
+    const year_month_day today = 2027y / 1 / 10;
+    const auto says = [&](year_month_day wedding, const char *words) {
+        return ladovir::RegistryText(wedding, today).find(words) != std::string::npos;
+    };
+    EXPECT_TRUE(says(2027y / 8 / 9, "; в понедельник многие ЗАГСы браки не регистрируют; сроки"));
+    EXPECT_TRUE(says(2027y / 8 / 15, "; в воскресенье многие ЗАГСы браки не регистрируют; сроки"));
+    EXPECT_TRUE(says(2027y / 1 / 17, "в воскресенье многие ЗАГСы браки не регистрируют"));
+    for (const year_month_day other : {2027y / 8 / 10, 2027y / 8 / 13, 2027y / 8 / 14})
+        EXPECT_FALSE(says(other, "многие ЗАГСы")) << ladovir::TypedDateText(other);
+    EXPECT_EQ(ladovir::RegistryText(2027y / 1 / 3, today), "эта дата уже прошла");
+}
+
 // The days till filing opens, in the number's Russian form.
 TEST(RegistryText, CountsTheDaysInWords)
 {

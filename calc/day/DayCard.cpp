@@ -63,6 +63,17 @@ std::string DaysText(long long count)
 
 } // namespace
 
+// Many offices keep Monday and Sunday free of marriages; the couple's own office will say.
+std::string ClosedDayText(year_month_day wedding)
+{
+    const weekday day {sys_days {wedding}};
+    if (day == Monday)
+        return "в понедельник многие ЗАГСы браки не регистрируют; ";
+    if (day == Sunday)
+        return "в воскресенье многие ЗАГСы браки не регистрируют; ";
+    return {};
+}
+
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {
     if (wedding < today)
@@ -72,7 +83,7 @@ std::string RegistryText(year_month_day wedding, year_month_day today)
         return "до даты меньше месяца: сократить срок ЗАГС может по уважительным причинам, а при "
                "особых обстоятельствах (беременность, рождение ребёнка, угроза жизни) — "
                "зарегистрировать брак в день подачи заявления; "
-            + std::string(kAskYourOffice);
+            + ClosedDayText(wedding) + kAskYourOffice;
     // In the first year the term begins before the calendar does: only its end is told.
     const RegistryTerm term = RegistryTermFor(wedding);
     const bool open = !InRange(term.Earliest) || term.Earliest <= today;
@@ -81,7 +92,8 @@ std::string RegistryText(year_month_day wedding, year_month_day today)
     const std::string when = open ? "подать уже можно"
                                   : "подать можно с " + TypedDateText(term.Earliest) + " (через "
             + DaysText((sys_days {term.Earliest} - sys_days {today}).count()) + ")";
-    return from + "по " + TypedDateText(term.Latest) + "; " + when + "; " + kAskYourOffice;
+    return from + "по " + TypedDateText(term.Latest) + "; " + when + "; " + ClosedDayText(wedding)
+        + kAskYourOffice;
 }
 
 std::string RegistrySentence(std::string_view registryText)

@@ -16,7 +16,8 @@ namespace ladovir {
 
 // "с 12.08.2026 по 12.07.2027; подать можно с 12.08.2026 (через 214 дней)", or "...; подать уже
 // можно", seen from `today`: or that the date has passed, or that it is less than a month away
-// and what may bring it sooner; with the note to ask one's own office. A term that begins
+// and what may bring it sooner; on a Monday or a Sunday, that many offices do not register
+// marriages then; with the note to ask one's own office. A term that begins
 // before the year 1 is told by its end alone. As a sentence of its own: "Заявление в ЗАГС —
 // с ...".
 std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
