@@ -649,6 +649,30 @@ describe("what a hostile user types", () => {
     }
   });
 
+  test("a part of the page that cannot start is said, and the rest works", async () => {
+    const { context, page } = await openPage(browser);
+    const logged = [];
+    page.on("console", (message) => message.type() === "error" && logged.push(message.text()));
+    // «Дата на примете» without its button «Сравнить»: a page made wrong.
+    await context.addInitScript(() =>
+      document.addEventListener("DOMContentLoaded", () => document.getElementById("compare").remove()),
+    );
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
+    assert.ok(
+      logged.some((text) => text.includes("dates in mind") && text.includes("#compare")),
+      String(logged),
+    );
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.deepEqual(
+      (await shownAnswer(page)).lines.map((line) => line.text),
+      ["июль - 3 и 28"],
+    );
+    assert.equal(await page.isVisible("#year"), true);
+    await context.close();
+  });
+
   test("a core that fails after start-up is said and logged, whichever part asked it", async () => {
     const presses = {
       "«Рассчитать»": (page) => page.click("#calculate"),

@@ -9,9 +9,10 @@ import { yearDigits } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
 
-// What the core could not answer is said where the answer goes, and logged.
-function failure(error) {
-  console.error(error);
+// What the core could not answer is said where the answer goes, and logged, with the part of
+// the page that asked where one is named.
+function failure(error, part = null) {
+  console.error(...(part ? [`${part}:`] : []), error);
   renderFailure(byId("answer"), texts.page.coreFailed);
 }
 
@@ -40,8 +41,7 @@ async function start() {
     try {
       return make();
     } catch (error) {
-      console.error(`${name}:`, error);
-      failure(error);
+      failure(error, name);
       return null;
     }
   };
