@@ -1238,19 +1238,23 @@ void YearWindowTest::theRangesLastDayIsAValidEvent()
                         "text = open(sys.argv[1], 'rb').read()\n"
                         "for e in icalendar.Calendar.from_ical(text).walk('VEVENT'):\n"
                         "    end = e.decoded('DTEND').isoformat() if 'DTEND' in e else '-'\n"
-                        "    print(e.decoded('DTSTART').isoformat(), end)\n"
+                        "    alarms = [a.decoded('TRIGGER') for a in e.walk('VALARM')]\n"
+                        "    print(e.decoded('DTSTART').isoformat(), end, *alarms)\n"
                         "c = ICalGLib.Component.new_from_string(text.decode())\n"
                         "kind = ICalGLib.ComponentKind.VEVENT_COMPONENT\n"
                         "e = c.get_first_component(kind)\n"
                         "while e is not None:\n"
                         "    s = e.get_dtstart()\n"
-                        "    print(s.get_year(), s.is_date())\n"
+                        "    alarms = e.count_components(ICalGLib.ComponentKind.VALARM_COMPONENT)\n"
+                        "    print(s.get_year(), s.is_date(), alarms)\n"
                         "    e = c.get_next_component(kind)\n"),
          path});
     QVERIFY(reader.waitForFinished(30000));
     QCOMPARE(QString::fromUtf8(reader.readAllStandardError()), QString());
+    // 31 December 9999 can be filed for from 31 December 9998: a reminder that morning.
     QCOMPARE(QString::fromUtf8(reader.readAllStandardOutput()),
-             QStringLiteral("2027-07-03 2027-07-04\n9999-12-31 -\n2027 True\n9999 True\n"));
+             QStringLiteral("2027-07-03 2027-07-04\n9999-12-31 -\n9998-12-31 9999-01-01 9:00:00\n"
+                            "2027 True 0\n9999 True 0\n9998 True 1\n"));
 }
 
 // Where the settings cannot be written (a folder stands in their file's place: not even root

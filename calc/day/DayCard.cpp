@@ -172,6 +172,9 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Settin
             couple, setting, date,
             card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
             CoupleDayText(*card.Couple) + ". " + RegistrySentence(card.RegistryText) + ". "));
+        // The day filing opens, where it is still to come.
+        if (InRange(card.Registry.Earliest) && card.Registry.Earliest > setting.Today())
+            events.push_back(FilingEventOf(couple, date, card.Registry.Earliest));
     }
     return events;
 }

@@ -228,10 +228,24 @@ std::string BirthDigits(const DateWorking &birth)
     return birth.YearText + birth.MonthText + birth.DayText;
 }
 
-// "ladovir-19810919-19820116-20270703@zvezdoslov.example".
-std::string EventUid(const std::string &couple, year_month_day date)
+// "ladovir-19810919-19820116-20270703@zvezdoslov.example", and for another kind of event of
+// the date, "ladovir-19810919-19820116-20270703-zags@zvezdoslov.example".
+std::string EventUid(const std::string &couple, year_month_day date, std::string_view kind = {})
 {
-    return "ladovir-" + couple + "-" + DateDigits(date) + "@zvezdoslov.example";
+    return "ladovir-" + couple + "-" + DateDigits(date) + (kind.empty() ? "" : "-")
+        + std::string(kind) + "@zvezdoslov.example";
+}
+
+std::string CoupleDigits(const CalcState &couple)
+{
+    return BirthDigits(couple.BrideWorking()) + "-" + BirthDigits(couple.GroomWorking());
+}
+
+std::string AboutCouple(const CalcState &couple)
+{
+    return "Число пары: " + std::to_string(couple.CoupleNumber) + ". Даты рождения: невесты "
+        + BirthDateText(couple.BrideWorking()) + ", жениха " + BirthDateText(couple.GroomWorking())
+        + ".";
 }
 
 } // namespace
@@ -239,15 +253,24 @@ std::string EventUid(const std::string &couple, year_month_day date)
 CalendarEvent EventOf(const CalcState &couple, const Setting &setting, year_month_day date,
                       std::string summary, const std::string &facts)
 {
-    const std::string digits
-        = BirthDigits(couple.BrideWorking()) + "-" + BirthDigits(couple.GroomWorking());
-    const std::string aboutCouple = "Число пары: " + std::to_string(couple.CoupleNumber)
-        + ". Даты рождения: невесты " + BirthDateText(couple.BrideWorking()) + ", жениха "
-        + BirthDateText(couple.GroomWorking()) + ".";
     // What the day is, the Church's word on it included, then whose day it is.
-    return {EventUid(digits, date), date, std::move(summary),
+    return {EventUid(CoupleDigits(couple), date),
+            date,
+            std::move(summary),
             ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting)) + " ("
-                + LocalTimeText(setting.Place) + "). " + facts + aboutCouple};
+                + LocalTimeText(setting.Place) + "). " + facts + AboutCouple(couple),
+            {}};
+}
+
+// One for each wedding date, so that saving again updates it.
+CalendarEvent FilingEventOf(const CalcState &couple, year_month_day wedding, year_month_day opens)
+{
+    const std::string on = TypedDateText(wedding);
+    return {EventUid(CoupleDigits(couple), wedding, "zags"), opens,
+            "Подать заявление в ЗАГС на " + on,
+            "С этого дня можно подать заявление в ЗАГС на регистрацию брака " + on
+                + ": сроки и свободное время уточните в своём ЗАГСе. " + AboutCouple(couple),
+            "Сегодня можно подать заявление в ЗАГС на " + on};
 }
 
 std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting)

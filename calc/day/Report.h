@@ -90,6 +90,8 @@ struct CalendarEvent
     std::chrono::year_month_day Date;
     std::string Summary;
     std::string Description;
+    // What a reminder says at nine in the morning of the day, where the event has one.
+    std::string Reminder;
 };
 
 // The event of a date for the couple: `summary`, then in its description the day, its Moon at
@@ -97,6 +99,11 @@ struct CalendarEvent
 CalendarEvent EventOf(const CalcState &couple, const Setting &setting,
                       std::chrono::year_month_day date, std::string summary,
                       const std::string &facts);
+
+// The day the application to the registry office may first be made for a wedding on `wedding`,
+// with a reminder that morning.
+CalendarEvent FilingEventOf(const CalcState &couple, std::chrono::year_month_day wedding,
+                            std::chrono::year_month_day opens);
 
 // An event for each favourable date of the couple's last calculation, in date order.
 std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting);

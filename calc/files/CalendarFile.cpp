@@ -83,6 +83,14 @@ void AppendEvent(std::string &file, const CalendarEvent &event, const std::strin
     AppendLine(file, "SUMMARY:" + Escaped(event.Summary));
     AppendLine(file, "DESCRIPTION:" + Escaped(event.Description));
     AppendLine(file, "TRANSP:TRANSPARENT");
+    // At nine in the morning of the day, in the calendar's own time (RFC 5545, 3.6.6).
+    if (!event.Reminder.empty()) {
+        AppendLine(file, "BEGIN:VALARM");
+        AppendLine(file, "ACTION:DISPLAY");
+        AppendLine(file, "TRIGGER:PT9H");
+        AppendLine(file, "DESCRIPTION:" + Escaped(event.Reminder));
+        AppendLine(file, "END:VALARM");
+    }
     AppendLine(file, "END:VEVENT");
 }
 
