@@ -47,8 +47,6 @@ std::optional<year_month_day> NearestFavourable(const CalcState &couple, const S
     return std::nullopt;
 }
 
-constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";
-
 // "1 день", "2 дня", "5 дней", "21 день", "11 дней".
 std::string DaysText(long long count)
 {
@@ -61,8 +59,6 @@ std::string DaysText(long long count)
     return std::to_string(count) + " " + word;
 }
 
-} // namespace
-
 // Many offices keep Monday and Sunday free of marriages; the couple's own office will say.
 std::string ClosedDayText(year_month_day wedding)
 {
@@ -73,6 +69,8 @@ std::string ClosedDayText(year_month_day wedding)
         return "в воскресенье многие ЗАГСы браки не регистрируют; ";
     return {};
 }
+
+} // namespace
 
 std::string RegistryText(year_month_day wedding, year_month_day today)
 {

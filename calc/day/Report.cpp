@@ -268,8 +268,8 @@ CalendarEvent FilingEventOf(const CalcState &couple, year_month_day wedding, yea
     const std::string on = TypedDateText(wedding);
     return {EventUid(CoupleDigits(couple), wedding, "zags"), opens,
             "Подать заявление в ЗАГС на " + on,
-            "С этого дня можно подать заявление в ЗАГС на регистрацию брака " + on
-                + ": сроки и свободное время уточните в своём ЗАГСе. " + AboutCouple(couple),
+            "С этого дня можно подать заявление в ЗАГС на регистрацию брака " + on + ": "
+                + kAskYourOffice + ". " + AboutCouple(couple),
             "Сегодня можно подать заявление в ЗАГС на " + on};
 }
 

@@ -53,6 +53,9 @@ inline constexpr const char *kHolidaysNote
     = "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; переносы "
       "выходных дней, которые устанавливаются каждый год, не учтены.";
 
+// What every word on the registry office's term ends with.
+inline constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";
+
 // What a line's date says of itself when it is less than a month away.
 inline constexpr const char *kSoonText = "до неё меньше месяца";
 
