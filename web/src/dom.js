@@ -33,14 +33,19 @@ export function whenFailing(report) {
   failed = report;
 }
 
-// The one way a handler is attached: an error it throws, or a promise it returns that fails,
+// Work that an event or a timer runs: an error it throws, or a promise it returns that fails,
 // is handed to the page's report, never swallowed.
-export function listen(target, type, handler) {
-  target.addEventListener(type, (event) => {
+export function guarded(work) {
+  return (...values) => {
     try {
-      Promise.resolve(handler(event)).catch((error) => failed(error));
+      Promise.resolve(work(...values)).catch((error) => failed(error));
     } catch (error) {
       failed(error);
     }
-  });
+  };
+}
+
+// The one way a handler is attached.
+export function listen(target, type, handler) {
+  target.addEventListener(type, guarded(handler));
 }

@@ -77,9 +77,7 @@ async function start() {
     });
   }
 
-  year = started("year", () =>
-    startYear(byId("year"), core, texts, { pick: (iso) => inMind?.showDay(iso), failed: failure }),
-  );
+  year = started("year", () => startYear(byId("year"), core, texts, { pick: (iso) => inMind?.showDay(iso) }));
   inMind = started("dates in mind", () =>
     datesInMind(
       byId("check"),

@@ -1,5 +1,5 @@
 import { download } from "./calendar-file.js";
-import { listen, partsOf } from "./dom.js";
+import { guarded, listen, partsOf } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
 import { renderLegend, renderYear, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
 
@@ -7,9 +7,8 @@ const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 // The couple's year in its section, `root`: the months, the year's moves and its field, the
 // calendar file and print. It shows the year of the couple it follows, and nothing once it is
-// told to forget them. `pick` takes a day of the year, `failed` hears what a task after the
-// answer could not do.
-export function startYear(root, core, texts, { pick, failed }) {
+// told to forget them. `pick` takes a day of the year.
+export function startYear(root, core, texts, { pick }) {
   const parts = partsOf(root, {
     input: "#year-input",
     form: "#year-form",
@@ -85,14 +84,11 @@ export function startYear(root, core, texts, { pick, failed }) {
       const token = (yearToFollow = { yearText });
       document.documentElement.dataset.yearPending = "true";
       requestAnimationFrame(() =>
-        setTimeout(() => {
-          if (yearToFollow !== token) return;
-          try {
-            show(token.yearText);
-          } catch (error) {
-            failed(error);
-          }
-        }),
+        setTimeout(
+          guarded(() => {
+            if (yearToFollow === token) show(token.yearText);
+          }),
+        ),
       );
     },
     show,
