@@ -77,6 +77,18 @@ TEST(MoonExample, Meeus48aIlluminatedFraction)
     EXPECT_NEAR(ladovir::MoonIllumination(FromDynamical(dynamical, 1992.28)), 0.6786, 0.002);
 }
 
+// 25.a: 1992 October 13 at 0h TD, the Sun's apparent longitude λ = 199°.90895, α = 198°.38083
+// and δ = −7°.78507 by the chapter's shorter way. With the whole nutation in place of its main
+// term, and the true obliquity, the program's come within two thousandths of a degree.
+TEST(SunExample, Meeus25aPosition)
+{
+    const sys_seconds dynamical {sys_days {1992y / October / 13}};
+    const ladovir::SunPosition sun = ladovir::SunPositionAt(FromDynamical(dynamical, 1992.78));
+    EXPECT_NEAR(sun.Longitude, 199.90895, 0.002);
+    EXPECT_NEAR(sun.RightAscension, 198.38083, 0.002);
+    EXPECT_NEAR(sun.Declination, -7.78507, 0.002);
+}
+
 // 15.a: Venus at Boston (42°20′ N, 71°05′ W) on 1988 March 20, from its places at 0h TD on the
 // 19th, 20th and 21st, interpolated as the book does (3.3), with h0 = −0°34′ and ΔT = 56 s: it
 // sets at m = 0.12130 (2h54m40s UT) and rises at m = 0.51766 (12h25m26s UT).

@@ -4,7 +4,7 @@ every rise and set of 1950, 2027 and 2100 at six places, from the Baltic to Kamc
 the Arctic Circle and south of the equator, each within a minute, none missing and none extra;
 and the first rise and set of local days whose midnight the zone skips or repeats, told on the
 local clock as Python's zoneinfo reads tzdata.
-Usage: moon_horizon_oracle_test.py PRINT_MOON"""
+Usage: moon_horizon_oracle_test.py PRINT_SKY"""
 import datetime
 import math
 import os
@@ -16,7 +16,7 @@ import zoneinfo
 
 import ephem
 
-PRINT_MOON = sys.argv.pop(1)
+PRINT_SKY = sys.argv.pop(1)
 UTC = datetime.timezone.utc
 YEARS = [1950, 2027, 2100]
 PLACES = {
@@ -111,7 +111,7 @@ def ephem_events(latitude, longitude, start, end):
 
 
 def core_events(latitude, longitude, start, end):
-    result = subprocess.run([PRINT_MOON, "horizon", str(latitude), str(longitude),
+    result = subprocess.run([PRINT_SKY, "horizon", str(latitude), str(longitude),
                              str(int(start.timestamp())), str(int(end.timestamp()))],
                             capture_output=True, text=True, check=True)
     lines = result.stdout.split("\n")
@@ -176,7 +176,7 @@ class RisesAndSets(unittest.TestCase):
                     moons = ephem_new_moons(since, end)
                     oracle = counted_lunar_days(moons, rises, first, count)
                     result = subprocess.run(
-                        [PRINT_MOON, "lunar", str(latitude), str(longitude), str(first), str(count)],
+                        [PRINT_SKY, "lunar", str(latitude), str(longitude), str(first), str(count)],
                         capture_output=True, text=True, check=True, env={**os.environ, "TZ": "UTC"})
                     marks = rises + moons
                     for line, (start, number, begun) in zip(result.stdout.splitlines(), oracle):
@@ -236,7 +236,7 @@ class ChangedMidnights(unittest.TestCase):
                 lines = []
                 for first, count in [(each, 1) for each in days] + [(days[0], 3)]:
                     lines += subprocess.run(
-                        [PRINT_MOON, "local", str(latitude), str(longitude), str(first),
+                        [PRINT_SKY, "local", str(latitude), str(longitude), str(first),
                          str(count)], capture_output=True, text=True, check=True,
                         env={**os.environ, "TZ": name}).stdout.splitlines()
                 self.assertEqual(len(lines), 6)

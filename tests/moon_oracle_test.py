@@ -2,7 +2,7 @@
 every principal phase of 1900-2100 within a minute, and on the days of those years in two time
 zones with summer time, one east and one west of Greenwich, the phase of each local day, the
 sign at local noon (days within 0.05° of a sign's boundary aside), the lit fraction within one
-percent and whether the Moon waxes. Usage: moon_oracle_test.py PRINT_MOON"""
+percent and whether the Moon waxes. Usage: moon_oracle_test.py PRINT_SKY"""
 import datetime
 import os
 import subprocess
@@ -12,7 +12,7 @@ from zoneinfo import ZoneInfo
 
 import ephem
 
-PRINT_MOON = sys.argv.pop(1)
+PRINT_SKY = sys.argv.pop(1)
 FIRST, LAST = 1900, 2100
 ZONES = ["Europe/Berlin", "America/New_York"]
 # Every seventh day, so that each weekday and every phase of the Moon come round.
@@ -23,7 +23,7 @@ NEXT_PHASE = [ephem.next_new_moon, ephem.next_first_quarter_moon, ephem.next_ful
 
 
 def printed(*arguments, zone="UTC"):
-    result = subprocess.run([PRINT_MOON, *arguments], capture_output=True, text=True, check=True,
+    result = subprocess.run([PRINT_SKY, *arguments], capture_output=True, text=True, check=True,
                             env={**os.environ, "TZ": zone})
     return [line.split() for line in result.stdout.splitlines()]
 

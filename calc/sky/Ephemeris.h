@@ -6,3 +6,4 @@
 #include "Moon.h" // chapters 47 and 48: the Moon's place and its lit fraction
 #include "Phases.h" // chapter 49: the Moon's phases
 #include "Sidereal.h" // chapters 12 and 22: sidereal time and nutation
+#include "Sun.h" // chapter 25: the Sun's place

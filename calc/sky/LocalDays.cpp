@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 
 namespace ladovir {
 
@@ -111,6 +112,96 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
 MoonDay MoonOn(year_month_day date, const UtcOffset &offset, GeoPoint where)
 {
     return MoonDays(date, 1, offset, where).front();
+}
+
+namespace {
+
+// The mean solar noon at `longitude` nearest to `when`.
+sys_seconds SolarNoonNear(sys_seconds when, double longitude)
+{
+    const sys_seconds noonAtEpoch {seconds {std::llround((12 - longitude / 15) * 3600)}};
+    const auto day = static_cast<double>(seconds {days {1}}.count());
+    const auto count = std::llround(static_cast<double>((when - noonAtEpoch).count()) / day);
+    return noonAtEpoch + days {count};
+}
+
+// The Sun's crossings of one altitude over the days asked for, looked up by time.
+class Crossings
+{
+public:
+    Crossings(GeoPoint where, sys_seconds from, sys_seconds to, SunMark mark)
+        : Found(SunCrossings(where, from, to, mark))
+    { }
+
+    // The first crossing in [from, to) that rises, or sets.
+    std::optional<sys_seconds> First(sys_seconds from, sys_seconds to, bool rising) const
+    {
+        for (auto it = After(from); it != Found.Crossings.end() && it->When < to; ++it)
+            if (it->Rising == rising)
+                return it->When;
+        return std::nullopt;
+    }
+
+    // Whether the Sun stands above the altitude at `when`.
+    bool UpAt(sys_seconds when) const
+    {
+        const auto next = After(when);
+        return next == Found.Crossings.begin() ? Found.UpAtStart : std::prev(next)->Rising;
+    }
+
+private:
+    std::vector<HorizonCrossing>::const_iterator After(sys_seconds when) const
+    {
+        return std::lower_bound(Found.Crossings.begin(), Found.Crossings.end(), when,
+                                [](const HorizonCrossing &c, sys_seconds t) { return c.When < t; });
+    }
+
+    Horizon Found;
+};
+
+} // namespace
+
+std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &offset,
+                            GeoPoint where)
+{
+    const sys_days start {first};
+    const auto at = [&offset](sys_days date, seconds timeOfDay) {
+        return FirstShowing(date + timeOfDay, offset);
+    };
+    // The evenings reach a day past the last noon; a zone may put noon half a day off.
+    const sys_seconds from = at(start, {}) - days {1};
+    const sys_seconds to = at(start + days {count + 2}, {});
+    const Crossings horizon(where, from, to, SunMark::Sunrise);
+    const Crossings twilight(where, from, to, SunMark::CivilTwilight);
+    const Crossings golden(where, from, to, SunMark::GoldenHour);
+    std::vector<SunDay> sun;
+    sun.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const sys_days day = start + days {i};
+        const auto local = [&](const std::optional<sys_seconds> &when) {
+            return when ? std::optional {floor<minutes>(*when + offset(*when) - day)}
+                        : std::nullopt;
+        };
+        const sys_seconds midnight = at(day, {});
+        const sys_seconds end = at(day + days {1}, {});
+        const sys_seconds noon = SolarNoonNear(at(day, hours {12}), where.Longitude);
+        const sys_seconds evening = noon + days {1};
+        SunDay today;
+        today.Dawn = local(twilight.First(midnight, end, true));
+        today.Rise = local(horizon.First(midnight, end, true));
+        today.GoldenHour = local(golden.First(noon, evening, false));
+        today.Set = local(horizon.First(noon, evening, false));
+        today.Dusk = local(twilight.First(noon, evening, false));
+        if (!today.Rise && !today.Set)
+            today.AllDay = horizon.UpAt(noon) ? SunDay::Whole::Up : SunDay::Whole::Down;
+        sun.push_back(today);
+    }
+    return sun;
+}
+
+SunDay SunOn(year_month_day date, const UtcOffset &offset, GeoPoint where)
+{
+    return SunDays(date, 1, offset, where).front();
 }
 
 } // namespace ladovir

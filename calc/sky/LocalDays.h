@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Ephemeris.h"
 #include "Place.h"
+#include "Sun.h"
 
 #include <chrono>
 #include <optional>
@@ -43,5 +44,26 @@ struct MoonDay
 std::vector<MoonDay> MoonDays(std::chrono::year_month_day first, int count, const UtcOffset &offset,
                               GeoPoint where);
 MoonDay MoonOn(std::chrono::year_month_day date, const UtcOffset &offset, GeoPoint where);
+
+// The Sun on a local day at a place, in local minutes from the day's midnight. The morning's
+// are the first within the day (00:00 to 24:00): dawn, the end of the night's civil twilight,
+// and sunrise. The evening's are the first after the day's noon, mean solar time at the place,
+// and may fall after midnight, past 24:00 (white nights): the golden hour's start, sunset and
+// dusk. Without either a rise or a set, whether it stays up or down all day.
+struct SunDay
+{
+    enum class Whole { No, Up, Down };
+    std::optional<std::chrono::minutes> Dawn;
+    std::optional<std::chrono::minutes> Rise;
+    std::optional<std::chrono::minutes> GoldenHour;
+    std::optional<std::chrono::minutes> Set;
+    std::optional<std::chrono::minutes> Dusk;
+    Whole AllDay = Whole::No;
+};
+
+// The Sun on `count` days from `first` at `where`, worked out once for them all.
+std::vector<SunDay> SunDays(std::chrono::year_month_day first, int count, const UtcOffset &offset,
+                            GeoPoint where);
+SunDay SunOn(std::chrono::year_month_day date, const UtcOffset &offset, GeoPoint where);
 
 } // namespace ladovir

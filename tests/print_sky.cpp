@@ -1,24 +1,31 @@
-// Prints what the core says of the Moon, for the test that holds it against an independent
-// ephemeris. Usage:
-//   print_moon phases FIRST LAST   every principal phase of the years FIRST..LAST: its number
+// Prints what the core says of the Moon and the Sun, for the tests that hold it against an
+// independent ephemeris. Usage:
+//   print_sky phases FIRST LAST   every principal phase of the years FIRST..LAST: its number
 //                                  (0 new, 1 first quarter, 2 full, 3 last quarter) and its
 //                                  instant in Unix seconds, a line each
-//   print_moon days YYYY-MM-DD N   N days from that one in the local time zone (TZ): the date,
+//   print_sky days YYYY-MM-DD N   N days from that one in the local time zone (TZ): the date,
 //                                  the principal phase of the day or -1 and its local minute,
 //                                  waxing (1 or 0), the lit percent, the sign, and at local noon
 //                                  the longitude in degrees and the lit fraction
-//   print_moon horizon LAT LON FROM TO
+//   print_sky horizon LAT LON FROM TO
 //                                  at a place (degrees north and east), between two instants in
 //                                  Unix seconds: whether the Moon is up at FROM (1 or 0), then
 //                                  each rise (R) and set (S) and its instant, a line each
-//   print_moon lunar LAT LON YYYY-MM-DD N
+//   print_sky lunar LAT LON YYYY-MM-DD N
 //                                  N local days (TZ) at a place: the date, the lunar day in
 //                                  force at its start, and each that begins during it as
 //                                  NUMBER@MINUTE
-//   print_moon local LAT LON YYYY-MM-DD N
+//   print_sky local LAT LON YYYY-MM-DD N
 //                                  N local days (TZ) at a place: the date, and the local
 //                                  minutes of the Moon's first rise and first set within it,
 //                                  or -1 for none
+//   print_sky sun-horizon MARK LAT LON FROM TO
+//                                  the same for the Sun's crossings of a mark: sunrise,
+//                                  twilight or golden
+//   print_sky sun LAT LON YYYY-MM-DD N
+//                                  N local days (TZ) at a place: the date, the local minutes
+//                                  of dawn, sunrise, the golden hour, sunset and dusk, or -1
+//                                  for none, and up, down or - for a day without a rise or a set
 #include "MoonTexts.h"
 
 #include <cstdio>
@@ -41,23 +48,49 @@ std::optional<sys_days> DayOf(const char *text)
     return sys_days {year {y} / month {m} / day {d}};
 }
 
-// The N local days of "LAT LON YYYY-MM-DD N" at the place, a line each: the date, then what
-// `print` prints of the day.
-template<typename Print> int PrintLocalDays(char **argv, Print print)
+// The N local days of "LAT LON YYYY-MM-DD N" at the place, as `daysOf` works them out, a line
+// each: the date, then what `print` prints of the day.
+template<typename DaysOf, typename Print>
+int PrintLocalDays(char **argv, DaysOf daysOf, Print print)
 {
     const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
     const std::optional<sys_days> first = DayOf(argv[4]);
     if (!first)
         return 2;
     const int count = std::atoi(argv[5]);
-    const auto moon = ladovir::MoonDays(*first, count, ladovir::SystemUtcOffset, place);
+    const auto each = daysOf(*first, count, ladovir::SystemUtcOffset, place);
     for (int i = 0; i < count; ++i) {
         const year_month_day date {*first + days {i}};
         std::printf("%04d-%02u-%02u", static_cast<int>(date.year()),
                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
-        print(moon.at(static_cast<std::size_t>(i)));
+        print(each.at(static_cast<std::size_t>(i)));
         std::printf("\n");
     }
+    return 0;
+}
+
+sys_seconds Instant(const char *unixSeconds)
+{
+    return sys_seconds {seconds {std::atoll(unixSeconds)}};
+}
+
+std::optional<ladovir::SunMark> MarkOf(const char *name)
+{
+    if (std::strcmp(name, "sunrise") == 0)
+        return ladovir::SunMark::Sunrise;
+    if (std::strcmp(name, "twilight") == 0)
+        return ladovir::SunMark::CivilTwilight;
+    if (std::strcmp(name, "golden") == 0)
+        return ladovir::SunMark::GoldenHour;
+    return std::nullopt;
+}
+
+int PrintHorizon(const ladovir::Horizon &horizon)
+{
+    std::printf("%d\n", horizon.UpAtStart ? 1 : 0);
+    for (const ladovir::HorizonCrossing &crossing : horizon.Crossings)
+        std::printf("%c %lld\n", crossing.Rising ? 'R' : 'S',
+                    static_cast<long long>(crossing.When.time_since_epoch().count()));
     return 0;
 }
 
@@ -67,25 +100,36 @@ int main(int argc, char **argv)
 {
     if (argc == 6 && std::strcmp(argv[1], "horizon") == 0) {
         const ladovir::GeoPoint place {std::atof(argv[2]), std::atof(argv[3])};
-        const sys_seconds from {seconds {std::atoll(argv[4])}};
-        const sys_seconds to {seconds {std::atoll(argv[5])}};
-        const ladovir::Horizon horizon = ladovir::MoonRisesAndSets(place, from, to);
-        std::printf("%d\n", horizon.UpAtStart ? 1 : 0);
-        for (const ladovir::HorizonCrossing &crossing : horizon.Crossings)
-            std::printf("%c %lld\n", crossing.Rising ? 'R' : 'S',
-                        static_cast<long long>(crossing.When.time_since_epoch().count()));
-        return 0;
+        return PrintHorizon(ladovir::MoonRisesAndSets(place, Instant(argv[4]), Instant(argv[5])));
+    }
+    if (argc == 7 && std::strcmp(argv[1], "sun-horizon") == 0) {
+        const std::optional<ladovir::SunMark> mark = MarkOf(argv[2]);
+        if (!mark)
+            return 2;
+        const ladovir::GeoPoint place {std::atof(argv[3]), std::atof(argv[4])};
+        return PrintHorizon(
+            ladovir::SunCrossings(place, Instant(argv[5]), Instant(argv[6]), *mark));
     }
     if (argc == 6 && std::strcmp(argv[1], "local") == 0) {
-        return PrintLocalDays(argv, [](const ladovir::MoonDay &day) {
+        return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
             const auto minute = [](const std::optional<minutes> &time) {
                 return time ? static_cast<long>(time->count()) : -1L;
             };
             std::printf(" %ld %ld", minute(day.Rise), minute(day.Set));
         });
     }
+    if (argc == 6 && std::strcmp(argv[1], "sun") == 0) {
+        return PrintLocalDays(argv, ladovir::SunDays, [](const ladovir::SunDay &day) {
+            for (const auto &time : {day.Dawn, day.Rise, day.GoldenHour, day.Set, day.Dusk})
+                std::printf(" %ld", time ? static_cast<long>(time->count()) : -1L);
+            std::printf(" %s",
+                        day.AllDay == ladovir::SunDay::Whole::Up         ? "up"
+                            : day.AllDay == ladovir::SunDay::Whole::Down ? "down"
+                                                                         : "-");
+        });
+    }
     if (argc == 6 && std::strcmp(argv[1], "lunar") == 0) {
-        return PrintLocalDays(argv, [](const ladovir::MoonDay &day) {
+        return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
             std::printf(" %d", day.LunarDay);
             for (const ladovir::LunarDayStart &begun : day.LunarDaysBegun)
                 std::printf(" %d@%d", begun.Number, static_cast<int>(begun.Time.count()));

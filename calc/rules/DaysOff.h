@@ -1,0 +1,38 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string_view>
+
+namespace ladovir {
+
+// Whether the guests are off work on a day, for a five-day week from Monday to Friday.
+//
+// A public holiday that falls on a Saturday or a Sunday moves the day off to the next working
+// day, those of 1 to 8 January aside (the Labour Code, article 112, part 2). The government
+// moves more each year by decree, and may move those days elsewhere: its decrees are known here
+// for the years KnownDecreeYears gives; other years follow the Code alone.
+struct DayOff
+{
+    // Not a working day: a Saturday or a Sunday not made a working day, a public holiday, or a
+    // day off moved to it.
+    bool Off = false;
+    // Where the day off was moved from: a holiday on a weekend, or a Saturday made a working day.
+    std::optional<std::chrono::month_day> MovedFrom;
+    // A Saturday or a Sunday that a decree made a working day.
+    bool WorkingWeekend = false;
+};
+DayOff DayOffOn(std::chrono::year_month_day date);
+
+// The decree that moves the days off of a year, "от 24.09.2025 № 1466", if it is known here.
+std::optional<std::string_view> DecreeFor(std::chrono::year year);
+
+// The first and last years whose decree is known.
+struct DecreeYears
+{
+    std::chrono::year First;
+    std::chrono::year Last;
+};
+DecreeYears KnownDecreeYears();
+
+} // namespace ladovir

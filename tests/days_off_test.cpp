@@ -1,0 +1,183 @@
+// The days off, against the rest periods the government published with each decree: for every
+// day of each year whose decree is known, a day is off exactly when it lies in a period or is a
+// Saturday or a Sunday not made a working day. And the Code's rule alone for a year without one.
+#include "DaysOff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+struct Period
+{
+    month_day First;
+    month_day Last;
+};
+
+struct PublishedYear
+{
+    year Year;
+    std::vector<Period> Rest;
+    std::vector<month_day> WorkingSaturdays;
+};
+
+// As the government's announcements list them, each year's holidays with the weekends around
+// them and the days moved.
+const std::vector<PublishedYear> kPublished {
+    {2019y,
+     {{January / 1, January / 8},
+      {February / 23, February / 24},
+      {March / 8, March / 10},
+      {May / 1, May / 5},
+      {May / 9, May / 12},
+      {June / 12, June / 12},
+      {November / 2, November / 4}},
+     {}},
+    {2020y,
+     {{January / 1, January / 8},
+      {February / 22, February / 24},
+      {March / 7, March / 9},
+      {May / 1, May / 5},
+      {May / 9, May / 11},
+      {June / 12, June / 14},
+      {November / 4, November / 4}},
+     {}},
+    {2021y,
+     {{January / 1, January / 10},
+      {February / 21, February / 23},
+      {March / 6, March / 8},
+      {May / 1, May / 3},
+      {May / 8, May / 10},
+      {June / 12, June / 14},
+      {November / 4, November / 7},
+      {December / 31, December / 31}},
+     {February / 20}},
+    {2022y,
+     {{January / 1, January / 9},
+      {February / 23, February / 23},
+      {March / 6, March / 8},
+      {April / 30, May / 3},
+      {May / 7, May / 10},
+      {June / 11, June / 13},
+      {November / 4, November / 6}},
+     {March / 5}},
+    {2023y,
+     {{January / 1, January / 8},
+      {February / 23, February / 26},
+      {March / 8, March / 8},
+      {April / 29, May / 1},
+      {May / 6, May / 9},
+      {June / 10, June / 12},
+      {November / 4, November / 6}},
+     {}},
+    {2024y,
+     {{January / 1, January / 8},
+      {February / 23, February / 25},
+      {March / 8, March / 10},
+      {April / 28, May / 1},
+      {May / 9, May / 12},
+      {June / 12, June / 12},
+      {November / 3, November / 4},
+      {December / 29, December / 31}},
+     {April / 27, November / 2, December / 28}},
+    {2025y,
+     {{January / 1, January / 8},
+      {February / 22, February / 23},
+      {March / 8, March / 9},
+      {May / 1, May / 4},
+      {May / 8, May / 11},
+      {June / 12, June / 15},
+      {November / 2, November / 4},
+      {December / 31, December / 31}},
+     {November / 1}},
+    {2026y,
+     {{January / 1, January / 11},
+      {February / 21, February / 23},
+      {March / 7, March / 9},
+      {May / 1, May / 3},
+      {May / 9, May / 11},
+      {June / 12, June / 14},
+      {November / 4, November / 4},
+      {December / 31, December / 31}},
+     {}},
+};
+
+bool Within(const std::vector<Period> &periods, month_day day)
+{
+    return std::any_of(periods.begin(), periods.end(),
+                       [day](const Period &p) { return p.First <= day && day <= p.Last; });
+}
+
+TEST(DaysOff, AsEachPublishedYearLists)
+{
+    for (const PublishedYear &published : kPublished) {
+        ASSERT_TRUE(ladovir::DecreeFor(published.Year)) << int(published.Year);
+        for (sys_days d {published.Year / 1 / 1};
+             d < sys_days {(published.Year + years {1}) / 1 / 1}; d += days {1}) {
+            const year_month_day date {d};
+            const month_day day = date.month() / date.day();
+            const weekday w {d};
+            const bool working = std::ranges::find(published.WorkingSaturdays, day)
+                != published.WorkingSaturdays.end();
+            const bool weekend = (w == Saturday || w == Sunday) && !working;
+            const ladovir::DayOff off = ladovir::DayOffOn(date);
+            EXPECT_EQ(off.Off, Within(published.Rest, day) || weekend)
+                << int(date.year()) << "-" << unsigned(date.month()) << "-" << unsigned(date.day());
+            EXPECT_EQ(off.WorkingWeekend, working)
+                << unsigned(date.month()) << "-" << unsigned(date.day());
+        }
+    }
+}
+
+struct MoveCase
+{
+    const char *Name;
+    year_month_day Date;
+    bool Off;
+    std::optional<month_day> From;
+};
+
+class DayOffMove : public testing::TestWithParam<MoveCase>
+{
+};
+
+TEST_P(DayOffMove, SaysWhereTheDayOffCameFrom)
+{
+    const ladovir::DayOff off = ladovir::DayOffOn(GetParam().Date);
+    EXPECT_EQ(off.Off, GetParam().Off);
+    EXPECT_EQ(off.MovedFrom, GetParam().From);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodeAndDecrees, DayOffMove,
+    testing::Values(
+        // 2027 has no decree here: the Code alone moves the holidays on a weekend.
+        MoveCase {"Code2027May3", 2027y / May / 3, true, May / 1},
+        MoveCase {"Code2027May10", 2027y / May / 10, true, May / 9},
+        MoveCase {"Code2027June14", 2027y / June / 14, true, June / 12},
+        MoveCase {"Code2027May4IsWorking", 2027y / May / 4, false, std::nullopt},
+        // The New Year holidays on a weekend move by decree alone.
+        MoveCase {"NoCodeMoveFromJanuary2028", 2028y / January / 10, false, std::nullopt},
+        // The decree moves a holiday elsewhere, and the Code's next day stays a working one.
+        MoveCase {"Decree2025May8", 2025y / May / 8, true, February / 23},
+        MoveCase {"Decree2025Feb24IsWorking", 2025y / February / 24, false, std::nullopt},
+        MoveCase {"Decree2024Apr30FromASaturday", 2024y / April / 30, true, November / 2},
+        MoveCase {"Code2026Mar9", 2026y / March / 9, true, March / 8},
+        MoveCase {"Decree2026Jan9", 2026y / January / 9, true, January / 3},
+        MoveCase {"AHolidayIsNoMove", 2026y / May / 1, true, std::nullopt}),
+    [](const testing::TestParamInfo<MoveCase> &info) { return info.param.Name; });
+
+TEST(DaysOff, KnownDecreesSpanTheTable)
+{
+    const ladovir::DecreeYears known = ladovir::KnownDecreeYears();
+    EXPECT_EQ(known.First, kPublished.front().Year);
+    EXPECT_EQ(known.Last, kPublished.back().Year);
+    EXPECT_FALSE(ladovir::DecreeFor(2027y));
+    EXPECT_EQ(ladovir::DecreeFor(2026y), "от 24.09.2025 № 1466");
+}
+
+} // namespace
