@@ -5,11 +5,11 @@
 #include "DayCard.h"
 #include "Digits.h"
 #include "Input.h"
-#include "MoonTexts.h"
 #include "Palette.h"
 #include "Product.h"
 #include "PublicHolidays.h"
 #include "Report.h"
+#include "SkyTexts.h"
 #include "Texts.h"
 #include "YearPlan.h"
 
@@ -67,6 +67,20 @@ Json MoonJson(const MoonDay &moon)
             {"text", MoonText(moon)}};
 }
 
+Json SunJson(const SunDay &sun)
+{
+    const auto clock = [](const std::optional<std::chrono::minutes> &time) {
+        return time ? Json(ClockText(*time % std::chrono::days {1})) : Json(nullptr);
+    };
+    Json allDay = nullptr;
+    if (sun.AllDay != SunDay::Whole::No)
+        allDay = sun.AllDay == SunDay::Whole::Up ? "up" : "down";
+    return {
+        {"dawn", clock(sun.Dawn)}, {"rise", clock(sun.Rise)}, {"goldenHour", clock(sun.GoldenHour)},
+        {"set", clock(sun.Set)},   {"dusk", clock(sun.Dusk)}, {"allDay", std::move(allDay)},
+        {"text", SunText(sun)}};
+}
+
 Json DayJson(const PlanDay &day)
 {
     const std::optional<std::string> &ban = day.WeddingBan;
@@ -76,11 +90,14 @@ Json DayJson(const PlanDay &day)
         {"churchText", day.ChurchText},
         {"calendarText", day.Text},
         {"holiday", OrNull(PublicHoliday(day.Date))},
+        {"dayOff", OrNull(DayOffText(day.Date))},
         {"red", day.Red},
         {"favourable", day.Favourable},
         {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
         {"moon", MoonJson(day.Moon)},
+        {"sun", SunJson(day.Sun)},
         {"beautiful", OrNull(BeautifulDate(day.Date))},
+        {"crowded", OrNull(CrowdedText(day.Date))},
     };
 }
 
@@ -103,7 +120,8 @@ using DayWriter = Json (*)(year_month_day date, const Setting &setting);
 
 Json WholeDay(year_month_day date, const Setting &setting)
 {
-    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, setting)));
+    return DayJson(
+        PlanDayOf(date, true, MoonAtThePlace(date, setting), SunAtThePlace(date, setting)));
 }
 
 Json ChurchDay(year_month_day date, const Setting & /*setting*/)
@@ -163,6 +181,7 @@ void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const Plan
     answer["calendar"] = std::move(months);
     answer["listHeading"] = plan.ListHeading;
     answer["list"] = plan.Favourable;
+    answer["notShown"] = plan.NotShown;
 }
 
 // What is wrong with a date that was typed but could not be read.
@@ -315,7 +334,7 @@ Json PlaceJson(const Place &place)
             {"longitude", place.Where.Longitude},
             {"zone", place.Zone},
             {"text", LocalTimeText(place)},
-            {"note", MoonTimesNote(place)}};
+            {"note", SkyTimesNote(place)}};
 }
 
 // An answer without the couple's part: its version and the place its Moon is for.
@@ -500,7 +519,6 @@ std::string TextsJson()
           {"shortlist", kShortlistLegend}}},
         {"shortlistedDay", kShortlistedDayPrefix},
         {"phases", PhasesJson()},
-        {"notShown", kNotShownNote},
         {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
         {"page", PageJson()},
         {"palette",

@@ -5,13 +5,13 @@
 #include "ChurchCalendar.h"
 #include "DayCard.h"
 #include "Input.h"
-#include "MoonTexts.h"
 #include "PlaceTexts.h"
 #include "Places.h"
 #include "Product.h"
 #include "PublicHolidays.h"
 #include "Report.h"
 #include "SaveFile.h"
+#include "SkyTexts.h"
 #include "Texts.h"
 #include "Translations.h"
 #include "YearPainter.h"
@@ -79,7 +79,7 @@ public:
         Parser.setApplicationDescription(
             QStringLiteral("Благоприятные для свадьбы дни по датам рождения невесты и жениха.\n"
                            "Без параметров открывает окно программы.\n\n%1\n%2\n%3")
-                .arg(QString::fromUtf8(kHolidaysNote), QString::fromUtf8(kParishNote),
+                .arg(QString::fromStdString(HolidaysNote()), QString::fromUtf8(kParishNote),
                      QString::fromUtf8(kCityListCredit)));
         Parser.addOptions(
             {Help, Version, Bride, Groom, Date, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
@@ -140,8 +140,9 @@ private:
                                     QStringLiteral("Дата рождения жениха."), kDateFormText};
     const QCommandLineOption Date {
         QStringLiteral("date"),
-        QStringLiteral("Всё о дате: день недели, праздник, слово Церкви, Луна, срок заявления в "
-                       "ЗАГС; с --bride и --groom — и благоприятна ли она паре. Можно указать "
+        QStringLiteral("Всё о дате: день недели, праздник, выходной ли он для гостей, слово "
+                       "Церкви, Луна, Солнце, срок заявления в ЗАГС и много ли на дату желающих; "
+                       "с --bride и --groom — и благоприятна ли она паре. Можно указать "
                        "несколько раз."),
         kDateFormText};
     const QCommandLineOption Year {
@@ -160,10 +161,12 @@ private:
     const QCommandLineOption Moon {
         QStringLiteral("moon"),
         QStringLiteral("Указать у каждой даты Луну в местном часовом поясе: фазу, какая часть "
-                       "диска освещена и знак зодиака (включает --dates).")};
+                       "диска освещена и знак зодиака, — и Солнце: восход, заход, золотой час и "
+                       "когда темнеет (включает --dates).")};
     const QCommandLineOption Place {
         QStringLiteral("place"),
-        QStringLiteral("Место свадьбы для восхода и захода Луны и лунного дня: город по названию, "
+        QStringLiteral("Место свадьбы для восхода и захода Луны и Солнца и лунного дня: город по "
+                       "названию, "
                        "например Новосибирск (при одинаковых названиях — с областью через "
                        "запятую), время — его часового пояса; или широта и долгота в градусах, "
                        "например 55.7558,37.6176, время — часового пояса ближайшего города. "
@@ -490,7 +493,7 @@ int Arguments::Answer() const
     const bool moon = Parser.isSet(Moon);
     const DateWriter write = [church, moon, &setting](std::chrono::year_month_day date) {
         if (moon)
-            return church ? ChurchMoonDateText(date, setting) : MoonDateText(date, setting);
+            return church ? ChurchSkyDateText(date, setting) : SkyDateText(date, setting);
         return church ? ChurchDateText(date) : DateText(date);
     };
     for (const FavourableLine &line : FavourableLines(state, setting)) {

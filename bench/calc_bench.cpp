@@ -1,5 +1,5 @@
 #include "CalcState.h"
-#include "MoonTexts.h"
+#include "SkyTexts.h"
 #include "YearPlan.h"
 
 #include <benchmark/benchmark.h>

@@ -46,7 +46,8 @@ qreal DrawWrapped(QPainter &painter, const QRectF &area, const QString &text)
 }
 
 // The legend's entries in rows as wide as `area`, then the note; returns the height taken.
-qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearColours &colours)
+qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearColours &colours,
+                  const QString &notShown)
 {
     const QFont font = painter.font();
     qreal x = area.left();
@@ -68,7 +69,7 @@ qreal PaintLegend(QPainter &painter, const QRectF &area, qreal cell, const YearC
     }
     const qreal used = top - area.top() + cell * 1.2;
     const QRectF note(area.left(), area.top() + used, area.width(), area.height() - used);
-    return used + DrawWrapped(painter, note, QString::fromUtf8(kNotShownNote));
+    return used + DrawWrapped(painter, note, notShown);
 }
 
 // The ink of `number` drawn centred in `cell` in the painter's font.
@@ -253,7 +254,7 @@ void PaintPage(QPainter &painter, const QRectF &page, const YearPlan &plan)
     const qreal legendTop = top + kMonthLines * (cell * kMonthRows + gap);
     painter.setFont(PageFont(unit * 2.2));
     PaintLegend(painter, QRectF(page.left(), legendTop, monthsWidth, page.bottom() - legendTop),
-                cell, colours);
+                cell, colours, QString::fromStdString(plan.NotShown));
 
     const qreal listLeft = page.left() + kMonthColumns * (cell * kWeekDays + gap) + gap;
     const QRectF list(listLeft, top, page.right() - listLeft, page.bottom() - top);

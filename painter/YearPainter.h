@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MoonTexts.h"
 #include "Palette.h"
+#include "SkyTexts.h"
 #include "YearPlan.h"
 
 #include <QColor>

@@ -217,7 +217,7 @@ TEST(YearForInput, IsTheAnswersYearWithTheCellsFacts)
         const nlohmann::json whole = Whole(c.bride, c.groom, c.year);
         nlohmann::json year = {{"version", whole["version"]}};
         for (const char *key :
-             {"place", "year", "title", "couple", "calendar", "listHeading", "list"})
+             {"place", "year", "title", "couple", "calendar", "listHeading", "list", "notShown"})
             year[key] = whole[key];
         for (nlohmann::json &month : year["calendar"])
             for (nlohmann::json &day : month["days"])

@@ -106,15 +106,17 @@ class Answers(unittest.TestCase):
         # Scorpio.
         ("the Moon", [*DEFAULT, "--moon"],
          "июль - 3 и 28: 3 июля 2027 г., суббота, убывающая луна, 1 %, Луна в Раке, восход 02:08, "
-         "заход 21:16, 28-й лунный день, с 02:08 — 29-й; 28 июля 2027 г., среда, убывающая луна, "
-         "33 %, Луна в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й\n"
-         + PLACE_NOTE),
+         "заход 21:16, 28-й лунный день, с 02:08 — 29-й, Солнце: восход 03:51, заход 21:15, "
+         "золотой час с 20:13, темнеет в 22:15; 28 июля 2027 г., среда, убывающая луна, 33 %, Луна "
+         "в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й, Солнце: восход "
+         "04:26, заход 20:44, золотой час с 19:47, темнеет в 21:33\n" + PLACE_NOTE),
         ("the Moon after the Church's word", [*DEFAULT, "--church", "--moon", "--year", "2028"],
          "июль - 3 и 28: 3 июля 2028 г., понедельник, венчание не совершается (Петров пост), "
          "растущая луна, 88 %, Луна в Стрельце, заход 00:30, восход 18:45, 11-й лунный день, с "
-         "18:45 — 12-й; 28 июля 2028 г., пятница, венчание совершается, первая четверть в 20:40, "
-         "46 %, Луна в Скорпионе, восход 13:44, заход 22:12, 6-й лунный день, с 13:44 — 7-й\n"
-         + PARISH_NOTE + PLACE_NOTE),
+         "18:45 — 12-й, Солнце: восход 03:51, заход 21:15, золотой час с 20:12, темнеет в 22:14; "
+         "28 июля 2028 г., пятница, венчание совершается, первая четверть в 20:40, 46 %, Луна в "
+         "Скорпионе, восход 13:44, заход 22:12, 6-й лунный день, с 13:44 — 7-й, Солнце: восход "
+         "04:28, заход 20:42, золотой час с 19:46, темнеет в 21:31\n" + PARISH_NOTE + PLACE_NOTE),
         ("Qt's window options are ignored here", ["-platform", "offscreen", *DEFAULT],
          "июль - 3 и 28\n"),
     ]
@@ -130,7 +132,7 @@ class Answers(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--date <ДД.ММ.ГГГГ>", "--dates",
                      "--year <ГГГГ>", "--church", "--moon", "--place <МЕСТО>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
-                     "переносы выходных дней", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
+                     "переносы по постановлениям правительства учтены на 2019–2026 годы", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
 
@@ -171,7 +173,8 @@ class JsonAnswer(unittest.TestCase):
                                      run(arguments).stdout.splitlines())
                     writers = {"--dates": lambda day: day["text"],
                                "--church": lambda day: day["churchText"],
-                               "--moon": lambda day: f"{day['text']}, {day['moon']['text']}"}
+                               "--moon": lambda day:
+                                   f"{day['text']}, {day['moon']['text']}, {day['sun']['text']}"}
                     # A date less than a month away says so, after whatever is written of it.
                     soon = lambda day, text: f"{text} — {day['soon']}" if day["soon"] else text
                     for option, write in writers.items():
@@ -186,7 +189,8 @@ class JsonAnswer(unittest.TestCase):
                             self.assertTrue(day["churchText"].startswith(day["text"]))
                             self.assertEqual(day["calendarText"],
                                              "Благоприятный для свадьбы день: "
-                                             f"{day['churchText']}, {day['moon']['text']}")
+                                             f"{day['churchText']}, {day['moon']['text']}, "
+                                             f"{day['sun']['text']}")
                             moon = day["moon"]
                             self.assertEqual(moon["text"].split(", ")[0],
                                              moon["phase"] + (f" в {moon['time']}"
@@ -386,17 +390,25 @@ class Cards(unittest.TestCase):
         result = run([*DEFAULT, "--date", "12.08.2027", "--date", "03.07.2027", "--date", "01.01.2027"])
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
-        self.assertEqual(len(lines), 10)
+        # Each card: the day with its Moon, the Sun, the guests, the couple and the registry
+        # office; a beautiful date's, that it will be crowded.
+        self.assertEqual(len(lines), 17)
         self.assertTrue(lines[0].startswith("12.08.2027: 12 августа 2027 г., четверг, венчание "
                                             "не совершается (накануне пятницы), "), lines[0])
-        self.assertTrue(lines[1].startswith("Неблагоприятный для пары день; ближайшие благоприятные: "
+        self.assertTrue(lines[1].startswith("Солнце: восход "), lines[1])
+        self.assertEqual(lines[2], "Для гостей: рабочий день; переносы выходных на 2027 год по "
+                                   "постановлению правительства не учтены")
+        self.assertTrue(lines[3].startswith("Неблагоприятный для пары день; ближайшие благоприятные: "
                                             "до него 28 июля 2027 г., среда; после него 3 июля "
-                                            "2028 г., понедельник"), lines[1])
-        self.assertEqual(lines[2], "Заявление в ЗАГС — с 12.08.2026 по 12.07.2027; подать уже можно; "
+                                            "2028 г., понедельник"), lines[3])
+        self.assertEqual(lines[4], "Заявление в ЗАГС — с 12.08.2026 по 12.07.2027; подать уже можно; "
                                    "сроки и свободное время уточните в своём ЗАГСе")
-        self.assertEqual(lines[4], "Благоприятный день пары: июль - 3 и 28")
-        self.assertEqual(lines[8], "Заявление в ЗАГС — эта дата уже прошла")
-        self.assertEqual(lines[9] + "\n", PLACE_NOTE)
+        self.assertEqual(lines[8], "Благоприятный день пары: июль - 3 и 28")
+        self.assertEqual(lines[12], "Для гостей: выходной, праздничный день; переносы выходных на "
+                                    "2027 год по постановлению правительства не учтены")
+        self.assertEqual(lines[14], "Заявление в ЗАГС — эта дата уже прошла")
+        self.assertTrue(lines[15].startswith("Спрос: красивая дата: много желающих"), lines[15])
+        self.assertEqual(lines[16] + "\n", PLACE_NOTE)
 
     def test_bad_dates(self):
         for arguments, message in [
@@ -751,7 +763,8 @@ class YearPage(unittest.TestCase):
                          "пн вт ср чт пт сб вс", "Январь", "Февраль", "Март", "Апрель", "Май",
                          "Июнь", "Июль", "Август", "Сентябрь", "Октябрь", "Ноябрь", "Декабрь",
                          "благоприятный для свадьбы день", "выходные и праздничные дни",
-                         "престольные праздники храмов не показаны", *rows]:
+                         "Переносы выходных на 2028 год по постановлению правительства не учтены",
+                         "Престольные праздники храмов не показаны", *rows]:
             self.assertIn(self.words(expected), text)
         # The list in date order, as it is drawn: January's days first, December's last.
         drawn = self.words(self.tool("pdftotext", "-raw", path, "-"))
@@ -797,7 +810,9 @@ class CalendarReadBack(unittest.TestCase):
                              r"( \(.+\))?, ([а-я ]+ луна|[а-я ]+ в \d\d:\d\d), \d+ %, "
                              r"Луна во? [А-Я][а-я]+, ((восход \d\d:\d\d|восхода Луны нет), "
                              r"(заход \d\d:\d\d|захода Луны нет)|заход \d\d:\d\d, восход \d\d:\d\d), "
-                             r"\d+-й лунный день(, с \d\d:\d\d — \d+-й)* "
+                             r"\d+-й лунный день(, с \d\d:\d\d — \d+-й)*, "
+                             r"Солнце: восход \d\d:\d\d, заход \d\d:\d\d, золотой час с \d\d:\d\d, "
+                             r"темнеет в \d\d:\d\d "
                              r"\(Москва, местное время\)\. Число пары: 3\. Даты рождения: невесты 05\.03\.1990, "
                              r"жениха 28\.03\.1988\.$")
             self.assertIn("DTSTAMP", event)
@@ -807,12 +822,14 @@ class CalendarReadBack(unittest.TestCase):
                   for event in icalendar.Calendar.from_ical(self.write()).walk("VEVENT")}
         self.assertTrue(events[datetime.date(2027, 7, 3)].startswith(
             "3 июля 2027 г., суббота, венчание не совершается (Петров пост), убывающая луна, 1 %, "
-            "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й (Москва, "
-            "местное время). Число пары: 3."))
+            "Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — 29-й, Солнце: "
+            "восход 03:51, заход 21:15, золотой час с 20:13, темнеет в 22:15 (Москва, местное "
+            "время). Число пары: 3."))
         self.assertTrue(events[datetime.date(2027, 7, 28)].startswith(
             "28 июля 2027 г., среда, венчание совершается, убывающая луна, 33 %, Луна в Тельце, "
-            "заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й (Москва, местное время). "
-            "Число пары: 3."))
+            "заход 16:34, восход 23:04, 24-й лунный день, с 23:04 — 25-й, Солнце: восход 04:26, "
+            "заход 20:44, золотой час с 19:47, темнеет в 21:33 (Москва, местное время). Число "
+            "пары: 3."))
         self.assertTrue(events[datetime.date(2028, 1, 3)].startswith(
             "3 января 2028 г., понедельник, Новогодние каникулы, венчание не совершается "
             "(Рождественский пост), "))

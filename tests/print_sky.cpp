@@ -26,7 +26,7 @@
 //                                  N local days (TZ) at a place: the date, the local minutes
 //                                  of dawn, sunrise, the golden hour, sunset and dusk, or -1
 //                                  for none, and up, down or - for a day without a rise or a set
-#include "MoonTexts.h"
+#include "SkyTexts.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -259,22 +259,62 @@ TEST(BeautifulDate, MirrorsAreTheYearsThatReadTheDayAndMonthBackwards)
     }
     std::sort(built.begin(), built.end());
     std::vector<year_month_day> named;
-    int sameDayAndMonth = 0;
     for (sys_days d = sys_days {1y / 1 / 1}; d <= sys_days {9999y / 12 / 31}; d += days {1}) {
-        const std::string_view beautiful = ladovir::BeautifulDate(d);
-        if (beautiful == "зеркальная дата")
-            named.emplace_back(d);
-        else if (beautiful == "красивая дата")
-            ++sameDayAndMonth;
-        else
+        const year_month_day date {d};
+        const std::string_view beautiful = ladovir::BeautifulDate(date);
+        if (beautiful == "зеркальная дата") {
+            named.push_back(date);
+        } else if (beautiful != "красивая дата") {
             ASSERT_EQ(beautiful, "") << (d - sys_days {1y / 1 / 1}).count();
+        }
+        // The day's number the month's, 07.07.2027, is always one or the other.
+        if (static_cast<unsigned>(date.day()) == static_cast<unsigned>(date.month())) {
+            ASSERT_NE(beautiful, "");
+        }
     }
     EXPECT_EQ(named, built);
-    // Twelve such days a year, less the mirrors among them: 01.01.1010, 11.11.1111, ...
-    const auto mirrorsAmongThem = std::count_if(built.begin(), built.end(), [](year_month_day m) {
-        return static_cast<unsigned>(m.day()) == static_cast<unsigned>(m.month());
-    });
-    EXPECT_EQ(sameDayAndMonth, std::ptrdiff_t {12} * 9999 - mirrorsAmongThem);
+}
+
+// The dates the registry offices reported as the most asked for (Moscow, 2025 and 2026), the
+// ones every couple knows, and dates that only look like them.
+struct ReportedDateCase
+{
+    const char *name;
+    year_month_day date;
+    const char *beautiful;
+};
+
+class ReportedDate : public testing::TestWithParam<ReportedDateCase>
+{
+};
+
+TEST_P(ReportedDate, IsBeautifulAsTheOfficesFoundIt)
+{
+    EXPECT_EQ(ladovir::BeautifulDate(GetParam().date), GetParam().beautiful);
+    EXPECT_EQ(ladovir::CrowdedText(GetParam().date).empty(), *GetParam().beautiful == '\0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MostAskedFor, ReportedDate,
+    testing::Values(ReportedDateCase {"Moscow2026First", 2026y / 6 / 26, "красивая дата"},
+                    ReportedDateCase {"Moscow2026Second", 2026y / 6 / 6, "красивая дата"},
+                    ReportedDateCase {"Moscow2026Third", 2026y / 8 / 8, "красивая дата"},
+                    ReportedDateCase {"SundayOf2025", 2025y / 5 / 25, "красивая дата"},
+                    ReportedDateCase {"July2027", 2027y / 7 / 27, "красивая дата"},
+                    ReportedDateCase {"TwosAndNoughts2020", 2020y / 2 / 20, "красивая дата"},
+                    ReportedDateCase {"Twos2022", 2022y / 2 / 22, "зеркальная дата"},
+                    ReportedDateCase {"Mirror2021", 2021y / 2 / 12, "зеркальная дата"},
+                    ReportedDateCase {"TwoFiguresNotAtTheEnds", 1122y / 11 / 21, "красивая дата"},
+                    ReportedDateCase {"DayAsTheYearAlone", 2026y / 3 / 26, ""},
+                    ReportedDateCase {"SevensOfAnotherYear", 2026y / 7 / 27, ""},
+                    ReportedDateCase {"MonthAsTheYearAlone", 2026y / 6 / 15, ""}),
+    RowName<ReportedDateCase>);
+
+TEST(CrowdedText, NamesTheMorningFilingOpens)
+{
+    EXPECT_EQ(ladovir::CrowdedText(2026y / 6 / 26),
+              "красивая дата: много желающих — заявления на неё подают в первое же утро, когда "
+              "это можно (с 26.06.2025), и в сам день ЗАГС может быть переполнен");
 }
 
 TEST(DatesText, JoinsBothDatesOfALine)

@@ -1,6 +1,6 @@
 #include "Couples.h"
-#include "MoonTexts.h"
 #include "Report.h"
+#include "SkyTexts.h"
 #include "YearPlan.h"
 
 #include <gtest/gtest.h>
@@ -125,18 +125,22 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 28).Text,
               "Благоприятный для свадьбы день: 28 июля 2027 г., среда, венчание совершается, "
               "убывающая луна, 33 %, Луна в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с "
-              "23:04 — 25-й");
+              "23:04 — 25-й, Солнце: восход 04:26, заход 20:44, золотой час с 19:47, темнеет в "
+              "21:33");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 27).Text,
-              "27 июля 2027 г., вторник, венчание не совершается (накануне среды), убывающая луна, "
-              "43 %, Луна в Тельце, заход 15:06, восход 22:38, 23-й лунный день, с 22:38 — 24-й");
+              "27 июля 2027 г., вторник, красивая дата, венчание не совершается (накануне среды), "
+              "убывающая луна, "
+              "43 %, Луна в Тельце, заход 15:06, восход 22:38, 23-й лунный день, с 22:38 — 24-й, "
+              "Солнце: восход 04:24, заход 20:46, золотой час с 19:49, темнеет в 21:35");
     EXPECT_EQ(DayIn(plan, 2027y / 7 / 4).Text,
               "4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), новолуние в "
               "06:01, 0 %, Луна в Раке, восход 03:29, заход 21:51, 29-й лунный день, с 03:29 — "
-              "30-й, с 06:01 — 1-й");
+              "30-й, с 06:01 — 1-й, Солнце: восход 03:52, заход 21:15, золотой час с 20:12, "
+              "темнеет в 22:14");
 }
 
 // Every favourable day of the list is marked in the months, and no other; the months add the
-// Moon to the list's text.
+// Moon and the Sun to the list's text.
 TEST(YearPlan, MarksExactlyTheListedDays)
 {
     const YearPlan plan = PlanFor(kMarchBride, kMarchGroom, 2026y / 12 / 22, 2028y);
@@ -148,7 +152,7 @@ TEST(YearPlan, MarksExactlyTheListedDays)
                 continue;
             marked.push_back(day.Text.substr(day.Text.find(": ") + 2));
             listed.push_back(plan.Favourable.at(listed.size()) + ", "
-                             + ladovir::MoonText(day.Moon));
+                             + ladovir::SkyText(day.Moon, day.Sun));
         }
     }
     EXPECT_EQ(marked, listed);

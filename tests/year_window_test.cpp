@@ -49,14 +49,13 @@ constexpr year_month_day kToday = 2027y / January / 10;
 const QString kJulyThird
     = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
 const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
-// The Moon at Moscow's noon, as ephem has it.
-// In Moscow, the place where none other is chosen.
-const QString kJulyThirdMoon = QStringLiteral(
+// The Moon and the Sun in Moscow, the place where none other is chosen, as ephem has them.
+const QString kJulyThirdSky = QStringLiteral(
     ", убывающая луна, 1 %, Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — "
-    "29-й");
-const QString kJulyTwentyEighthMoon = QStringLiteral(
+    "29-й, Солнце: восход 03:51, заход 21:15, золотой час с 20:13, темнеет в 22:15");
+const QString kJulyTwentyEighthSky = QStringLiteral(
     ", убывающая луна, 33 %, Луна в Тельце, заход 16:34, восход 23:04, 24-й лунный день, с 23:04 "
-    "— 25-й");
+    "— 25-й, Солнце: восход 04:26, заход 20:44, золотой час с 19:47, темнеет в 21:33");
 
 QStringList Names(QAccessibleInterface *parent, QAccessible::Role role)
 {
@@ -240,7 +239,7 @@ void YearWindowTest::Type(QWidget *widget, const QString &text)
 QString YearWindowTest::PlaceNote(const YearWindow *window)
 {
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (label->text().startsWith(u"Восход и заход Луны"))
+        if (label->text().startsWith(u"Восход, заход и лунные дни"))
             return label->text();
     return {};
 }
@@ -389,20 +388,22 @@ void YearWindowTest::hoverTellsTheDay_data()
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("text");
     QTest::newRow("favourable, no wedding")
-        << 3 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyThird + kJulyThirdMoon;
+        << 3 << QStringLiteral("Благоприятный для свадьбы день: ") + kJulyThird + kJulyThirdSky;
     QTest::newRow("favourable, wedding") << 28
                                          << QStringLiteral("Благоприятный для свадьбы день: ")
-            + kJulyTwentyEighth + kJulyTwentyEighthMoon;
+            + kJulyTwentyEighth + kJulyTwentyEighthSky;
     QTest::newRow("any other day")
         << 27
-        << QStringLiteral("27 июля 2027 г., вторник, венчание не совершается (накануне среды), "
-                          "убывающая луна, 43 %, Луна в Тельце, заход 15:06, восход 22:38, 23-й "
-                          "лунный день, с 22:38 — 24-й");
+        << QStringLiteral("27 июля 2027 г., вторник, красивая дата, венчание не совершается "
+                          "(накануне среды), убывающая луна, 43 %, Луна в Тельце, заход 15:06, "
+                          "восход 22:38, 23-й лунный день, с 22:38 — 24-й, Солнце: восход 04:24, "
+                          "заход 20:46, золотой час с 19:49, темнеет в 21:35");
     QTest::newRow("a principal phase")
         << 4
         << QStringLiteral("4 июля 2027 г., воскресенье, венчание не совершается (Петров пост), "
                           "новолуние в 06:01, 0 %, Луна в Раке, восход 03:29, заход 21:51, 29-й "
-                          "лунный день, с 03:29 — 30-й, с 06:01 — 1-й");
+                          "лунный день, с 03:29 — 30-й, с 06:01 — 1-й, Солнце: восход 03:52, "
+                          "заход 21:15, золотой час с 20:12, темнеет в 22:14");
 }
 
 void YearWindowTest::hoverTellsTheDay()
@@ -438,7 +439,7 @@ void YearWindowTest::accessibleTree()
     QCOMPARE(day->role(), QAccessible::StaticText);
     QCOMPARE(day->text(QAccessible::Name),
              QStringLiteral("Благоприятный для свадьбы день: ") + kJulyTwentyEighth
-                 + kJulyTwentyEighthMoon);
+                 + kJulyTwentyEighthSky);
     QCOMPARE(day->parent(), july);
     QCOMPARE(july->indexOfChild(day), 27);
     QVERIFY(july->rect().contains(day->rect()));
@@ -562,6 +563,8 @@ void YearWindowTest::scrollsTheMonthsOnAScreenTooSmall()
 {
     UseFace(defaultFont.family(), defaultFont.pointSizeF() * 2);
     YearWindow *window = open();
+    // The layout settles on the requests that the year's texts post.
+    QCoreApplication::processEvents();
     const QSize available = window->screen()->availableGeometry().size();
     QVERIFY2(window->width() <= available.width() && window->height() <= available.height(),
              qPrintable(QStringLiteral("%1 × %2").arg(window->width()).arg(window->height())));
@@ -684,8 +687,7 @@ void YearWindowTest::saysWhereTheMoonsTimesAre()
     QStringList notes;
     for (const QLabel *label : window->findChildren<QLabel *>())
         notes << label->text();
-    QVERIFY(
-        notes.contains(QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время.")));
+    QVERIFY(notes.contains(QStringLiteral("Восход, заход и лунные дни: Москва, местное время.")));
 }
 
 // A city chosen from the suggestions moves the Moon's times there, in its own zone, and is
@@ -709,21 +711,24 @@ void YearWindowTest::choosesACityAndRemembersIt()
     QTest::keyClick(popup, Qt::Key_Return);
     QCOMPARE(edit->text(), novosibirsk);
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Новосибирск, местное время."));
+             QStringLiteral("Восход, заход и лунные дни: Новосибирск, местное время."));
     QVERIFY2(julyTwentyEighth(window).endsWith(
-                 QStringLiteral("восхода Луны нет, заход 17:16, 24-й лунный день")),
+                 QStringLiteral("восхода Луны нет, заход 17:16, 24-й лунный день, Солнце: восход "
+                                "05:29, заход 21:39, золотой час с 20:44, темнеет в 22:27")),
              qPrintable(julyTwentyEighth(window)));
 
     init();
     window = open();
     QCOMPARE(PlaceEdit(window)->text(), novosibirsk);
-    QVERIFY(julyTwentyEighth(window).endsWith(QStringLiteral("заход 17:16, 24-й лунный день")));
+    QVERIFY(julyTwentyEighth(window).endsWith(
+        QStringLiteral("заход 17:16, 24-й лунный день, Солнце: восход 05:29, заход 21:39, золотой "
+                       "час с 20:44, темнеет в 22:27")));
 
     PlaceEdit(window)->clear();
     QTest::keyClick(PlaceEdit(window), Qt::Key_Return);
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время."));
-    QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthMoon));
+             QStringLiteral("Восход, заход и лунные дни: Москва, местное время."));
+    QVERIFY(julyTwentyEighth(window).endsWith(kJulyTwentyEighthSky));
     QVERIFY(!QSettings(QStringLiteral("ladovir"), QStringLiteral("ladovir"))
                  .contains(QStringLiteral("place/city")));
 }
@@ -819,16 +824,18 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QStringList names;
     for (const QString &row : card->text().split(u'\n'))
         names << row.section(u':', 0, 0);
-    QCOMPARE(
-        names,
-        (QStringList {QStringLiteral("День"), QStringLiteral("Венчание"), QStringLiteral("Луна"),
-                      QStringLiteral("Для пары"), QStringLiteral("ЗАГС")}));
+    QCOMPARE(names,
+             (QStringList {QStringLiteral("День"), QStringLiteral("Для гостей"),
+                           QStringLiteral("Венчание"), QStringLiteral("Луна"),
+                           QStringLiteral("Солнце"), QStringLiteral("Для пары"),
+                           QStringLiteral("ЗАГС"), QStringLiteral("Спрос")}));
     QVERIFY2(card->text().contains(
                  QStringLiteral("\nДля пары: Благоприятный день пары: июль - 3 и 28\n")),
              qPrintable(card->text()));
     QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; подать уже "
                                                  "можно; сроки и свободное время уточните в своём "
-                                                 "ЗАГСе")));
+                                                 "ЗАГСе\nСпрос: обычная дата, наплыва желающих не "
+                                                 "ждут")));
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
         return label->text() == u"Дата: 03.07.2027" && label->buddy() != nullptr;
@@ -871,11 +878,12 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     QStringList facts;
     for (int row = 0; row < table->rowCount(); ++row)
         facts << table->verticalHeaderItem(row)->text();
-    QCOMPARE(
-        facts,
-        (QStringList {QStringLiteral("День"), QStringLiteral("Венчание"), QStringLiteral("Луна"),
-                      QStringLiteral("Для пары"), QStringLiteral("ЗАГС")}));
-    QCOMPARE(table->item(3, 0)->text(), QStringLiteral("Благоприятный день пары: июль - 3 и 28"));
+    QCOMPARE(facts,
+             (QStringList {QStringLiteral("День"), QStringLiteral("Для гостей"),
+                           QStringLiteral("Венчание"), QStringLiteral("Луна"),
+                           QStringLiteral("Солнце"), QStringLiteral("Для пары"),
+                           QStringLiteral("ЗАГС"), QStringLiteral("Спрос")}));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Благоприятный день пары: июль - 3 и 28"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("список.ics"));
@@ -941,7 +949,7 @@ void YearWindowTest::saysWhatANameFinds()
         return label->text() == message && label->isVisible();
     }));
     QCOMPARE(PlaceNote(window),
-             QStringLiteral("Восход и заход Луны и лунные дни: Москва, местное время."));
+             QStringLiteral("Восход, заход и лунные дни: Москва, местное время."));
     // The field shows the place in force: none chosen, the zone's.
     QCOMPARE(edit->text(), QString());
     if (!offered.isEmpty()) {

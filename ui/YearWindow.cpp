@@ -5,10 +5,10 @@
 #include "Dates.h"
 #include "DayCard.h"
 #include "MonthView.h"
-#include "MoonTexts.h"
 #include "PlaceField.h"
 #include "SaveDialog.h"
 #include "Settings.h"
+#include "SkyTexts.h"
 #include "Texts.h"
 #include "YearPainter.h"
 
@@ -210,7 +210,7 @@ QWidget *YearWindow::CreateLegend()
         layout->addWidget(note);
         return note;
     };
-    addNote(QString::fromUtf8(kNotShownNote));
+    NotShown = addNote({});
     PlaceNote = addNote({});
     addNote(QString::fromUtf8(kCityListCredit));
     return legend;
@@ -356,7 +356,8 @@ void YearWindow::ShowYear(std::chrono::year year)
     for (const std::string &row : Shown.Favourable)
         List->addItem(QString::fromStdString(row));
     List->setAccessibleName(QString::fromStdString(Shown.ListHeading));
-    PlaceNote->setText(QString::fromStdString(MoonTimesNote(Planning.Place)));
+    NotShown->setText(QString::fromStdString(Shown.NotShown));
+    PlaceNote->setText(QString::fromStdString(SkyTimesNote(Planning.Place)));
     ShowShortlist();
     MarkCurrent();
 }

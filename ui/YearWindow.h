@@ -84,6 +84,7 @@ private:
     PlaceField *Place = nullptr;
     std::array<MonthView *, 12> Months {};
     std::vector<LegendItem *> Legend;
+    QLabel *NotShown = nullptr;
     QLabel *PlaceNote = nullptr;
     QLabel *ListHeading = nullptr;
     QListWidget *List = nullptr;

@@ -1,6 +1,6 @@
 #include "DayCard.h"
 
-#include "MoonTexts.h"
+#include "SkyTexts.h"
 
 #include <algorithm>
 
@@ -140,7 +140,8 @@ DayCard CardOf(const Setting &setting, year_month_day date, const CalcState *cou
     DayCard card;
     if (couple != nullptr)
         card.Couple = CoupleDayOf(*couple, setting, date);
-    card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting));
+    card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting),
+                         SunAtThePlace(date, setting));
     card.Registry = RegistryTermFor(date);
     card.RegistryText = RegistryText(date, setting.Today());
     return card;
@@ -151,12 +152,18 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     const std::optional<std::string> &ban = card.Day.WeddingBan;
     std::vector<CardFact> facts {
         {"День", DateText(card.Day.Date)},
+        {"Для гостей", GuestsText(card.Day.Date)},
         {"Венчание", ban ? "не совершается (" + *ban + ")" : "совершается"},
         {"Луна", MoonText(card.Day.Moon)},
+        {"Солнце", SunTimesText(card.Day.Sun)},
     };
     if (card.Couple)
         facts.push_back({"Для пары", CoupleDayText(*card.Couple)});
     facts.push_back({"ЗАГС", card.RegistryText});
+    // Every card has each fact, so that cards side by side have the same rows.
+    const std::string crowded = CrowdedText(card.Day.Date);
+    facts.push_back(
+        {"Спрос", crowded.empty() ? "обычная дата, наплыва желающих не ждут" : crowded});
     return facts;
 }
 
@@ -180,10 +187,13 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Settin
 std::string CardText(const DayCard &card)
 {
     std::string text = TypedDateText(card.Day.Date) + ": " + card.Day.ChurchText + ", "
-        + MoonText(card.Day.Moon) + "\n";
+        + MoonText(card.Day.Moon) + "\n" + SunText(card.Day.Sun) + "\n"
+        + "Для гостей: " + GuestsText(card.Day.Date) + "\n";
     if (card.Couple)
         text += CoupleDayText(*card.Couple) + "\n";
     text += RegistrySentence(card.RegistryText) + "\n";
+    if (const std::string crowded = CrowdedText(card.Day.Date); !crowded.empty())
+        text += "Спрос: " + crowded + "\n";
     return text;
 }
 

@@ -56,8 +56,9 @@ std::string CardText(const DayCard &card);
 // The card's facts a row each, named as the page names them: "День: ...\nВенчание: ...".
 std::string CardRowsText(const DayCard &card);
 
-// The card's facts by name, for a table of several dates side by side: "День", "Венчание",
-// "Луна", then "Для пары" when the card has the couple's part, and "ЗАГС".
+// The card's facts by name, for a table of several dates side by side: "День", "Для гостей",
+// "Венчание", "Луна", "Солнце", then "Для пары" when the card has the couple's part, "ЗАГС" and
+// "Спрос", which a beautiful date's card says will be high.
 struct CardFact
 {
     const char *Name;

@@ -2,12 +2,15 @@
 
 #include "ChurchCalendar.h"
 #include "DayCard.h"
+#include "DaysOff.h"
 #include "Digits.h"
-#include "MoonTexts.h"
 #include "PublicHolidays.h"
+#include "Registry.h"
+#include "SkyTexts.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <initializer_list>
 #include <string_view>
 
@@ -142,22 +145,96 @@ std::string DateText(year_month_day date)
         + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
     if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
         text += ", " + std::string(holiday);
+    if (const std::string moved = DayOffText(date); !moved.empty())
+        text += ", " + moved;
     if (const std::string_view beautiful = BeautifulDate(date); !beautiful.empty())
         text += ", " + std::string(beautiful);
     return text;
 }
 
+std::string DayOffText(year_month_day date)
+{
+    const DayOff off = DayOffOn(date);
+    if (off.MovedFrom) {
+        const year_month_day from = date.year() / off.MovedFrom->month() / off.MovedFrom->day();
+        return "выходной (перенос с " + DayOfMonthText(from) + ")";
+    }
+    if (off.WorkingWeekend)
+        return weekday {sys_days {date}} == Saturday ? "рабочая суббота" : "рабочее воскресенье";
+    return {};
+}
+
+namespace {
+
+std::string NotCountedText(year y)
+{
+    return "переносы выходных на " + Number(static_cast<int>(y))
+        + " год по постановлению правительства не учтены";
+}
+
+} // namespace
+
+std::string GuestsText(year_month_day date)
+{
+    std::string text = DayOffText(date);
+    if (text.empty())
+        text = !DayOffOn(date).Off        ? "рабочий день"
+            : PublicHoliday(date).empty() ? "выходной"
+                                          : "выходной, праздничный день";
+    if (!DecreeFor(date.year()))
+        text += "; " + NotCountedText(date.year());
+    return text;
+}
+
+std::string MovesNote(year y)
+{
+    if (const std::optional<std::string_view> decree = DecreeFor(y))
+        return "Выходные перенесены по постановлению Правительства РФ " + std::string(*decree);
+    return "Переносы выходных на " + Number(static_cast<int>(y))
+        + " год по постановлению правительства не учтены";
+}
+
+std::string HolidaysNote()
+{
+    const DecreeYears known = KnownDecreeYears();
+    return "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; выходной, "
+           "совпавший с праздником, переносится по её части второй, переносы по постановлениям "
+           "правительства учтены на "
+        + Number(static_cast<int>(known.First)) + "–" + Number(static_cast<int>(known.Last))
+        + " годы.";
+}
+
 std::string_view BeautifulDate(year_month_day date)
 {
-    const std::string digits = ZeroPadded(static_cast<unsigned>(date.day()), 2)
-        + ZeroPadded(static_cast<unsigned>(date.month()), 2)
-        + ZeroPadded(static_cast<int>(date.year()), 4);
+    const auto dayNumber = static_cast<unsigned>(date.day());
+    const auto monthNumber = static_cast<unsigned>(date.month());
+    const int yearNumber = static_cast<int>(date.year());
+    const std::string digits
+        = ZeroPadded(dayNumber, 2) + ZeroPadded(monthNumber, 2) + ZeroPadded(yearNumber, 4);
     const auto half = static_cast<std::ptrdiff_t>(digits.size() / 2);
     if (std::equal(digits.begin(), digits.begin() + half, digits.rbegin()))
         return "зеркальная дата";
-    if (static_cast<unsigned>(date.day()) == static_cast<unsigned>(date.month()))
+    const bool asTheYear = static_cast<int>(dayNumber) == yearNumber % 100
+        && static_cast<int>(monthNumber) == yearNumber % 10;
+    std::bitset<10> figures;
+    for (const char c : digits)
+        figures.set(static_cast<std::size_t>(c - '0'));
+    const bool twoFigures = figures.count() <= 2;
+    if (dayNumber == monthNumber || asTheYear || twoFigures)
         return "красивая дата";
     return {};
+}
+
+std::string CrowdedText(year_month_day date)
+{
+    const std::string_view beautiful = BeautifulDate(date);
+    if (beautiful.empty())
+        return {};
+    const year_month_day opens = RegistryTermFor(date).Earliest;
+    const std::string from = InRange(opens) ? " (с " + TypedDateText(opens) + ")" : "";
+    return std::string(beautiful)
+        + ": много желающих — заявления на неё подают в первое же утро, когда это можно" + from
+        + ", и в сам день ЗАГС может быть переполнен";
 }
 
 MoonDay MoonAtThePlace(year_month_day date, const Setting &setting)
@@ -165,14 +242,26 @@ MoonDay MoonAtThePlace(year_month_day date, const Setting &setting)
     return MoonOn(date, setting.Offset, setting.Place.Where);
 }
 
-std::string MoonDateText(year_month_day date, const Setting &setting)
+SunDay SunAtThePlace(year_month_day date, const Setting &setting)
 {
-    return DateText(date) + ", " + MoonText(MoonAtThePlace(date, setting));
+    return SunOn(date, setting.Offset, setting.Place.Where);
 }
 
-std::string ChurchMoonDateText(year_month_day date, const Setting &setting)
+std::string SkyText(const MoonDay &moon, const SunDay &sun)
 {
-    return ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting));
+    return MoonText(moon) + ", " + SunText(sun);
+}
+
+std::string SkyDateText(year_month_day date, const Setting &setting)
+{
+    return DateText(date) + ", "
+        + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
+}
+
+std::string ChurchSkyDateText(year_month_day date, const Setting &setting)
+{
+    return ChurchDateText(date) + ", "
+        + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
 }
 
 std::string ChurchDateText(year_month_day date)
@@ -257,8 +346,8 @@ CalendarEvent EventOf(const CalcState &couple, const Setting &setting, year_mont
     return {EventUid(CoupleDigits(couple), date),
             date,
             std::move(summary),
-            ChurchDateText(date) + ", " + MoonText(MoonAtThePlace(date, setting)) + " ("
-                + LocalTimeText(setting.Place) + "). " + facts + AboutCouple(couple),
+            ChurchSkyDateText(date, setting) + " (" + LocalTimeText(setting.Place) + "). " + facts
+                + AboutCouple(couple),
             {}};
 }
 

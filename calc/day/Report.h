@@ -34,26 +34,54 @@ std::vector<FavourableLine> FavourableLines(const CalcState &couple, const Setti
 std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &couple,
                                                          const Setting &setting);
 
-// "3 июля 2027 г., суббота", and the public holiday when there is one: "8 марта 2028 г.,
-// среда, Международный женский день".
+// "3 июля 2027 г., суббота", and the public holiday or the moved day off when there is one:
+// "8 марта 2028 г., среда, Международный женский день", "3 мая 2027 г., понедельник, выходной
+// (перенос с 1 мая)".
 std::string DateText(std::chrono::year_month_day date);
 
-// "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021), else
-// "красивая дата" when the day's number is the month's (07.07.2027), else nothing. Every date's
-// text gives it, after the holiday.
+// "выходной (перенос с 1 мая)" for a day off moved to the date, "рабочая суббота" for a weekend
+// day made a working one, else nothing.
+std::string DayOffText(std::chrono::year_month_day date);
+
+// What the day is for the guests: "рабочий день", "выходной", "выходной, праздничный день",
+// "выходной (перенос с 1 мая)" or "рабочая суббота", and in a year whose decree is not known
+// here, that its moves are not counted: "...; переносы выходных на 2027 год по постановлению
+// правительства не учтены".
+std::string GuestsText(std::chrono::year_month_day date);
+
+// Whose decree moved the year's days off: "Выходные перенесены по постановлению Правительства
+// РФ от 24.09.2025 № 1466", or "Переносы выходных на 2027 год по постановлению правительства не
+// учтены"; and for all years, what the days off rest on, with the decrees' years.
+std::string MovesNote(std::chrono::year year);
+std::string HolidaysNote();
+
+// "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021); else
+// "красивая дата" when the day's number is the month's (07.07.2027), when it is the year's last
+// two digits and the month its last one (26.06.2026), or when the eight digits are of two
+// figures at most (20.02.2020); else nothing. Every date's text gives it, after the holiday.
 std::string_view BeautifulDate(std::chrono::year_month_day date);
+
+// For a beautiful date, that it will be crowded, with the first day to file for it:
+// "красивая дата: много желающих — заявления на неё подают в первое же утро, когда это можно
+// (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; else nothing.
+std::string CrowdedText(std::chrono::year_month_day date);
 
 // The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
 // суббота, венчание не совершается (Петров пост)".
 std::string ChurchDateText(std::chrono::year_month_day date);
 
-// The Moon of a local day at the setting's place, in its local time.
+// The Moon and the Sun of a local day at the setting's place, in its local time.
 MoonDay MoonAtThePlace(std::chrono::year_month_day date, const Setting &setting);
+SunDay SunAtThePlace(std::chrono::year_month_day date, const Setting &setting);
 
-// DateText and ChurchDateText followed by the Moon of that day at the setting's place and in its
-// local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце, восход 14:22, ...".
-std::string MoonDateText(std::chrono::year_month_day date, const Setting &setting);
-std::string ChurchMoonDateText(std::chrono::year_month_day date, const Setting &setting);
+// The Moon's text and the Sun's: "убывающая луна, 33 %, ..., Солнце: восход 04:46, ...".
+std::string SkyText(const MoonDay &moon, const SunDay &sun);
+
+// DateText and ChurchDateText followed by the Moon and the Sun of that day at the setting's
+// place and in its local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце,
+// восход 14:22, ..., Солнце: восход 04:46, ...".
+std::string SkyDateText(std::chrono::year_month_day date, const Setting &setting);
+std::string ChurchSkyDateText(std::chrono::year_month_day date, const Setting &setting);
 
 using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 

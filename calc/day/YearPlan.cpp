@@ -1,9 +1,9 @@
 #include "YearPlan.h"
 
 #include "ChurchCalendar.h"
-#include "MoonTexts.h"
-#include "PublicHolidays.h"
+#include "DaysOff.h"
 #include "Report.h"
+#include "SkyTexts.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ namespace {
 using namespace std::chrono;
 
 PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable,
-                  const std::vector<MoonDay> &moon)
+                  const std::vector<MoonDay> &moon, const std::vector<SunDay> &sun)
 {
     PlanMonth plan;
     const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
@@ -28,28 +28,33 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
         const year_month_day date = yearMonth / day {d};
         plan.Days.push_back(
             PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date),
-                      moon.at(first + d - 1)));
+                      moon.at(first + d - 1), sun.at(first + d - 1)));
     }
     return plan;
 }
 
 } // namespace
 
-PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon)
+PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon, const SunDay &sun)
 {
-    const weekday dayOfWeek {sys_days {date}};
     PlanDay day;
     day.Date = date;
     day.Favourable = favourable;
     day.WeddingBan = WeddingBan(date);
     day.ChurchWedding = favourable && !day.WeddingBan;
-    day.Red = dayOfWeek == Saturday || dayOfWeek == Sunday || !PublicHoliday(date).empty();
+    day.Red = DayOffOn(date).Off;
     day.Moon = moon;
+    day.Sun = sun;
     const std::string text = DateText(date);
     day.ChurchText = text + ChurchStatusText(day.WeddingBan);
     day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + day.ChurchText + ", "
-        + MoonText(moon);
+        + SkyText(moon, sun);
     return day;
+}
+
+std::string NotShownNote(year y)
+{
+    return MovesNote(y) + ". " + kNotShownNote;
 }
 
 Setting PlanningFor(const Setting &setting, std::optional<year> chosen)
@@ -92,11 +97,13 @@ YearPlan PlanYear(const CalcState &couple, const Setting &setting, year planned)
         (sys_days {(planned + years {1}) / January / 1} - sys_days {newYear}).count());
     const std::vector<MoonDay> moon
         = MoonDays(newYear, length, setting.Offset, setting.Place.Where);
+    const std::vector<SunDay> sun = SunDays(newYear, length, setting.Offset, setting.Place.Where);
     for (unsigned m = 1; m <= 12; ++m)
-        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon);
+        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon, sun);
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";
     for (const year_month_day date : favourable)
         plan.Favourable.push_back(ChurchDateText(date));
+    plan.NotShown = NotShownNote(planned);
     return plan;
 }
 

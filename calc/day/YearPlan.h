@@ -21,14 +21,16 @@ struct PlanDay
     // celebrates weddings.
     bool Favourable = false;
     bool ChurchWedding = false;
-    // Printed red, as a Russian wall calendar prints Saturdays, Sundays and public holidays.
+    // Printed red, as a Russian wall calendar prints the days off: Saturdays and Sundays that are
+    // not made working days, public holidays and the days off moved from them.
     bool Red = false;
     // Why the Church does not celebrate weddings that day, if it does not.
     std::optional<std::string> WeddingBan;
-    // The Moon that day.
+    // The Moon and the Sun that day.
     MoonDay Moon;
-    // The day as --church writes it; and so followed by the Moon, said to be favourable first
-    // when it is, as the calendar tells it.
+    SunDay Sun;
+    // The day as --church writes it; and so followed by the Moon and the Sun, said to be
+    // favourable first when it is, as the calendar tells it.
     std::string ChurchText;
     std::string Text;
 };
@@ -53,10 +55,17 @@ struct YearPlan
     std::array<PlanMonth, 12> Months;
     std::string ListHeading;
     std::vector<std::string> Favourable;
+    // What the calendar does not show, and what its days off rest on.
+    std::string NotShown;
 };
 
 // A day of the calendar, marked as one of the couple's favourable days or not.
-PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon);
+PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon,
+                  const SunDay &sun);
+
+// "Выходные перенесены по постановлению Правительства РФ от 24.09.2025 № 1466. Престольные
+// праздники храмов не показаны: уточните дату венчания в своём храме."
+std::string NotShownNote(std::chrono::year year);
 
 // The setting with `chosen` as the year the couple plans for, or without one; and the couple
 // calculated again for the setting's wedding year.

@@ -33,8 +33,7 @@ inline constexpr const char *kRedLegend = "выходные и празднич�
 inline constexpr const char *kShortlistLegend = "дни из моего списка";
 inline constexpr const char *kShortlistedDayPrefix = "В моём списке. ";
 inline constexpr const char *kNotShownNote
-    = "Переносы выходных дней, которые устанавливаются каждый год, и престольные праздники "
-      "храмов не показаны: уточните дату венчания в своём храме.";
+    = "Престольные праздники храмов не показаны: уточните дату венчания в своём храме.";
 
 // The phases' names, and the marks that a calendar gives their days.
 inline constexpr std::array<const char *, 4> kPhaseNames {"новолуние", "первая четверть",
@@ -47,11 +46,6 @@ inline constexpr std::array<const char *, 4> kPhaseSymbolsOnDark {"○", "◑", 
 // Said once wherever the Church's days are shown.
 inline constexpr const char *kParishNote
     = "Престольные праздники храмов не учтены: уточните дату венчания в своём храме.";
-
-// Said once wherever the holidays are explained.
-inline constexpr const char *kHolidaysNote
-    = "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; переносы "
-      "выходных дней, которые устанавливаются каждый год, не учтены.";
 
 // What every word on the registry office's term ends with.
 inline constexpr const char *kAskYourOffice = "сроки и свободное время уточните в своём ЗАГСе";

@@ -225,6 +225,7 @@ export function renderYear(root, answer, texts) {
   shownYears.set(root, answer);
   writeMonths(root, answer);
   markCurrent(months, currentDayOf(months, answer));
+  root.querySelector(".not-shown").textContent = answer.notShown;
   root.querySelector(".place-note").textContent = answer.place.note;
   root.querySelector(".list-heading").textContent = answer.listHeading;
   root.querySelector(".list").replaceChildren(...answer.list.map((row) => element("li", {}, row)));

@@ -1,8 +1,9 @@
-#include "MoonTexts.h"
+#include "SkyTexts.h"
 
 #include "Digits.h"
 
 #include <array>
+#include <vector>
 
 namespace ladovir {
 
@@ -74,14 +75,45 @@ std::string MoonText(const MoonDay &moon)
         + MoonSignText(moon.Sign) + ", " + MoonHorizonText(moon) + ", " + LunarDayText(moon);
 }
 
+std::string SunTimesText(const SunDay &sun)
+{
+    const auto at = [](const std::optional<std::chrono::minutes> &time) {
+        return ClockText(*time % std::chrono::days {1});
+    };
+    std::vector<std::string> parts;
+    if (sun.Rise)
+        parts.push_back("восход " + at(sun.Rise));
+    else if (sun.AllDay == SunDay::Whole::Down)
+        parts.emplace_back("не восходит");
+    if (sun.Set)
+        parts.push_back("заход " + at(sun.Set));
+    else if (sun.AllDay == SunDay::Whole::Up)
+        parts.emplace_back("не заходит");
+    if (sun.GoldenHour)
+        parts.push_back("золотой час с " + at(sun.GoldenHour));
+    if (sun.Dusk)
+        parts.push_back("темнеет в " + at(sun.Dusk));
+    else if (sun.AllDay != SunDay::Whole::Down)
+        parts.emplace_back("не темнеет");
+    std::string text;
+    for (const std::string &part : parts)
+        text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+
+std::string SunText(const SunDay &sun)
+{
+    return "Солнце: " + SunTimesText(sun);
+}
+
 std::string LocalTimeText(const Place &place)
 {
     return place.Name + ", местное время";
 }
 
-std::string MoonTimesNote(const Place &place)
+std::string SkyTimesNote(const Place &place)
 {
-    return "Восход и заход Луны и лунные дни: " + LocalTimeText(place) + ".";
+    return "Восход, заход и лунные дни: " + LocalTimeText(place) + ".";
 }
 
 } // namespace ladovir

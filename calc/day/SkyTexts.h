@@ -8,7 +8,7 @@
 
 namespace ladovir {
 
-// The Moon in Russian words.
+// The Moon and the Sun in Russian words.
 
 // "новолуние в 06:01", "первая четверть в 14:20", ..., or "растущая луна", "убывающая луна";
 // the time of a principal phase alone, "06:01".
@@ -27,9 +27,14 @@ std::string LunarDayText(const MoonDay &moon);
 // "убывающая луна, 33 %, Луна в Тельце, восход 14:22, заход 01:10, 9-й лунный день, с 14:22 —
 // 10-й".
 std::string MoonText(const MoonDay &moon);
+// "восход 04:46, заход 22:36, золотой час с 21:06, темнеет в 00:09"; "не заходит" and "не
+// восходит" through polar day and night, "не темнеет" in white nights. Dawn is the JSON's. And
+// among other facts, "Солнце: восход 04:46, ...".
+std::string SunTimesText(const SunDay &sun);
+std::string SunText(const SunDay &sun);
 // Where the times are told, said once beside them: "Москва, местное время"; and as a calendar
-// of days says it below them: "Восход и заход Луны и лунные дни: Москва, местное время.".
+// of days says it below them: "Восход, заход и лунные дни: Москва, местное время.".
 std::string LocalTimeText(const Place &place);
-std::string MoonTimesNote(const Place &place);
+std::string SkyTimesNote(const Place &place);
 
 } // namespace ladovir
