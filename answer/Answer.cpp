@@ -4,6 +4,7 @@
 #include "ChurchCalendar.h"
 #include "DayCard.h"
 #include "Digits.h"
+#include "Explanation.h"
 #include "Input.h"
 #include "Palette.h"
 #include "Product.h"
@@ -409,15 +410,44 @@ std::string AnswerJson(const CalcState &couple, const Setting &setting)
     return AnswerObject(couple, setting).dump();
 }
 
-std::string CardsJson(const Setting &setting, const std::vector<year_month_day> &dates,
-                      const CalcState *couple)
+namespace {
+
+Json CardsObject(const Setting &setting, const std::vector<year_month_day> &dates,
+                 const CalcState *couple)
 {
     Json answer = couple != nullptr ? AnswerObject(*couple, setting) : PlacedObject(setting);
     Json days = Json::array();
     for (const year_month_day date : dates)
         days.push_back(CardJson(CardOf(setting, date, couple)));
     answer["days"] = std::move(days);
+    return answer;
+}
+
+} // namespace
+
+std::string CardsJson(const Setting &setting, const std::vector<year_month_day> &dates,
+                      const CalcState *couple)
+{
+    return CardsObject(setting, dates, couple).dump();
+}
+
+std::string FoundJson(const CalcState &couple, const Setting &setting, const FindSpan &span,
+                      const Found &found)
+{
+    Json answer = CardsObject(setting, found.Days, &couple);
+    answer["found"] = {{"from", static_cast<int>(span.From)},
+                       {"to", static_cast<int>(span.To)},
+                       {"count", found.Days.size()},
+                       {"text", found.Text}};
     return answer.dump();
+}
+
+std::string ExplanationJson(const CalcState &couple)
+{
+    Json steps = Json::array();
+    for (const ExplainedStep &step : ExplanationOf(couple))
+        steps.push_back({{"heading", step.Heading}, {"text", step.Text}});
+    return Json {{"title", kExplanationTitle}, {"steps", std::move(steps)}}.dump();
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalcState.h"
+#include "Finder.h"
 #include "Setting.h"
 
 #include <optional>
@@ -19,6 +20,15 @@ std::string AnswerJson(const CalcState &couple, const Setting &setting);
 // "days", one card a date; without (null), "version", "place" and "days".
 std::string CardsJson(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates,
                       const CalcState *couple);
+
+// The days the finder found over `span` (FindDays) as one JSON object: AnswerJson's object,
+// "days", a card each, and "found": the span's "from" and "to" years, the "count" and the
+// search's "text".
+std::string FoundJson(const CalcState &couple, const Setting &setting, const FindSpan &span,
+                      const Found &found);
+
+// «Как это считается» for the couple: "title" and "steps", each a "heading" and its "text".
+std::string ExplanationJson(const CalcState &couple);
 
 // For two dates of birth as a person types them, the page's lighter forms of AnswerJson's
 // object for today's date from `today`; or, when anything is wrong, an object with "errors"

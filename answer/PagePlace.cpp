@@ -26,9 +26,7 @@ Json LabelsJson(const std::vector<City> &cities)
 void PagePlace::SetZones(std::string_view zones, std::string_view names, std::string_view links,
                          std::string_view zone)
 {
-    const std::optional<Place> city = PrincipalCityIn(zones, zone, names, links);
-    BrowserHasPlace = city.has_value();
-    Browser = city.value_or(DefaultPlace());
+    Browser = PrincipalCityIn(zones, zone, names, links).value_or(DefaultPlace());
 }
 
 std::string PagePlace::Choose(std::string_view text)

@@ -29,12 +29,9 @@ public:
     [[nodiscard]] std::string Suggestions(std::string_view text) const;
 
     [[nodiscard]] const Place &Where() const { return Chosen ? *Chosen : Browser; }
-    // Whether the place's times are the browser's own clock's rather than its zone's.
-    [[nodiscard]] bool OnTheBrowsersClock() const { return !Chosen && BrowserHasPlace; }
 
 private:
     Place Browser = DefaultPlace();
-    bool BrowserHasPlace = false;
     std::optional<Place> Chosen;
     std::string CityTable;
 };

@@ -4,6 +4,8 @@
 #include "CalcState.h"
 #include "ChurchCalendar.h"
 #include "DayCard.h"
+#include "Explanation.h"
+#include "Finder.h"
 #include "Input.h"
 #include "PlaceTexts.h"
 #include "Places.h"
@@ -81,8 +83,10 @@ public:
                            "Без параметров открывает окно программы.\n\n%1\n%2\n%3")
                 .arg(QString::fromStdString(HolidaysNote()), QString::fromUtf8(kParishNote),
                      QString::fromUtf8(kCityListCredit)));
-        Parser.addOptions(
-            {Help, Version, Bride, Groom, Date, Year, Dates, Church, Moon, Place, Json, Ics, Pdf});
+        Parser.addOptions({Help,  Version,    Bride,      Groom,      Date,    Year,
+                           Dates, Church,     Moon,       Place,      Json,    Ics,
+                           Pdf,   Find,       From,       To,         Weekday, DayOff,
+                           Month, NotCrowded, FilingOpen, NotTooLate, Explain});
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -95,8 +99,9 @@ public:
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
         const std::initializer_list<const QCommandLineOption *> ours {
-            &Help,   &Version, &Bride, &Groom, &Date, &Year, &Dates,
-            &Church, &Moon,    &Place, &Json,  &Ics,  &Pdf};
+            &Help,    &Version, &Bride, &Groom,      &Date,       &Year,       &Dates,  &Church,
+            &Moon,    &Place,   &Json,  &Ics,        &Pdf,        &Find,       &From,   &To,
+            &Weekday, &DayOff,  &Month, &NotCrowded, &FilingOpen, &NotTooLate, &Explain};
         return std::ranges::any_of(ours,
                                    [this](const auto *option) { return Parser.isSet(*option); });
     }
@@ -123,7 +128,10 @@ private:
     bool ReadChosenYear(Setting &setting) const;
     bool ReadPlace(Setting &setting) const;
     std::optional<PlaceAndClock> ChosenCity(const QString &text) const;
-    int SaveFiles(const CalcState &couple, const Setting &setting) const;
+    int SaveFiles(const CalcState &couple, const Setting &setting, const Found *found) const;
+    std::optional<FindSpan> ReadSpan(const Setting &setting) const;
+    std::optional<FindFilter> ReadFilter() const;
+    int FindAnswer(const CalcState &couple, const Setting &setting) const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -186,6 +194,43 @@ private:
         QStringLiteral("Сохранить календарь года с благоприятными днями на страницу PDF (A4): "
                        "с --year — этого года, без него — года ближайшего благоприятного дня."),
         QStringLiteral("ФАЙЛ")};
+    const QCommandLineOption Find {
+        QStringLiteral("find"),
+        QStringLiteral("Подобрать дату: все благоприятные дни пары за несколько лет (без --from "
+                       "и --to — с сегодняшнего дня на пять лет), по дню в строке со всеми его "
+                       "фактами; с --json — карточки дней, с --ics — файл календаря с ними. "
+                       "Условия ниже можно сочетать; --church — только дни венчания.")};
+    const QCommandLineOption From {QStringLiteral("from"),
+                                   QStringLiteral("С --find: первый год поиска, от 1 до 9999."),
+                                   QStringLiteral("ГГГГ")};
+    const QCommandLineOption To {QStringLiteral("to"),
+                                 QStringLiteral("С --find: последний год поиска, от 1 до 9999."),
+                                 QStringLiteral("ГГГГ")};
+    const QCommandLineOption Weekday {
+        QStringLiteral("weekday"),
+        QStringLiteral("С --find: только этот день недели: пн, вт, ср, чт, пт, сб или вс. Можно "
+                       "указать несколько раз."),
+        QStringLiteral("ДН")};
+    const QCommandLineOption DayOff {QStringLiteral("day-off"),
+                                     QStringLiteral("С --find: только выходные дни для гостей.")};
+    const QCommandLineOption Month {
+        QStringLiteral("month"),
+        QStringLiteral("С --find: только этот месяц (июль или 7) или время года (зима, весна, "
+                       "лето, осень). Можно указать несколько раз."),
+        QStringLiteral("МЕСЯЦ")};
+    const QCommandLineOption NotCrowded {
+        QStringLiteral("not-crowded"),
+        QStringLiteral("С --find: без красивых дат, на которые много желающих.")};
+    const QCommandLineOption FilingOpen {
+        QStringLiteral("filing-open"),
+        QStringLiteral("С --find: только дни, заявление на которые ЗАГС принимает уже сейчас.")};
+    const QCommandLineOption NotTooLate {
+        QStringLiteral("not-too-late"),
+        QStringLiteral("С --find: только дни, заявление на которые подать ещё не поздно.")};
+    const QCommandLineOption Explain {
+        QStringLiteral("explain"),
+        QStringLiteral("Как это считается: откуда у пары её числа, месяцы и дни, и на чём "
+                       "основаны остальные факты.")};
 };
 
 // Why standard output first failed, if it did.
@@ -328,7 +373,7 @@ bool ToStandardOutput(const QString &name)
 // The calendar file and the page, when asked for: 0 once each is written whole, or
 // kCannotWrite after saying which could not be, and which was written before it. A calendar
 // without a day is not written at all.
-int Arguments::SaveFiles(const CalcState &couple, const Setting &setting) const
+int Arguments::SaveFiles(const CalcState &couple, const Setting &setting, const Found *found) const
 {
     const auto save = [](const QString &name, const QByteArray &data) {
         if (!ToStandardOutput(name))
@@ -339,7 +384,9 @@ int Arguments::SaveFiles(const CalcState &couple, const Setting &setting) const
     QString saved;
     if (Parser.isSet(Ics)) {
         const QString name = Parser.value(Ics);
-        const std::vector<CalendarEvent> events = CalendarEvents(couple, setting);
+        const std::vector<CalendarEvent> events = found != nullptr
+            ? ShortlistEvents(couple, setting, found->Days)
+            : CalendarEvents(couple, setting);
         if (events.empty()) {
             Print(stderr,
                   QStringLiteral("ladovir: Файл календаря «%1» не сохранён: %2.\n")
@@ -364,6 +411,106 @@ int Arguments::SaveFiles(const CalcState &couple, const Setting &setting) const
             return kCannotWrite;
         }
     }
+    return 0;
+}
+
+// The years to search, or nothing after saying what is wrong with them: from today for five
+// years, or from --from for five, or to --to from this year.
+std::optional<FindSpan> Arguments::ReadSpan(const Setting &setting) const
+{
+    FindSpan span = DefaultSpan(setting);
+    const auto read = [this](const QCommandLineOption &option) -> std::optional<std::chrono::year> {
+        const QString text = Parser.value(option);
+        const YearReading reading = ReadYear(text.toStdString());
+        if (!reading.Year)
+            Fail(QStringLiteral("--%1 «%2»: %3.")
+                     .arg(option.names().constFirst(), text,
+                          QString::fromStdString(YearProblemText(reading))));
+        return reading.Year;
+    };
+    if (Parser.isSet(From)) {
+        const std::optional<std::chrono::year> from = read(From);
+        if (!from)
+            return std::nullopt;
+        span = {*from, std::min(*from + std::chrono::years {4}, kLastYear), std::nullopt,
+                std::nullopt};
+    }
+    if (Parser.isSet(To)) {
+        const std::optional<std::chrono::year> to = read(To);
+        if (!to)
+            return std::nullopt;
+        span.To = *to;
+    }
+    if (span.To < span.From) {
+        Fail(QStringLiteral("--to %1 раньше начала поиска, %2 года.")
+                 .arg(static_cast<int>(span.To))
+                 .arg(static_cast<int>(span.From)));
+        return std::nullopt;
+    }
+    return span;
+}
+
+// The conditions asked for, or nothing after saying which cannot be read.
+std::optional<FindFilter> Arguments::ReadFilter() const
+{
+    FindFilter filter;
+    for (const QString &text : Parser.values(Weekday)) {
+        const std::optional<std::chrono::weekday> day = WeekdayNamed(text.toStdString());
+        if (!day) {
+            Fail(QStringLiteral("--weekday «%1»: нужен день недели: пн, вт, ср, чт, пт, сб или вс.")
+                     .arg(text));
+            return std::nullopt;
+        }
+        filter.Weekdays.push_back(*day);
+    }
+    for (const QString &text : Parser.values(Month)) {
+        const std::optional<std::vector<std::chrono::month>> months
+            = MonthsNamed(text.toStdString());
+        if (!months) {
+            Fail(QStringLiteral("--month «%1»: нужен месяц (июль или 7) или время года: зима, "
+                                "весна, лето или осень.")
+                     .arg(text));
+            return std::nullopt;
+        }
+        filter.Months.insert(filter.Months.end(), months->begin(), months->end());
+    }
+    if (Parser.isSet(FilingOpen) && Parser.isSet(NotTooLate)) {
+        Fail(QStringLiteral("--filing-open и --not-too-late вместе не нужны: --filing-open уже "
+                            "значит, что подать не поздно."));
+        return std::nullopt;
+    }
+    filter.ChurchWeds = Parser.isSet(Church);
+    filter.DayOff = Parser.isSet(DayOff);
+    filter.NotCrowded = Parser.isSet(NotCrowded);
+    filter.Term = Parser.isSet(FilingOpen) ? FindFilter::Filing::Open
+        : Parser.isSet(NotTooLate)         ? FindFilter::Filing::NotClosed
+                                           : FindFilter::Filing::Any;
+    return filter;
+}
+
+// The days found, a line each with every fact of its card, and what the search found; or
+// their cards as JSON; and the calendar file of them when asked for.
+int Arguments::FindAnswer(const CalcState &couple, const Setting &setting) const
+{
+    const std::optional<FindSpan> span = ReadSpan(setting);
+    if (!span)
+        return kBadArguments;
+    const std::optional<FindFilter> filter = ReadFilter();
+    if (!filter)
+        return kBadArguments;
+    const Found found = FindDays(couple, setting, *span, *filter);
+    if (const int saved = SaveFiles(couple, setting, &found); saved != 0)
+        return saved;
+    if (Parser.isSet(Ics) && ToStandardOutput(Parser.value(Ics)))
+        return 0;
+    if (Parser.isSet(Json)) {
+        Print(stdout, QString::fromStdString(FoundJson(couple, setting, *span, found) + "\n"));
+        return 0;
+    }
+    for (const std::chrono::year_month_day date : found.Days)
+        Print(stdout, QString::fromStdString(CardLineText(CardOf(setting, date, &couple)) + "\n"));
+    Print(stdout,
+          QString::fromStdString(found.Text + ".\n" + LocalTimeText(setting.Place) + ".\n"));
     return 0;
 }
 
@@ -430,7 +577,8 @@ int Arguments::Answer() const
                 QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
         }
         // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option : {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf})
+        for (const QCommandLineOption *option :
+             {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf, &From, &To, &Weekday, &Month})
             if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
                 return Fail(QStringLiteral("после «%1» нужно значение: %2.")
                                 .arg(Given.constLast(), option->valueName()));
@@ -474,7 +622,28 @@ int Arguments::Answer() const
         return kBadArguments;
     if (couple)
         state.Calculate(state.BrideDate, state.GroomDate, setting.WeddingYear());
-    if (const int saved = couple ? SaveFiles(state, setting) : 0; saved != 0)
+    if (Parser.isSet(Find)) {
+        for (const QCommandLineOption *option : {&Date, &Year, &Pdf, &Explain})
+            if (Parser.isSet(*option))
+                return Fail(QStringLiteral("--%1 и --find вместе не действуют%2.")
+                                .arg(option->names().constFirst(),
+                                     option == &Year ? QStringLiteral(": годы поиска задают --from "
+                                                                      "и --to")
+                                                     : QString()));
+        return FindAnswer(state, setting);
+    }
+    for (const QCommandLineOption *option :
+         {&From, &To, &Weekday, &DayOff, &Month, &NotCrowded, &FilingOpen, &NotTooLate})
+        if (Parser.isSet(*option))
+            return Fail(QStringLiteral("--%1 действует только с --find.")
+                            .arg(option->names().constFirst()));
+    if (Parser.isSet(Explain)) {
+        Print(stdout,
+              QString::fromStdString(Parser.isSet(Json) ? ExplanationJson(state) + "\n"
+                                                        : ExplanationText(state)));
+        return 0;
+    }
+    if (const int saved = couple ? SaveFiles(state, setting, nullptr) : 0; saved != 0)
         return saved;
     // A file written to standard output is the whole answer there.
     if (std::ranges::any_of(std::initializer_list<const QCommandLineOption *> {&Ics, &Pdf},

@@ -122,6 +122,15 @@ void BM_MoonOfAYear(benchmark::State &bench)
 }
 BENCHMARK(BM_MoonOfAYear)->Unit(benchmark::kMicrosecond);
 
+// A year of the Sun's dawns, rises, golden hours, sets and dusks at one place.
+void BM_SunOfAYear(benchmark::State &bench)
+{
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ladovir::SunDays(2028y / 1 / 1, 366, ladovir::SystemUtcOffset,
+                                                  ladovir::DefaultPlace().Where));
+}
+BENCHMARK(BM_SunOfAYear)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 // A year of the Moon's rises and sets at one place; BM_MoonOfAYear gives the lunar days they

@@ -13,5 +13,8 @@ constexpr year_month_day kGroomDefault = 1982y / 1 / 16;
 // Both born in November: февраль, март, май, август and сентябрь, with the couple's number 9.
 constexpr year_month_day kNovemberBride = 1990y / 11 / 5;
 constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
+// Their lines: июнь, июль, сентябрь, декабрь and январь, number 7.
+constexpr year_month_day kMarchBride = 1990y / 3 / 10;
+constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
 
 } // namespace couples

@@ -424,6 +424,82 @@ class Cards(unittest.TestCase):
                 self.assertIn(message, result.stderr)
 
 
+class Finder(unittest.TestCase):
+    """--find: the couple's favourable days over years as the filters leave them, the same days in
+    the text, the JSON and the calendar file; and --explain."""
+    SPAN = ["--from", "2027", "--to", "2036"]
+
+    def found(self, *extra):
+        result = run([*DEFAULT, "--find", *self.SPAN, *extra, "--json"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return json.loads(result.stdout)
+
+    def test_the_text_the_json_and_the_calendar_file_hold_the_same_days(self):
+        for extra in ([], ["--weekday", "пт", "--weekday", "сб"], ["--church", "--day-off"],
+                      ["--month", "лето", "--not-crowded"]):
+            with self.subTest(extra):
+                answer = self.found(*extra)
+                dates = [day["date"] for day in answer["days"]]
+                self.assertEqual(answer["found"]["count"], len(dates))
+                self.assertEqual((answer["found"]["from"], answer["found"]["to"]), (2027, 2036))
+                lines = run([*DEFAULT, "--find", *self.SPAN, *extra]).stdout.splitlines()
+                self.assertEqual(lines[-2], answer["found"]["text"] + ".")
+                self.assertEqual(lines[-1] + "\n", PLACE_NOTE)
+                self.assertEqual([datetime.datetime.strptime(line[:10], "%d.%m.%Y").date().isoformat()
+                                  for line in lines[:-2]], dates)
+                for line, day in zip(lines, answer["days"]):
+                    self.assertIn(f"День: {day['text']}; ", line)
+                calendar_file = run([*DEFAULT, "--find", *self.SPAN, *extra, "--ics", "-"]).stdout
+                events = icalendar.Calendar.from_ical(calendar_file).walk("VEVENT")
+                weddings = [event.decoded("DTSTART").isoformat() for event in events
+                            if not str(event["UID"]).endswith("-zags@zvezdoslov.example")]
+                self.assertEqual(weddings, dates)
+
+    def test_each_filter_narrows_the_days_as_their_facts_say(self):
+        every = self.found()["days"]
+        cases = {
+            ("--weekday", "сб"): lambda day: day["text"].split(", ")[1] == "суббота",
+            ("--church",): lambda day: day["church"]["wedding"],
+            ("--day-off",): lambda day: day["red"],
+            ("--month", "7"): lambda day: day["date"][5:7] == "07",
+            ("--not-crowded",): lambda day: day["beautiful"] is None,
+        }
+        for extra, wanted in cases.items():
+            with self.subTest(extra):
+                self.assertEqual([day["date"] for day in self.found(*extra)["days"]],
+                                 [day["date"] for day in every if wanted(day)])
+
+    def test_none_found_says_what_to_relax(self):
+        answer = self.found("--weekday", "сб", "--church")
+        self.assertEqual(answer["days"], [])
+        self.assertTrue(answer["found"]["text"].startswith("Ни одной субботы за 10 лет; "),
+                        answer["found"]["text"])
+        self.assertIn("без условия «венчание совершается»", answer["found"]["text"])
+
+    def test_bad_filters_are_said(self):
+        for arguments, message in [
+            (["--find", "--weekday", "суббота"], "--weekday «суббота»: нужен день недели"),
+            (["--find", "--month", "13"], "--month «13»: нужен месяц"),
+            (["--find", "--from", "2031", "--to", "2027"], "--to 2027 раньше начала поиска, 2031 года."),
+            (["--find", "--from", "10000"], "--from «10000»: "),
+            (["--weekday", "сб"], "--weekday действует только с --find."),
+            (["--find", "--year", "2027"], "--year и --find вместе не действуют"),
+            (["--find", "--filing-open", "--not-too-late"], "вместе не нужны"),
+        ]:
+            with self.subTest(arguments):
+                result = run([*DEFAULT, *arguments])
+                self.assertEqual((result.returncode, result.stdout), (2, ""))
+                self.assertIn(message, result.stderr)
+
+    def test_the_explanation_as_text_and_as_json(self):
+        text = run([*DEFAULT, "--explain"]).stdout
+        explained = json.loads(run([*DEFAULT, "--explain", "--json"]).stdout)
+        self.assertEqual(explained["title"], "Как это считается")
+        self.assertEqual(text, "Как это считается\n" + "".join(
+            f"\n{step['heading']}\n{step['text']}\n" for step in explained["steps"]))
+        self.assertIn("2 + 1 = 3", explained["steps"][1]["text"])
+
+
 class WindowOptions(unittest.TestCase):
     def test_qt_options_open_the_window(self):
         # Offscreen, so that no display is needed: the program keeps running with its window.

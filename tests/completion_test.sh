@@ -11,7 +11,7 @@ touch "$work/files/свадьба.ics" "$work/files/ladovir-2027.pdf" "$work/fil
 
 # The long options that --help lists, in its order.
 help_options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
-    | grep -oE '^  (-[a-z], )?--[a-z]+' | grep -oE -- '--[a-z]+' | sort | tr '\n' ' ')
+    | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort | tr '\n' ' ')
 
 XDG_DATA_DIRS=$work/share HELP_OPTIONS=$help_options bash --norc --noprofile -c '
 set -u
@@ -48,6 +48,10 @@ complete_line "ladovir --bride 19.09.1981 --groom "
 expect "the date of the groom likewise" " ДД.ММ.ГГГГ "
 complete_line "ladovir --year "
 expect "a year: its form as a hint" " ГГГГ "
+complete_line "ladovir --find --weekday с"
+expect "a day of the week by its start" "сб ср "
+complete_line "ladovir --find --month ле"
+expect "a season by its start" "лето "
 cd "$0/files"
 complete_line "ladovir --ics "
 expect "calendar files and folders after --ics" "папка свадьба.ics "

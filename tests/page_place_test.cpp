@@ -16,18 +16,15 @@ TEST(PagePlace, TheBrowsersZoneThenAChosenCityThenTheBrowsersAgain)
 {
     ladovir::PagePlace place;
     EXPECT_EQ(place.Where().Name, ladovir::DefaultPlace().Name);
-    EXPECT_FALSE(place.OnTheBrowsersClock());
 
     place.SetZones(kZones, kNames, {}, "Asia/Novosibirsk");
     place.SetCities(std::string(city_rows::kList));
     EXPECT_EQ(place.Where().Name, "Новосибирск");
-    EXPECT_TRUE(place.OnTheBrowsersClock());
 
     const auto chosen = nlohmann::json::parse(place.Choose("Киров, Калужская"));
     EXPECT_EQ(chosen["outcome"], "found");
     EXPECT_EQ(chosen["cities"], nlohmann::json::array({city_rows::kKirovKaluga}));
     EXPECT_EQ(place.Where().Zone, "Europe/Moscow");
-    EXPECT_FALSE(place.OnTheBrowsersClock());
 
     // Several of one name, or none: the place stays, and the field is told why.
     const auto several = nlohmann::json::parse(place.Choose("Березовский"));
@@ -39,7 +36,6 @@ TEST(PagePlace, TheBrowsersZoneThenAChosenCityThenTheBrowsersAgain)
 
     EXPECT_EQ(nlohmann::json::parse(place.Choose("  "))["outcome"], "found");
     EXPECT_EQ(place.Where().Name, "Новосибирск");
-    EXPECT_TRUE(place.OnTheBrowsersClock());
 }
 
 TEST(PagePlace, AZoneWithoutACityIsMoscowsTime)
@@ -47,7 +43,6 @@ TEST(PagePlace, AZoneWithoutACityIsMoscowsTime)
     ladovir::PagePlace place;
     place.SetZones(kZones, kNames, {}, "Etc/UTC");
     EXPECT_EQ(place.Where().Zone, ladovir::DefaultPlace().Zone);
-    EXPECT_FALSE(place.OnTheBrowsersClock());
 }
 
 TEST(PagePlace, SuggestsFromTheList)

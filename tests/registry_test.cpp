@@ -1,5 +1,6 @@
 // The registry office's term: a table of cases at the months' ends and the years' ends, and
 // every wedding date of seven years against the law's counting written here on its own.
+#include "CivilMonths.h"
 #include "Registry.h"
 
 #include <gtest/gtest.h>
@@ -31,20 +32,7 @@ TEST_P(RegistryTerm, TwelveMonthsToOneMonthBefore)
     EXPECT_EQ(term.Latest, GetParam().Latest);
 }
 
-// A term of months as the Civil Code counts it (article 192, part 3), written here on its own:
-// the same day of the month `count` months on, or that month's last day where it has none.
-year_month_day PlusMonths(year_month_day from, int count)
-{
-    const int index
-        = static_cast<int>(from.year()) * 12 + static_cast<int>(unsigned(from.month())) - 1 + count;
-    const int y = index / 12;
-    const int m = index % 12 + 1;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    constexpr std::array<unsigned, 12> kLengths {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const unsigned length = m == 2 && leap ? 29 : kLengths.at(static_cast<std::size_t>(m - 1));
-    return year {y} / month {static_cast<unsigned>(m)}
-    / day {std::min(unsigned(from.day()), length)};
-}
+using civil::PlusMonths;
 
 // For every wedding date of seven years, leap and common: the first day to file is the first
 // whose twelve months end on the wedding or after it, the last the last whose month ends on it

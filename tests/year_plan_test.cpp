@@ -17,11 +17,10 @@ namespace {
 
 using couples::kBrideDefault;
 using couples::kGroomDefault;
+using couples::kMarchBride;
+using couples::kMarchGroom;
 using couples::kNovemberBride;
 using couples::kNovemberGroom;
-// Their lines: июнь, июль, сентябрь, декабрь and январь, number 7.
-constexpr year_month_day kMarchBride = 1990y / 3 / 10;
-constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
 
 // Today's date, and Moscow's clock.
 ladovir::Setting SettingOn(year_month_day today)

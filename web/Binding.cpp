@@ -17,11 +17,6 @@ namespace {
 // Lives until the next call; the page copies it into a string of its own at once.
 std::string Reply;
 
-// The browser's own offset from universal time at an instant, for any year: this C library
-// keeps its time in 32 bits.
-EM_JS(double, BrowserUtcOffset, (double unixSeconds),
-      { return -new Date(unixSeconds * 1000).getTimezoneOffset() * 60; });
-
 // A named zone's offset, where it is not the browser's own: its wall clock at that instant,
 // read back as if it were universal time. The formatter is made once for each zone, and an
 // hour whose first and last seconds have one offset keeps it for every instant asked within it
@@ -64,12 +59,13 @@ EM_JS(double, ZoneUtcOffset, (const char *zone, double unixSeconds), {
 // The place of the wedding, for every answer that tells the Moon.
 ladovir::PagePlace Place;
 
+// Asked of the zone by name even where it is the browser's own, so that its clock is told to
+// the second, as tzdata has it: some browsers round Date's offset to the minute, which would
+// move the local mean time of 1880 and before by up to half a minute from the program's.
 std::chrono::seconds OffsetAt(std::chrono::sys_seconds when)
 {
     const auto seconds = static_cast<double>(when.time_since_epoch().count());
-    const double offset = Place.OnTheBrowsersClock()
-        ? BrowserUtcOffset(seconds)
-        : ZoneUtcOffset(Place.Where().Zone.c_str(), seconds);
+    const double offset = ZoneUtcOffset(Place.Where().Zone.c_str(), seconds);
     return std::chrono::seconds {static_cast<long long>(std::lround(offset))};
 }
 

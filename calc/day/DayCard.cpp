@@ -1,5 +1,6 @@
 #include "DayCard.h"
 
+#include "Plural.h"
 #include "SkyTexts.h"
 
 #include <algorithm>
@@ -50,13 +51,7 @@ std::optional<year_month_day> NearestFavourable(const CalcState &couple, const S
 // "1 день", "2 дня", "5 дней", "21 день", "11 дней".
 std::string DaysText(long long count)
 {
-    const long long tens = count % 100;
-    const long long units = count % 10;
-    const char *word = tens >= 11 && tens <= 14 ? "дней"
-        : units == 1                            ? "день"
-        : units >= 2 && units <= 4              ? "дня"
-                                                : "дней";
-    return std::to_string(count) + " " + word;
+    return CountText(count, "день", "дня", "дней");
 }
 
 // Many offices keep Monday and Sunday free of marriages; the couple's own office will say.
@@ -194,6 +189,17 @@ std::string CardText(const DayCard &card)
     text += RegistrySentence(card.RegistryText) + "\n";
     if (const std::string crowded = CrowdedText(card.Day.Date); !crowded.empty())
         text += "Спрос: " + crowded + "\n";
+    return text;
+}
+
+std::string CardLineText(const DayCard &card)
+{
+    std::string text = TypedDateText(card.Day.Date) + ":";
+    const char *separator = " ";
+    for (const CardFact &fact : CardFacts(card)) {
+        text.append(separator).append(fact.Name).append(": ").append(fact.Text);
+        separator = "; ";
+    }
     return text;
 }
 

@@ -56,6 +56,10 @@ std::string CardText(const DayCard &card);
 // The card's facts a row each, named as the page names them: "День: ...\nВенчание: ...".
 std::string CardRowsText(const DayCard &card);
 
+// The card on one line, as the finder lists the days it found: "03.07.2027: День: 3 июля 2027 г.,
+// суббота; Для гостей: выходной; ...".
+std::string CardLineText(const DayCard &card);
+
 // The card's facts by name, for a table of several dates side by side: "День", "Для гостей",
 // "Венчание", "Луна", "Солнце", then "Для пары" when the card has the couple's part, "ЗАГС" and
 // "Спрос", which a beautiful date's card says will be high.

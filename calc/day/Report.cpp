@@ -63,7 +63,9 @@ std::string SumText(std::initializer_list<std::int32_t> terms, std::int32_t redu
     return text;
 }
 
-std::string PersonText(std::string_view who, const DateWorking &w)
+} // namespace
+
+std::string PersonWorkingText(std::string_view who, const DateWorking &w)
 {
     return std::string(who) + ", " + BirthDateText(w) + ": "
         + SumText({w.DayTens, w.DayUnits}, w.DaySum) + "; "
@@ -72,7 +74,10 @@ std::string PersonText(std::string_view who, const DateWorking &w)
         + SumText({w.DaySum, w.MonthSum, w.YearSum}, w.PersonalNumber);
 }
 
-} // namespace
+std::string CoupleNumberText(const CalcState &state)
+{
+    return SumText({state.BrideNumber, state.GroomNumber}, state.CoupleNumber);
+}
 
 std::vector<FavourableLine> FavourableLines(const CalcState &couple, const Setting &setting)
 {
@@ -305,9 +310,9 @@ std::string TypedDateText(year_month_day date)
 
 std::string WorkingText(const CalcState &state)
 {
-    return PersonText("Невеста", state.BrideWorking()) + "\n"
-        + PersonText("Жених", state.GroomWorking()) + "\n"
-        + "Число пары: " + SumText({state.BrideNumber, state.GroomNumber}, state.CoupleNumber);
+    return PersonWorkingText("Невеста", state.BrideWorking()) + "\n"
+        + PersonWorkingText("Жених", state.GroomWorking()) + "\n"
+        + "Число пары: " + CoupleNumberText(state);
 }
 
 namespace {

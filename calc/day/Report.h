@@ -103,6 +103,9 @@ std::string LineWithDatesText(const FavourableLine &line, const DateWriter &writ
 // "Невеста, 19.09.1981: 1 + 9 = 10 → 1; 0 + 9 = 9; 1 + 9 + 8 + 1 = 19 → 10 → 1; 1 + 9 + 1 = 11 →
 // 2".
 std::string WorkingText(const CalcState &state);
+// Its lines: "Невеста, 19.09.1981: 1 + 9 = 10 → 1; ...", and the couple's "2 + 1 = 3".
+std::string PersonWorkingText(std::string_view who, const DateWorking &working);
+std::string CoupleNumberText(const CalcState &state);
 
 // A date of birth as the user writes it: "19.09.1981".
 std::string BirthDateText(const DateWorking &working);

@@ -1,0 +1,129 @@
+#include "Explanation.h"
+
+#include "DaysOff.h"
+#include "Report.h"
+
+#include <chrono>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+std::string MonthName(unsigned number)
+{
+    return std::string(kMonthWords.at(number - 1).Name);
+}
+
+unsigned MonthNumber(const std::string &name)
+{
+    for (unsigned m = 1; m <= 12; ++m)
+        if (kMonthWords.at(m - 1).Name == name)
+            return m;
+    return 0;
+}
+
+// "декабрь, январь, март, июнь и июль".
+std::string ListText(const CalcState::Slots &months)
+{
+    std::string text;
+    for (std::size_t i = 0; i < months.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == months.size() ? " и " : ", ") + months.at(i);
+    return text;
+}
+
+// "Невеста родилась в сентябре" is the one form of the month the program does not hold: the
+// month is named as the lines name it.
+std::string MonthsOfText(const char *born, const char *whose, year_month_day birth,
+                         const CalcState::Slots &months)
+{
+    return std::string(born) + " в месяц «" + MonthName(unsigned(birth.month())) + "», и " + whose
+        + " месяцы — " + ListText(months);
+}
+
+std::string CommonMonthsText(const CalcState &couple)
+{
+    std::string common;
+    std::string days;
+    for (std::size_t i = 0; i < couple.ResultLines.size(); ++i) {
+        if (couple.ResultLines.at(i).empty())
+            continue;
+        const std::string &name = couple.GroomMonths.at(i);
+        const auto difference = [&](year y) {
+            const year_month inYear = y / month {MonthNumber(name)};
+            return std::to_string(unsigned((inYear / last).day())) + " − "
+                + std::to_string(couple.CoupleNumber) + " = "
+                + std::to_string(unsigned(SecondDay(inYear, couple.CoupleNumber)));
+        };
+        common += (common.empty() ? "" : ", ") + name;
+        days += (days.empty() ? "" : "; ") + name + ": " + difference(2027y);
+        // February's second day is a day later in a leap year.
+        if (MonthNumber(name) == 2)
+            days += " (в високосный год " + difference(2028y) + ")";
+    }
+    if (common.empty())
+        return "Общих месяцев у невесты и жениха нет, поэтому благоприятных дней у пары нет: "
+               "правило берёт только те месяцы, которые подходят обоим.";
+    return "Общие месяцы — " + common
+        + ": правило берёт только те месяцы, которые подходят обоим. Первый день месяца — "
+          "число пары, "
+        + std::to_string(couple.CoupleNumber)
+        + ", второй — число дней в месяце без числа пары: " + days + ".";
+}
+
+} // namespace
+
+std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
+{
+    const DecreeYears decrees = KnownDecreeYears();
+    return {
+        {"Личное число",
+         "Цифры дня, месяца и года рождения складываются, пока не останется одна цифра; сумма "
+         "трёх получившихся чисел, сведённая так же, — личное число. "
+             + PersonWorkingText("Невеста", couple.BrideWorking()) + ". "
+             + PersonWorkingText("Жених", couple.GroomWorking()) + "."},
+        {"Число пары",
+         "Личные числа невесты и жениха складываются, и сумма сводится к одной цифре: "
+             + CoupleNumberText(couple) + "."},
+        {"Благоприятные месяцы",
+         "Благоприятны месяцы через 3, 4, 6, 9 и 10 месяцев после месяца рождения. "
+             + MonthsOfText("Невеста родилась", "её", couple.BrideDate, couple.BrideMonths) + ". "
+             + MonthsOfText("Жених родился", "его", couple.GroomDate, couple.GroomMonths) + "."},
+        {"Два дня месяца", CommonMonthsText(couple)},
+        {"Венчание",
+         "Слово Церкви — по её годовому календарю, по настольной книге священнослужителя: "
+         "венчание не совершается в посты, Сырную и Светлую седмицы, Святки, накануне среды, "
+         "пятницы и воскресенья, накануне великих праздников, в дни Усекновения главы Иоанна "
+         "Предтечи и Воздвижения Креста Господня и накануне их. Престольные праздники храмов не "
+         "учтены: уточните дату венчания в своём храме."},
+        {"Праздники и выходные",
+         "Праздники — по статье 112 Трудового кодекса РФ; праздник, выпавший на субботу или "
+         "воскресенье, переносит выходной на следующий рабочий день, а постановления "
+         "Правительства РФ о переносе выходных дней учтены на "
+             + std::to_string(static_cast<int>(decrees.First)) + "–"
+             + std::to_string(static_cast<int>(decrees.Last)) + " годы."},
+        {"Луна и Солнце",
+         "Луна и Солнце — по книге Ж. Меуса «Астрономические алгоритмы»: фазы, освещённость и "
+         "знак зодиака Луны, её восход и заход и лунные дни; восход и заход верхнего края "
+         "Солнца с рефракцией 34′, золотой час — когда его центр опускается до 6° над "
+         "горизонтом, темнеет — когда до 6° под ним; всё по местному времени места свадьбы."},
+        {"Срок заявления",
+         "Брак регистрируется не раньше чем через месяц после подачи заявления (статья 11 "
+         "Семейного кодекса РФ) и не позже чем через двенадцать месяцев (административный "
+         "регламент); месяцы считаются по статье 192 Гражданского кодекса РФ."},
+        {"Это традиция",
+         "Числа — народная традиция, а не прогноз: выбирайте день, который удобен вам и вашим "
+         "близким."},
+    };
+}
+
+std::string ExplanationText(const CalcState &couple)
+{
+    std::string text = std::string(kExplanationTitle) + "\n";
+    for (const ExplainedStep &step : ExplanationOf(couple))
+        text += "\n" + step.Heading + "\n" + step.Text + "\n";
+    return text;
+}
+
+} // namespace ladovir

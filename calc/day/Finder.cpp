@@ -1,0 +1,218 @@
+#include "Finder.h"
+
+#include "CalendarWords.h"
+#include "ChurchCalendar.h"
+#include "DaysOff.h"
+#include "Digits.h"
+#include "Plural.h"
+#include "Registry.h"
+#include "Report.h"
+#include "YearPlan.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+// A day of the week as the finder names it when none are found, from Monday.
+struct WeekdayWords
+{
+    const char *NoneOf;
+    const char *Many;
+};
+constexpr std::array<WeekdayWords, 7> kWeekdayWords {{
+    {"Ни одного понедельника", "понедельников"},
+    {"Ни одного вторника", "вторников"},
+    {"Ни одной среды", "сред"},
+    {"Ни одного четверга", "четвергов"},
+    {"Ни одной пятницы", "пятниц"},
+    {"Ни одной субботы", "суббот"},
+    {"Ни одного воскресенья", "воскресений"},
+}};
+
+std::size_t WeekIndex(weekday day)
+{
+    return day.iso_encoding() - 1;
+}
+
+struct Season
+{
+    const char *Name;
+    std::array<month, 3> Months;
+};
+constexpr std::array<Season, 4> kSeasons {{
+    {"зима", {December, January, February}},
+    {"весна", {March, April, May}},
+    {"лето", {June, July, August}},
+    {"осень", {September, October, November}},
+}};
+
+template<typename Item, typename Items> bool AnyOrIn(const Items &items, Item item)
+{
+    return items.empty() || std::find(items.begin(), items.end(), item) != items.end();
+}
+
+// The favourable days of the span, in date order.
+std::vector<year_month_day> FavourableDaysOf(const CalcState &couple, const Setting &setting,
+                                             const FindSpan &span)
+{
+    std::vector<year_month_day> days;
+    for (year y = span.From; y <= span.To; ++y) {
+        const Setting planning = PlanningFor(setting, y);
+        for (const year_month_day date : FavourableDates(PlannedFor(couple, planning), planning))
+            if ((!span.NotBefore || date >= *span.NotBefore)
+                && (!span.Before || date < *span.Before))
+                days.push_back(date);
+    }
+    return days;
+}
+
+// Each condition the filter sets, by the name a face gives it, and the filter without it.
+struct Relaxed
+{
+    std::string Name;
+    FindFilter Without;
+};
+std::vector<Relaxed> Relaxations(const FindFilter &filter)
+{
+    std::vector<Relaxed> relaxed;
+    const auto without = [&](const char *name, const std::function<void(FindFilter &)> &drop) {
+        FindFilter f = filter;
+        drop(f);
+        relaxed.push_back({name, f});
+    };
+    if (filter.ChurchWeds)
+        without("венчание совершается", [](FindFilter &f) { f.ChurchWeds = false; });
+    if (filter.DayOff)
+        without("выходной для гостей", [](FindFilter &f) { f.DayOff = false; });
+    if (!filter.Months.empty())
+        without("месяцы", [](FindFilter &f) { f.Months.clear(); });
+    if (filter.NotCrowded)
+        without("не красивая дата", [](FindFilter &f) { f.NotCrowded = false; });
+    if (filter.Term != FindFilter::Filing::Any)
+        without(filter.Term == FindFilter::Filing::Open ? "подать можно уже сейчас"
+                                                        : "подать ещё не поздно",
+                [](FindFilter &f) { f.Term = FindFilter::Filing::Any; });
+    return relaxed;
+}
+
+// "Ни одной субботы за 5 лет; пятниц — 2; без условия «венчание совершается» — 3".
+std::string NoneText(const FindFilter &filter, const std::vector<year_month_day> &candidates,
+                     year_month_day today, const std::string &span)
+{
+    const auto count = [&](const FindFilter &f, const std::function<bool(year_month_day)> &also) {
+        return std::count_if(candidates.begin(), candidates.end(),
+                             [&](year_month_day d) { return also(d) && Meets(f, d, today); });
+    };
+    const auto always = [](year_month_day) { return true; };
+    std::string text = filter.Weekdays.size() == 1
+        ? kWeekdayWords.at(WeekIndex(filter.Weekdays.front())).NoneOf
+        : "Ни одного такого дня";
+    text += " за " + span;
+    std::vector<std::string> hints;
+    if (!filter.Weekdays.empty()) {
+        FindFilter anyDay = filter;
+        anyDay.Weekdays.clear();
+        std::string others;
+        for (unsigned i = 1; i <= 7; ++i) {
+            const weekday day {i % 7};
+            if (AnyOrIn(filter.Weekdays, day))
+                continue;
+            const auto on = [day](year_month_day d) { return weekday {sys_days {d}} == day; };
+            if (const auto n = count(anyDay, on); n > 0)
+                others += (others.empty() ? "" : ", ") + std::string(kWeekdayWords.at(i - 1).Many)
+                    + " — " + std::to_string(n);
+        }
+        if (!others.empty())
+            hints.push_back(others);
+    }
+    for (const Relaxed &relaxed : Relaxations(filter))
+        if (const auto n = count(relaxed.Without, always); n > 0)
+            hints.push_back("без условия «" + relaxed.Name + "» — " + std::to_string(n));
+    for (const std::string &hint : hints)
+        text += "; " + hint;
+    return text;
+}
+
+} // namespace
+
+FindSpan DefaultSpan(const Setting &setting)
+{
+    const year_month_day today = setting.Today();
+    const year from = std::clamp(today.year(), kFirstYear, kLastYear);
+    // 29 February's fifth anniversary falls on 1 March.
+    const year_month_day ahead = today + years {5};
+    const year_month_day before = ahead.ok() ? ahead : ahead.year() / March / 1;
+    return {from, std::min(from + years {5}, kLastYear), today, before};
+}
+
+bool Meets(const FindFilter &filter, year_month_day date, year_month_day today)
+{
+    if (!AnyOrIn(filter.Weekdays, weekday {sys_days {date}})
+        || !AnyOrIn(filter.Months, date.month()))
+        return false;
+    if ((filter.ChurchWeds && WeddingBan(date)) || (filter.DayOff && !DayOffOn(date).Off)
+        || (filter.NotCrowded && !BeautifulDate(date).empty()))
+        return false;
+    const RegistryTerm term = RegistryTermFor(date);
+    switch (filter.Term) {
+    case FindFilter::Filing::Any:
+        return true;
+    case FindFilter::Filing::Open:
+        return term.Earliest <= today && today <= term.Latest;
+    case FindFilter::Filing::NotClosed:
+        return today <= term.Latest;
+    }
+    return true;
+}
+
+Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &span,
+               const FindFilter &filter)
+{
+    const year_month_day today = setting.Today();
+    const std::vector<year_month_day> candidates = FavourableDaysOf(couple, setting, span);
+    Found found;
+    std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(found.Days),
+                 [&](year_month_day d) { return Meets(filter, d, today); });
+    const int length = span.Before && span.NotBefore
+        ? static_cast<int>(span.Before->year()) - static_cast<int>(span.NotBefore->year())
+        : static_cast<int>(span.To) - static_cast<int>(span.From) + 1;
+    const std::string spanText = CountText(length, "год", "года", "лет");
+    const std::string years = length == 1 ? std::to_string(static_cast<int>(span.From))
+                                          : std::to_string(static_cast<int>(span.From)) + "–"
+            + std::to_string(static_cast<int>(span.To));
+    found.Text = found.Days.empty()
+        ? NoneText(filter, candidates, today, spanText)
+        : CountText(static_cast<long long>(found.Days.size()), "день", "дня", "дней") + " за "
+            + spanText + ", " + years;
+    return found;
+}
+
+std::optional<weekday> WeekdayNamed(std::string_view name)
+{
+    for (std::size_t i = 0; i < kWeekdayHeads.size(); ++i)
+        if (name == kWeekdayHeads.at(i).Name)
+            return weekday {static_cast<unsigned>((i + 1) % 7)};
+    return std::nullopt;
+}
+
+std::optional<std::vector<month>> MonthsNamed(std::string_view name)
+{
+    for (const Season &season : kSeasons)
+        if (name == season.Name)
+            return std::vector<month>(season.Months.begin(), season.Months.end());
+    for (unsigned m = 1; m <= 12; ++m) {
+        const MonthWords &words = kMonthWords.at(m - 1);
+        if (name == words.Name || name == words.Heading || name == std::to_string(m)
+            || name == ZeroPadded(m, 2))
+            return std::vector<month> {month {m}};
+    }
+    return std::nullopt;
+}
+
+} // namespace ladovir

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CalcState.h"
+#include "Setting.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ladovir {
+
+// The couple's favourable days over years, as couples choose among them.
+
+// What the days looked for must be; every condition given holds together.
+struct FindFilter
+{
+    enum class Filing {
+        Any,
+        // The registry office takes the application for it today.
+        Open,
+        // Today or later: its last day to file has not passed.
+        NotClosed
+    };
+    // One of these days of the week, or any when none is given.
+    std::vector<std::chrono::weekday> Weekdays;
+    // The Church celebrates weddings that day.
+    bool ChurchWeds = false;
+    // A day off for the guests.
+    bool DayOff = false;
+    // In one of these months, or any when none is given.
+    std::vector<std::chrono::month> Months;
+    // Not a beautiful date, which every couple wants.
+    bool NotCrowded = false;
+    Filing Term = Filing::Any;
+};
+
+// The years searched, and the days they are searched between: by default, the five years
+// from today.
+struct FindSpan
+{
+    std::chrono::year From;
+    std::chrono::year To;
+    std::optional<std::chrono::year_month_day> NotBefore;
+    std::optional<std::chrono::year_month_day> Before;
+};
+FindSpan DefaultSpan(const Setting &setting);
+
+// Whether a favourable day meets the filter, seen from `today`.
+bool Meets(const FindFilter &filter, std::chrono::year_month_day date,
+           std::chrono::year_month_day today);
+
+// The favourable days found, in date order, and what the search says of them: "7 дней за 5
+// лет, 2027–2031", or with none, what to relax: "Ни одной субботы за 5 лет; пятниц — 2".
+struct Found
+{
+    std::vector<std::chrono::year_month_day> Days;
+    std::string Text;
+};
+Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &span,
+               const FindFilter &filter);
+
+// The short names of the week's days, from Monday ("пн" ... "вс"), and the months and seasons
+// that the finder is given by name: "июнь", "лето".
+std::optional<std::chrono::weekday> WeekdayNamed(std::string_view name);
+std::optional<std::vector<std::chrono::month>> MonthsNamed(std::string_view name);
+
+} // namespace ladovir

@@ -1,0 +1,95 @@
+// «Как это считается» tells each couple's own figures: checked against the rule worked out here
+// on its own (a date's digits summed to one digit, the months 3, 4, 6, 9 and 10 after the birth
+// month, the second day the month's length less the couple's number).
+#include "Couples.h"
+#include "Explanation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+
+int DigitalRoot(year_month_day date)
+{
+    int sum = 0;
+    for (int part : {int(unsigned(date.day())), int(unsigned(date.month())), int(date.year())})
+        for (; part > 0; part /= 10)
+            sum += part % 10;
+    return 1 + (sum - 1) % 9;
+}
+
+constexpr std::array<const char *, 12> kNames {"январь",   "февраль", "март",   "апрель",
+                                               "май",      "июнь",    "июль",   "август",
+                                               "сентябрь", "октябрь", "ноябрь", "декабрь"};
+
+std::string MonthsAfter(year_month_day birth)
+{
+    std::string text;
+    const std::array offsets {3, 4, 6, 9, 10};
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        const int m = (int(unsigned(birth.month())) - 1 + offsets.at(i)) % 12;
+        text += (i == 0 ? "" : i + 1 == offsets.size() ? " и " : ", ") + std::string(kNames.at(m));
+    }
+    return text;
+}
+
+TEST(Explanation, TellsTheCouplesOwnFigures)
+{
+    for (const auto &[bride, groom] : {std::pair {couples::kBrideDefault, couples::kGroomDefault},
+                                       std::pair {couples::kNovemberBride, couples::kNovemberGroom},
+                                       std::pair {couples::kMarchBride, couples::kMarchGroom}}) {
+        ladovir::CalcState couple;
+        couple.Calculate(bride, groom, 2027y);
+        const auto steps = ladovir::ExplanationOf(couple);
+        ASSERT_EQ(steps.size(), 9U);
+        const int brideNumber = DigitalRoot(bride);
+        const int groomNumber = DigitalRoot(groom);
+        const int coupleNumber = 1 + (brideNumber + groomNumber - 1) % 9;
+        const std::string &personal = steps.at(0).Text;
+        const std::string groomPart = personal.substr(personal.find("Жених"));
+        const std::string bridePart = personal.substr(0, personal.find("Жених"));
+        EXPECT_TRUE(
+            bridePart.ends_with(std::string(" ").append(std::to_string(brideNumber)).append(". ")))
+            << bridePart;
+        EXPECT_TRUE(
+            groomPart.ends_with(std::string(" ").append(std::to_string(groomNumber)).append(".")))
+            << groomPart;
+        EXPECT_TRUE(steps.at(1).Text.ends_with(
+            std::string(" = ").append(std::to_string(coupleNumber)).append(".")))
+            << steps.at(1).Text;
+        EXPECT_NE(steps.at(2).Text.find(
+                      std::string("её месяцы — ").append(MonthsAfter(bride)).append(".")),
+                  std::string::npos)
+            << steps.at(2).Text;
+        EXPECT_NE(steps.at(2).Text.find(
+                      std::string("его месяцы — ").append(MonthsAfter(groom)).append(".")),
+                  std::string::npos)
+            << steps.at(2).Text;
+        // Each common month with its second day in 2027, a common year.
+        for (unsigned m = 1; m <= 12; ++m) {
+            const std::string name = kNames.at(m - 1);
+            const bool common = MonthsAfter(bride).find(name) != std::string::npos
+                && MonthsAfter(groom).find(name) != std::string::npos;
+            const unsigned length = unsigned((2027y / month {m} / last).day());
+            const std::string days = name + ": " + std::to_string(length) + " − "
+                + std::to_string(coupleNumber) + " = " + std::to_string(length - coupleNumber);
+            EXPECT_EQ(steps.at(3).Text.find(days) != std::string::npos, common)
+                << days << " in " << steps.at(3).Text;
+        }
+    }
+}
+
+TEST(Explanation, SaysTheNumbersAreATradition)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
+    const std::string text = ladovir::ExplanationText(couple);
+    EXPECT_TRUE(text.starts_with("Как это считается\n\nЛичное число\n"));
+    EXPECT_NE(text.find("народная традиция, а не прогноз"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// The finder against a walk of every day of the span through the year's calendar, for three
+// couples and a table of filters, each condition read from the calendar's own day: its weekday,
+// its mark, whether it is red, its words, and the registry office's term as the law counts it.
+#include "CivilMonths.h"
+#include "Couples.h"
+#include "Finder.h"
+#include "YearPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+using Filing = ladovir::FindFilter::Filing;
+
+constexpr year_month_day kToday = 2026y / 12 / 22;
+
+ladovir::Setting Moscow()
+{
+    return {[] { return kToday; }, [](sys_seconds) { return seconds {hours {3}}; },
+            ladovir::DefaultPlace(), std::nullopt};
+}
+
+ladovir::CalcState Couple(year_month_day bride, year_month_day groom)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(bride, groom, kToday.year());
+    return couple;
+}
+
+bool Contains(const std::string &text, const char *part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Each condition as the year's calendar tells it of the day.
+bool Wanted(const ladovir::FindFilter &filter, const ladovir::PlanDay &day)
+{
+    const year_month_day date = day.Date;
+    const weekday w {sys_days {date}};
+    const bool beautiful
+        = Contains(day.Text, "красивая дата") || Contains(day.Text, "зеркальная дата");
+    // The law's counting: the term opens twelve months before and closes one month before.
+    const bool opened = civil::PlusMonths(kToday, 12) >= date;
+    const bool notClosed = civil::PlusMonths(kToday, 1) <= date;
+    return (filter.Weekdays.empty()
+            || std::ranges::find(filter.Weekdays, w) != filter.Weekdays.end())
+        && (!filter.ChurchWeds || day.ChurchWedding) && (!filter.DayOff || day.Red)
+        && (filter.Months.empty()
+            || std::ranges::find(filter.Months, date.month()) != filter.Months.end())
+        && (!filter.NotCrowded || !beautiful)
+        && (filter.Term == Filing::Any || (filter.Term == Filing::Open && opened && notClosed)
+            || (filter.Term == Filing::NotClosed && notClosed));
+}
+
+// The favourable days of the five years from today, 22.12.2026 to 21.12.2031.
+std::vector<year_month_day> Walked(const ladovir::CalcState &couple,
+                                   const ladovir::FindFilter &filter)
+{
+    std::vector<year_month_day> days;
+    for (year y = 2026y; y <= 2031y; ++y)
+        for (const ladovir::PlanMonth &month : ladovir::PlanYear(couple, Moscow(), y).Months)
+            for (const ladovir::PlanDay &day : month.Days)
+                if (day.Favourable && day.Date >= kToday && day.Date < 2031y / 12 / 22
+                    && Wanted(filter, day))
+                    days.push_back(day.Date);
+    return days;
+}
+
+struct FilterCase
+{
+    const char *Name;
+    ladovir::FindFilter Filter;
+};
+
+const std::vector<FilterCase> kFilters {
+    {"Any", {}},
+    {"Saturdays", {{Saturday}, false, false, {}, false, Filing::Any}},
+    {"FridaysAndSaturdays", {{Friday, Saturday}, false, false, {}, false, Filing::Any}},
+    {"ChurchWeds", {{}, true, false, {}, false, Filing::Any}},
+    {"DayOff", {{}, false, true, {}, false, Filing::Any}},
+    {"Summer", {{}, false, false, {June, July, August}, false, Filing::Any}},
+    {"NotCrowded", {{}, false, false, {}, true, Filing::Any}},
+    {"FilingOpen", {{}, false, false, {}, false, Filing::Open}},
+    {"NotClosed", {{}, false, false, {}, false, Filing::NotClosed}},
+    {"SaturdayInChurchAndOff", {{Saturday}, true, true, {}, false, Filing::Any}},
+    {"Everything",
+     {{Friday, Saturday, Sunday},
+      true,
+      true,
+      {June, July, August, September},
+      true,
+      Filing::NotClosed}},
+};
+
+TEST(Finder, FindsWhatAWalkOfTheCalendarFinds)
+{
+    const ladovir::FindSpan span = ladovir::DefaultSpan(Moscow());
+    ASSERT_EQ(span.NotBefore, kToday);
+    ASSERT_EQ(span.Before, 2031y / 12 / 22);
+    for (const auto &[bride, groom] : {std::pair {couples::kBrideDefault, couples::kGroomDefault},
+                                       std::pair {couples::kNovemberBride, couples::kNovemberGroom},
+                                       std::pair {couples::kMarchBride, couples::kMarchGroom}}) {
+        const ladovir::CalcState couple = Couple(bride, groom);
+        for (const FilterCase &c : kFilters) {
+            const ladovir::Found found = ladovir::FindDays(couple, Moscow(), span, c.Filter);
+            EXPECT_EQ(found.Days, Walked(couple, c.Filter)) << c.Name << " " << int(bride.year());
+            EXPECT_EQ(found.Text.starts_with("Ни "), found.Days.empty()) << found.Text;
+        }
+    }
+}
+
+TEST(Finder, SaysWhatToRelaxWhenNoneIsFound)
+{
+    // July 3 and 28: the Saturdays of 2027 and 2029 fall in Peter's fast and on the eve of a
+    // Sunday, when the Church does not wed.
+    const ladovir::CalcState couple = Couple(couples::kBrideDefault, couples::kGroomDefault);
+    const ladovir::FindSpan span {2027y, 2031y, std::nullopt, std::nullopt};
+    const ladovir::FindFilter saturdayInChurch {{Saturday}, true, false, {}, false, Filing::Any};
+    const ladovir::Found found = ladovir::FindDays(couple, Moscow(), span, saturdayInChurch);
+    EXPECT_TRUE(found.Days.empty());
+    EXPECT_TRUE(found.Text.starts_with("Ни одной субботы за 5 лет; ")) << found.Text;
+    EXPECT_TRUE(Contains(found.Text, "пятниц — 1")) << found.Text;
+    EXPECT_TRUE(found.Text.ends_with("; без условия «венчание совершается» — 2")) << found.Text;
+
+    const ladovir::Found any = ladovir::FindDays(couple, Moscow(), span, {});
+    EXPECT_EQ(any.Text, "10 дней за 5 лет, 2027–2031");
+}
+
+TEST(Finder, ReadsWeekdaysMonthsAndSeasons)
+{
+    EXPECT_EQ(ladovir::WeekdayNamed("пн"), Monday);
+    EXPECT_EQ(ladovir::WeekdayNamed("вс"), Sunday);
+    EXPECT_FALSE(ladovir::WeekdayNamed("суббота"));
+    EXPECT_EQ(ladovir::MonthsNamed("лето"), (std::vector<month> {June, July, August}));
+    EXPECT_EQ(ladovir::MonthsNamed("зима"), (std::vector<month> {December, January, February}));
+    EXPECT_EQ(ladovir::MonthsNamed("июль"), std::vector<month> {July});
+    EXPECT_EQ(ladovir::MonthsNamed("07"), std::vector<month> {July});
+    EXPECT_EQ(ladovir::MonthsNamed("12"), std::vector<month> {December});
+    EXPECT_FALSE(ladovir::MonthsNamed("13"));
+    EXPECT_FALSE(ladovir::MonthsNamed("июля"));
+}
+
+} // namespace
