@@ -1,4 +1,5 @@
 #include "CalcState.h"
+#include "Finder.h"
 #include "SkyTexts.h"
 #include "YearPlan.h"
 
@@ -121,6 +122,26 @@ void BM_MoonOfAYear(benchmark::State &bench)
                                                    ladovir::DefaultPlace().Where));
 }
 BENCHMARK(BM_MoonOfAYear)->Unit(benchmark::kMicrosecond);
+
+// A hundred years of the couple's favourable days, through every filter at once: what the
+// finder's panel asks each time a condition changes.
+void BM_FindOverAHundredYears(benchmark::State &bench)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(1990y / 3 / 10, 1992y / 3 / 5, 2027y);
+    const ladovir::Setting setting {[] { return 2026y / 12 / 22; }, ladovir::SystemUtcOffset,
+                                    ladovir::DefaultPlace(), std::nullopt};
+    const ladovir::FindSpan span {2027y, 2126y, std::nullopt, std::nullopt};
+    const ladovir::FindFilter every {{std::chrono::Friday, std::chrono::Saturday},
+                                     true,
+                                     true,
+                                     {std::chrono::June, std::chrono::July, std::chrono::August},
+                                     true,
+                                     ladovir::FindFilter::Filing::NotClosed};
+    for (auto _ : bench)
+        benchmark::DoNotOptimize(ladovir::FindDays(couple, setting, span, every));
+}
+BENCHMARK(BM_FindOverAHundredYears)->Unit(benchmark::kMicrosecond);
 
 // A year of the Sun's dawns, rises, golden hours, sets and dusks at one place.
 void BM_SunOfAYear(benchmark::State &bench)

@@ -2,13 +2,16 @@
 #include "Colours.h"
 #include "Comparison.h"
 #include "Dates.h"
+#include "FinderDialog.h"
 #include "MonthView.h"
+#include "Report.h"
 #include "Unit1.h"
 #include "YearPainter.h"
 #include "YearWindow.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFile>
@@ -34,6 +37,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
@@ -41,6 +45,8 @@
 namespace {
 
 using namespace std::chrono;
+using ladovir::ExplanationDialog;
+using ladovir::FinderDialog;
 using ladovir::MonthView;
 using ladovir::YearWindow;
 
@@ -151,6 +157,7 @@ private slots:
     void walksTheDaysByKeyboard_data();
     void walksTheDaysByKeyboard();
     void showsAPickedDaysCardAndKeepsTheShortlist();
+    void findsTheDaysAndShowsOneInTheYear();
     void shortlistKeepsWhatAnotherCopyAdded();
     void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
@@ -484,7 +491,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
     QVERIFY(QTest::qWaitForWindowActive(window));
     YearButton(window, u"Предыдущий год")->setFocus();
     QStringList visited;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         QWidget *focus = QApplication::focusWidget();
         visited << (focus->accessibleName().isEmpty()
                         ? qobject_cast<QAbstractButton *>(focus)->text()
@@ -495,6 +502,7 @@ void YearWindowTest::tabReachesTheButtonsAndTheList()
              (QStringList {QStringLiteral("Предыдущий год"), QStringLiteral("Следующий год"),
                            QStringLiteral("Место"), QStringLiteral("Июль 2027"),
                            QStringLiteral("Благоприятные дни 2027 года:"),
+                           QStringLiteral("Подобрать дату…"), QStringLiteral("Как это считается…"),
                            QStringLiteral("Сохранить в календарь…"),
                            QStringLiteral("Сохранить PDF…"), QStringLiteral("Закрыть")}));
 }
@@ -803,6 +811,82 @@ void YearWindowTest::walksTheDaysByKeyboard()
 // Enter shows the day's card; the day goes on the shortlist and off it again, the list is
 // there after a restart, and the comparison sets its dates side by side and saves them as a
 // calendar file that python3-icalendar reads back.
+// The finder lists the days the core finds for the same couple, conditions and span, says what
+// to relax when there are none, and shows a day picked in its year with its card; the
+// explanation tells the couple's numbers.
+void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
+{
+    YearWindow *window = open();
+    const auto button = [window](QStringView caption) {
+        for (QPushButton *candidate : window->findChildren<QPushButton *>())
+            if (candidate->text() == caption)
+                return candidate;
+        qFatal("no button %s", qPrintable(caption.toString()));
+    };
+    button(u"Подобрать дату…")->click();
+    auto *finder = window->findChild<FinderDialog *>();
+    QVERIFY(finder != nullptr && finder->isVisible());
+    ladovir::CalcState couple;
+    couple.Calculate(std::chrono::year_month_day {std::chrono::year {1981} / 9 / 19},
+                     std::chrono::year_month_day {std::chrono::year {1982} / 1 / 16},
+                     ladovir::LocalToday().year());
+    const ladovir::Setting setting {ladovir::LocalToday, ladovir::SystemUtcOffset,
+                                    ladovir::DefaultPlace(), std::nullopt};
+    const auto listed = [finder] {
+        QStringList dates;
+        const auto *days = finder->findChild<QListWidget *>();
+        for (int row = 0; row < days->count(); ++row)
+            dates << days->item(row)->text().left(10);
+        return dates;
+    };
+    const auto expected = [&](const ladovir::FindFilter &filter) {
+        QStringList dates;
+        for (const auto date :
+             ladovir::FindDays(couple, setting, ladovir::DefaultSpan(setting), filter).Days)
+            dates << QString::fromStdString(ladovir::TypedDateText(date));
+        return dates;
+    };
+    QCOMPARE(listed(), expected({}));
+    QVERIFY(!listed().isEmpty());
+
+    const auto box = [finder](QStringView text) {
+        for (QCheckBox *candidate : finder->findChildren<QCheckBox *>())
+            if (candidate->text() == text)
+                return candidate;
+        qFatal("no box %s", qPrintable(text.toString()));
+    };
+    box(u"сб")->setChecked(true);
+    ladovir::FindFilter saturdays;
+    saturdays.Weekdays = {std::chrono::Saturday};
+    QCOMPARE(listed(), expected(saturdays));
+    box(u"венчание совершается")->setChecked(true);
+    QVERIFY(listed().isEmpty());
+    const auto *summary = finder->findChild<QLabel *>(QStringLiteral("FinderSummary"));
+    QVERIFY2(summary->text().startsWith(u"Ни одной субботы за 5 лет; "),
+             qPrintable(summary->text()));
+    box(u"венчание совершается")->setChecked(false);
+
+    const QString last = listed().constLast();
+    auto *days = finder->findChild<QListWidget *>();
+    days->setCurrentRow(days->count() - 1);
+    emit days->itemActivated(days->currentItem());
+    const QDate picked = QDate::fromString(last, QStringLiteral("dd.MM.yyyy"));
+    const std::chrono::year_month_day pickedDay {std::chrono::year {picked.year()}
+                                                 / static_cast<unsigned>(picked.month())
+                                                 / static_cast<unsigned>(picked.day())};
+    QCOMPARE(window->Plan().Year, pickedDay.year());
+    QCOMPARE(window->CurrentDay(), std::optional {pickedDay});
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("Card"))->isVisible());
+    finder->close();
+
+    button(u"Как это считается…")->click();
+    auto *explanation = window->findChild<ExplanationDialog *>();
+    QVERIFY(explanation != nullptr && explanation->isVisible());
+    const QString text = explanation->findChild<QTextBrowser *>()->toPlainText();
+    QVERIFY2(text.contains(u"Число пары") && text.contains(u"2 + 1 = 3"), qPrintable(text));
+    explanation->close();
+}
+
 void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
 {
     YearWindow *window = open();

@@ -4,6 +4,8 @@
 #include "Comparison.h"
 #include "Dates.h"
 #include "DayCard.h"
+#include "Explanation.h"
+#include "FinderDialog.h"
 #include "MonthView.h"
 #include "PlaceField.h"
 #include "SaveDialog.h"
@@ -129,8 +131,8 @@ YearWindow::YearWindow(const CalcState &couple, Setting &setting, QWidget *paren
     std::vector<QWidget *> tabOrder {PreviousButton, NextButton, Place->focusProxy()};
     tabOrder.insert(tabOrder.end(), Months.begin(), Months.end());
     tabOrder.insert(tabOrder.end(),
-                    {ShortlistButton, List, ShortlistInYearList, SaveCalendarButton, SavePdfButton,
-                     CompareButton, CloseButton});
+                    {ShortlistButton, List, ShortlistInYearList, FinderButton, ExplainButton,
+                     SaveCalendarButton, SavePdfButton, CompareButton, CloseButton});
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     Follow();
@@ -164,6 +166,16 @@ QWidget *YearWindow::CreateYearBar()
     large.setBold(true);
     large.setPointSizeF(large.pointSizeF() * 1.5);
     YearLabel->setFont(large);
+    // Beside the year, what looks through the years and what tells how their days come about.
+    FinderButton = new QPushButton(QString::fromUtf8(kFinderCaption) + u'…', bar);
+    FinderButton->setToolTip(QStringLiteral("Благоприятные дни за несколько лет, по условиям"));
+    ExplainButton = new QPushButton(QString::fromUtf8(kExplanationTitle) + u'…', bar);
+    for (QPushButton *button : {FinderButton, ExplainButton}) {
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    connect(FinderButton, &QPushButton::clicked, this, &YearWindow::Find);
+    connect(ExplainButton, &QPushButton::clicked, this, &YearWindow::Explain);
     layout->addStretch();
     layout->addWidget(PreviousButton);
     layout->addWidget(YearLabel);
@@ -502,6 +514,27 @@ void YearWindow::Compare()
     auto *comparison = new Comparison(Couple, Planning, Shortlist, this);
     comparison->setAttribute(Qt::WA_DeleteOnClose);
     comparison->show();
+}
+
+void YearWindow::Find()
+{
+    auto *finder = new FinderDialog(
+        Couple, Planning,
+        [this](std::chrono::year_month_day date) {
+            ShowYear(date.year());
+            SetCurrent(date, true);
+            ShowCard(date);
+        },
+        this);
+    finder->setAttribute(Qt::WA_DeleteOnClose);
+    finder->show();
+}
+
+void YearWindow::Explain()
+{
+    auto *explanation = new ExplanationDialog(Couple, this);
+    explanation->setAttribute(Qt::WA_DeleteOnClose);
+    explanation->show();
 }
 
 void YearWindow::MoveTo(const PlaceAndClock &place)

@@ -44,6 +44,8 @@ public:
     void ShowCard(std::chrono::year_month_day date);
     void ToggleShortlisted();
     void Compare();
+    void Find();
+    void Explain();
 
     [[nodiscard]] const YearPlan &Plan() const { return Shown; }
     [[nodiscard]] std::optional<std::chrono::year_month_day> CurrentDay() const { return Current; }
@@ -78,6 +80,8 @@ private:
     Setting &Planning;
     YearPlan Shown;
 
+    QPushButton *FinderButton = nullptr;
+    QPushButton *ExplainButton = nullptr;
     QToolButton *PreviousButton = nullptr;
     QToolButton *NextButton = nullptr;
     QLabel *YearLabel = nullptr;

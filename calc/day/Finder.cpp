@@ -7,6 +7,7 @@
 #include "Plural.h"
 #include "Registry.h"
 #include "Report.h"
+#include "Texts.h"
 #include "YearPlan.h"
 
 #include <algorithm>
@@ -46,10 +47,10 @@ struct Season
     std::array<month, 3> Months;
 };
 constexpr std::array<Season, 4> kSeasons {{
-    {"зима", {December, January, February}},
-    {"весна", {March, April, May}},
-    {"лето", {June, July, August}},
-    {"осень", {September, October, November}},
+    {kSeasonNames[0], {December, January, February}},
+    {kSeasonNames[1], {March, April, May}},
+    {kSeasonNames[2], {June, July, August}},
+    {kSeasonNames[3], {September, October, November}},
 }};
 
 template<typename Item, typename Items> bool AnyOrIn(const Items &items, Item item)
@@ -87,16 +88,15 @@ std::vector<Relaxed> Relaxations(const FindFilter &filter)
         relaxed.push_back({name, f});
     };
     if (filter.ChurchWeds)
-        without("венчание совершается", [](FindFilter &f) { f.ChurchWeds = false; });
+        without(kFinderChurchLabel, [](FindFilter &f) { f.ChurchWeds = false; });
     if (filter.DayOff)
-        without("выходной для гостей", [](FindFilter &f) { f.DayOff = false; });
+        without(kFinderDayOffLabel, [](FindFilter &f) { f.DayOff = false; });
     if (!filter.Months.empty())
         without("месяцы", [](FindFilter &f) { f.Months.clear(); });
     if (filter.NotCrowded)
-        without("не красивая дата", [](FindFilter &f) { f.NotCrowded = false; });
+        without(kFinderNotCrowdedLabel, [](FindFilter &f) { f.NotCrowded = false; });
     if (filter.Term != FindFilter::Filing::Any)
-        without(filter.Term == FindFilter::Filing::Open ? "подать можно уже сейчас"
-                                                        : "подать ещё не поздно",
+        without(filter.Term == FindFilter::Filing::Open ? kFinderFilingOpen : kFinderNotTooLate,
                 [](FindFilter &f) { f.Term = FindFilter::Filing::Any; });
     return relaxed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 
 namespace ladovir {
@@ -45,6 +46,18 @@ inline constexpr const char *kCardHeading = "Дата";
 inline constexpr const char *kAddToShortlist = "В список";
 inline constexpr const char *kRemoveFromShortlist = "Убрать из списка";
 inline constexpr const char *kCompareCaption = "Сравнить";
+// The finder of favourable days over years, and what it asks of them.
+inline constexpr const char *kFinderCaption = "Подобрать дату";
+inline constexpr const char *kFinderFromLabel = "С года";
+inline constexpr const char *kFinderToLabel = "по год";
+inline constexpr const char *kFinderChurchLabel = "венчание совершается";
+inline constexpr const char *kFinderDayOffLabel = "выходной для гостей";
+inline constexpr const char *kFinderNotCrowdedLabel = "не красивая дата";
+inline constexpr const char *kFinderAnyMonth = "любой месяц";
+inline constexpr const char *kFinderAnyTerm = "любой срок заявления";
+inline constexpr const char *kFinderFilingOpen = "подать можно уже сейчас";
+inline constexpr const char *kFinderNotTooLate = "подать ещё не поздно";
+inline constexpr std::array<const char *, 4> kSeasonNames {"зима", "весна", "лето", "осень"};
 inline constexpr const char *kComparisonTitle = "Сравнение дат";
 
 // The place of the wedding, and the credit that GeoNames' licence asks for its city list.

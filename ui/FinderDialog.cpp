@@ -1,0 +1,189 @@
+#include "FinderDialog.h"
+
+#include "CalendarWords.h"
+#include "DayCard.h"
+#include "Explanation.h"
+#include "Finder.h"
+#include "Report.h"
+#include "Texts.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ladovir {
+
+namespace {
+
+using namespace std::chrono;
+
+// The months' choices after "любой месяц": the seasons, then each month.
+std::vector<month> MonthsOfChoice(int index)
+{
+    if (index <= 0)
+        return {};
+    if (index <= static_cast<int>(kSeasonNames.size()))
+        return *MonthsNamed(kSeasonNames.at(static_cast<std::size_t>(index - 1)));
+    return {month {static_cast<unsigned>(index - static_cast<int>(kSeasonNames.size()))}};
+}
+
+QSpinBox *YearBox(int value, QWidget *parent)
+{
+    auto *box = new QSpinBox(parent);
+    box->setRange(static_cast<int>(kFirstYear), static_cast<int>(kLastYear));
+    box->setValue(value);
+    return box;
+}
+
+} // namespace
+
+FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayOpener open,
+                           QWidget *parent)
+    : QDialog(parent), Couple(couple), Planning(setting), Open(std::move(open)),
+      Default(DefaultSpan(setting))
+{
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kFinderCaption),
+                                                 QString::fromUtf8(kProgramName)));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout;
+    auto *years = new QHBoxLayout;
+    From = YearBox(static_cast<int>(Default.From), this);
+    To = YearBox(static_cast<int>(Default.To), this);
+    From->setAccessibleName(QString::fromUtf8(kFinderFromLabel));
+    To->setAccessibleName(QString::fromUtf8(kFinderToLabel));
+    auto *toLabel = new QLabel(QString::fromUtf8(kFinderToLabel), this);
+    toLabel->setBuddy(To);
+    years->addWidget(From);
+    years->addWidget(toLabel);
+    years->addWidget(To);
+    years->addStretch();
+    form->addRow(QString::fromUtf8(kFinderFromLabel), years);
+    auto *week = new QHBoxLayout;
+    for (std::size_t i = 0; i < Weekdays.size(); ++i) {
+        Weekdays.at(i) = new QCheckBox(QString::fromUtf8(kWeekdayHeads.at(i).Name), this);
+        week->addWidget(Weekdays.at(i));
+    }
+    week->addStretch();
+    form->addRow(QStringLiteral("Дни недели"), week);
+    Church = new QCheckBox(QString::fromUtf8(kFinderChurchLabel), this);
+    DayOff = new QCheckBox(QString::fromUtf8(kFinderDayOffLabel), this);
+    NotCrowded = new QCheckBox(QString::fromUtf8(kFinderNotCrowdedLabel), this);
+    for (QCheckBox *box : {Church, DayOff, NotCrowded})
+        form->addRow(box);
+    Months = new QComboBox(this);
+    Months->addItem(QString::fromUtf8(kFinderAnyMonth));
+    for (const char *season : kSeasonNames)
+        Months->addItem(QString::fromUtf8(season));
+    for (const MonthWords &words : kMonthWords)
+        Months->addItem(QString::fromUtf8(words.Name.data(), static_cast<int>(words.Name.size())));
+    form->addRow(QStringLiteral("Месяц"), Months);
+    Term = new QComboBox(this);
+    for (const char *term : {kFinderAnyTerm, kFinderFilingOpen, kFinderNotTooLate})
+        Term->addItem(QString::fromUtf8(term));
+    form->addRow(QStringLiteral("ЗАГС"), Term);
+    layout->addLayout(form);
+
+    Summary = new QLabel(this);
+    Summary->setWordWrap(true);
+    Summary->setObjectName(QStringLiteral("FinderSummary"));
+    layout->addWidget(Summary);
+    Days = new QListWidget(this);
+    Days->setWordWrap(true);
+    Days->setAccessibleName(QString::fromUtf8(kFinderCaption));
+    Summary->setBuddy(Days);
+    layout->addWidget(Days, 1);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *show
+        = buttons->addButton(QStringLiteral("Показать в году"), QDialogButtonBox::ActionRole);
+    layout->addWidget(buttons);
+
+    for (QSpinBox *box : {From, To})
+        connect(box, &QSpinBox::valueChanged, this, &FinderDialog::Search);
+    for (QCheckBox *box : Weekdays)
+        connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
+    for (QCheckBox *box : {Church, DayOff, NotCrowded})
+        connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
+    for (QComboBox *box : {Months, Term})
+        connect(box, &QComboBox::currentIndexChanged, this, &FinderDialog::Search);
+    connect(Days, &QListWidget::itemActivated, this, &FinderDialog::OpenSelected);
+    connect(show, &QPushButton::clicked, this, &FinderDialog::OpenSelected);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    resize(720, 560);
+    Search();
+}
+
+FindFilter FinderDialog::Filter() const
+{
+    FindFilter filter;
+    for (std::size_t i = 0; i < Weekdays.size(); ++i)
+        if (Weekdays.at(i)->isChecked())
+            filter.Weekdays.emplace_back(static_cast<unsigned>((i + 1) % 7));
+    filter.ChurchWeds = Church->isChecked();
+    filter.DayOff = DayOff->isChecked();
+    filter.NotCrowded = NotCrowded->isChecked();
+    filter.Months = MonthsOfChoice(Months->currentIndex());
+    filter.Term = static_cast<FindFilter::Filing>(Term->currentIndex());
+    return filter;
+}
+
+// The default span while its years are the default ones: from today, five years on.
+FindSpan FinderDialog::Span() const
+{
+    const year from {From->value()};
+    const year to {std::max(From->value(), To->value())};
+    if (from == Default.From && to == Default.To)
+        return Default;
+    return {from, to, std::nullopt, std::nullopt};
+}
+
+void FinderDialog::Search()
+{
+    Shown = FindDays(Couple, Planning, Span(), Filter());
+    Summary->setText(QString::fromStdString(Shown.Text + "."));
+    Days->clear();
+    for (const year_month_day date : Shown.Days) {
+        const DayCard card = CardOf(Planning, date, &Couple);
+        auto *item = new QListWidgetItem(
+            QString::fromStdString(TypedDateText(date) + " — " + card.Day.ChurchText), Days);
+        item->setToolTip(QString::fromStdString(CardRowsText(card)));
+    }
+    if (Days->count() > 0)
+        Days->setCurrentRow(0);
+}
+
+void FinderDialog::OpenSelected()
+{
+    const int row = Days->currentRow();
+    if (row >= 0 && row < static_cast<int>(Shown.Days.size()))
+        Open(Shown.Days.at(static_cast<std::size_t>(row)));
+}
+
+ExplanationDialog::ExplanationDialog(const CalcState &couple, QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kExplanationTitle),
+                                                 QString::fromUtf8(kProgramName)));
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QTextBrowser(this);
+    QString markdown;
+    for (const ExplainedStep &step : ExplanationOf(couple))
+        markdown
+            += QStringLiteral("### %1\n\n%2\n\n")
+                   .arg(QString::fromStdString(step.Heading), QString::fromStdString(step.Text));
+    text->setMarkdown(markdown);
+    text->setAccessibleName(QString::fromUtf8(kExplanationTitle));
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+    resize(640, 600);
+}
+
+} // namespace ladovir

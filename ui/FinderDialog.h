@@ -1,0 +1,69 @@
+#pragma once
+
+#include "Finder.h"
+#include "Setting.h"
+
+#include <QDialog>
+
+#include <array>
+#include <chrono>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QSpinBox;
+
+namespace ladovir {
+
+// «Подобрать дату»: the couple's favourable days over a span of years, as the conditions
+// chosen leave them, found again at each change; a day chosen from the list is shown in the
+// year, with its card.
+class FinderDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(FinderDialog)
+
+public:
+    using DayOpener = std::function<void(std::chrono::year_month_day)>;
+    FinderDialog(const CalcState &couple, const Setting &setting, DayOpener open, QWidget *parent);
+    ~FinderDialog() override = default;
+
+    [[nodiscard]] const Found &Result() const { return Shown; }
+
+private:
+    [[nodiscard]] FindFilter Filter() const;
+    [[nodiscard]] FindSpan Span() const;
+    void Search();
+    void OpenSelected();
+
+    const CalcState &Couple;
+    const Setting &Planning;
+    DayOpener Open;
+    FindSpan Default;
+    Found Shown;
+    QSpinBox *From = nullptr;
+    QSpinBox *To = nullptr;
+    std::array<QCheckBox *, 7> Weekdays {};
+    QCheckBox *Church = nullptr;
+    QCheckBox *DayOff = nullptr;
+    QCheckBox *NotCrowded = nullptr;
+    QComboBox *Months = nullptr;
+    QComboBox *Term = nullptr;
+    QLabel *Summary = nullptr;
+    QListWidget *Days = nullptr;
+};
+
+// «Как это считается» for the couple, to read and scroll.
+class ExplanationDialog : public QDialog
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ExplanationDialog)
+
+public:
+    ExplanationDialog(const CalcState &couple, QWidget *parent);
+    ~ExplanationDialog() override = default;
+};
+
+} // namespace ladovir
