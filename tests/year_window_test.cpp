@@ -870,10 +870,8 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     auto *days = finder->findChild<QListWidget *>();
     days->setCurrentRow(days->count() - 1);
     emit days->itemActivated(days->currentItem());
-    const QDate picked = QDate::fromString(last, QStringLiteral("dd.MM.yyyy"));
-    const std::chrono::year_month_day pickedDay {std::chrono::year {picked.year()}
-                                                 / static_cast<unsigned>(picked.month())
-                                                 / static_cast<unsigned>(picked.day())};
+    const std::chrono::year_month_day pickedDay
+        = ladovir::ToCalendarDate(QDate::fromString(last, QStringLiteral("dd.MM.yyyy")));
     QCOMPARE(window->Plan().Year, pickedDay.year());
     QCOMPARE(window->CurrentDay(), std::optional {pickedDay});
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("Card"))->isVisible());
