@@ -253,6 +253,15 @@ std::string RunningText(std::string_view text)
     return running;
 }
 
+// "январь" ... "декабрь", as the finder's choice of months names them.
+Json MonthNamesJson()
+{
+    Json names = Json::array();
+    for (const MonthWords &words : kMonthWords)
+        names.push_back(words.Name);
+    return names;
+}
+
 // What the page says around the answer, its own and the window's words alike.
 Json PageJson()
 {
@@ -274,7 +283,24 @@ Json PageJson()
         {"picture", kPictureDescription},
         {"answer", "Ответ"},
         {"noScript", "Для расчёта нужен JavaScript."},
-        {"working", "Как получены числа"},
+        {"working", kExplanationTitle},
+        {"finder",
+         {{"heading", kFinderCaption},
+          {"from", kFinderFromLabel},
+          {"to", kFinderToLabel},
+          {"weekdays", "Дни недели"},
+          {"church", kFinderChurchLabel},
+          {"dayOff", kFinderDayOffLabel},
+          {"notCrowded", kFinderNotCrowdedLabel},
+          {"month", "Месяц"},
+          {"anyMonth", kFinderAnyMonth},
+          {"seasons", kSeasonNames},
+          {"months", MonthNamesJson()},
+          {"term", "ЗАГС"},
+          {"anyTerm", kFinderAnyTerm},
+          {"open", kFinderFilingOpen},
+          {"notClosed", kFinderNotTooLate},
+          {"show", "Показать"}}},
         {"error", "Ошибка: "},
         {"coreFailed", "Не удалось получить ответ. Попробуйте ещё раз или обновите страницу."},
         {"previousYear", kPreviousYear},
@@ -530,6 +556,42 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
     Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
     const auto couple = StateForInput(bride, groom, std::nullopt, setting);
     return CardsJson(setting, read, std::get_if<CalcState>(&couple));
+}
+
+std::string FindForInput(std::string_view bride, std::string_view groom,
+                         const std::optional<FindSpan> &span, const FindFilter &filter,
+                         DateSource today, UtcOffset offset, Place place)
+{
+    Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
+    const auto read = StateForInput(bride, groom, std::nullopt, setting);
+    if (const auto *errors = std::get_if<Json>(&read))
+        return errors->dump();
+    const auto &couple = std::get<CalcState>(read);
+    const FindSpan searched = span.value_or(DefaultSpan(setting));
+    const Found found = FindDays(couple, setting, searched, filter);
+    Json days = Json::array();
+    for (const year_month_day date : found.Days)
+        days.push_back({{"date", IsoDate(date)},
+                        {"typed", TypedDateText(date)},
+                        {"text", ChurchDateText(date)},
+                        {"guests", GuestsText(date)}});
+    return Json {{"version", kVersion},
+                 {"found",
+                  {{"from", static_cast<int>(searched.From)},
+                   {"to", static_cast<int>(searched.To)},
+                   {"count", found.Days.size()},
+                   {"text", found.Text}}},
+                 {"days", std::move(days)}}
+        .dump();
+}
+
+std::string ExplanationForInput(std::string_view bride, std::string_view groom, DateSource today)
+{
+    Setting setting {std::move(today), SystemUtcOffset, DefaultPlace(), std::nullopt};
+    const auto read = StateForInput(bride, groom, std::nullopt, setting);
+    if (const auto *errors = std::get_if<Json>(&read))
+        return errors->dump();
+    return ExplanationJson(std::get<CalcState>(read));
 }
 
 std::string TextsJson()

@@ -60,6 +60,18 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
 // The texts around an answer that do not depend on it, as one JSON object: the window's
 // introduction, the calendar's week heads, legend and notes, the page's own words, the
 // program's years and the palette.
+// The finder for typed dates of birth (FindDays) over the span asked, or the five years from
+// today, as the page lists its days: "found" as FoundJson has it, and "days", each its "date",
+// "typed", "text" (ChurchDateText) and "guests" (GuestsText), the cards being asked for one at
+// a time.
+std::string FindForInput(std::string_view bride, std::string_view groom,
+                         const std::optional<FindSpan> &span, const FindFilter &filter,
+                         DateSource today, UtcOffset offset, Place place);
+
+// «Как это считается» for typed dates of birth (ExplanationJson), or "errors".
+std::string ExplanationForInput(std::string_view bride, std::string_view groom,
+                                DateSource today = LocalToday);
+
 std::string TextsJson();
 
 } // namespace ladovir

@@ -114,6 +114,43 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
     return Reply.c_str();
 }
 
+// The finder's days (FindForInput) for its conditions as numbers: the years (0 for the five
+// years from today), the days of the week and the months as bits (Monday's and January's the
+// lowest), the flags (1 the Church weds, 2 a day off, 4 not crowded) and the term (0 any, 1
+// filing open, 2 not too late).
+EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *groom, int from,
+                                              int to, int weekdays, int months, int flags, int term)
+{
+    using namespace std::chrono;
+    std::optional<ladovir::FindSpan> span;
+    if (from >= static_cast<int>(ladovir::kFirstYear) && to <= static_cast<int>(ladovir::kLastYear)
+        && from <= to)
+        span = ladovir::FindSpan {year {from}, year {to}, std::nullopt, std::nullopt};
+    ladovir::FindFilter filter;
+    for (unsigned day = 1; day <= 7; ++day)
+        if ((weekdays & (1 << (day - 1))) != 0)
+            filter.Weekdays.emplace_back(day % 7);
+    for (unsigned m = 1; m <= 12; ++m)
+        if ((months & (1 << (m - 1))) != 0)
+            filter.Months.emplace_back(m);
+    filter.ChurchWeds = (flags & 1) != 0;
+    filter.DayOff = (flags & 2) != 0;
+    filter.NotCrowded = (flags & 4) != 0;
+    filter.Term = term == 1 ? ladovir::FindFilter::Filing::Open
+        : term == 2         ? ladovir::FindFilter::Filing::NotClosed
+                            : ladovir::FindFilter::Filing::Any;
+    Reply = ladovir::FindForInput(bride, groom, span, filter, ladovir::LocalToday, OffsetAt,
+                                  Place.Where());
+    return Reply.c_str();
+}
+
+// «Как это считается» for the couple (ExplanationForInput).
+EMSCRIPTEN_KEEPALIVE const char *ladovir_explain(const char *bride, const char *groom)
+{
+    Reply = ladovir::ExplanationForInput(bride, groom);
+    return Reply.c_str();
+}
+
 // `zones` is tzdata's zone1970.tab, `names` the Russian names of its principal cities, `links`
 // tzdata.zi's old names of zones, `zone` the browser's time zone.
 EMSCRIPTEN_KEEPALIVE void ladovir_set_places(const char *zones, const char *names,

@@ -492,6 +492,68 @@ describe("the dates in mind", () => {
     assert.deepEqual(sent, []);
   });
 
+  test("the finder lists the program's --find days, keeps its conditions on the device and in a link, and shows a day in its year", async () => {
+    const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const couple = ["--bride", "19.09.1981", "--groom", "16.01.1982"];
+    const program = (...extra) => JSON.parse(runProgram(...couple, "--find", ...extra, "--json"));
+    const listed = (where = page) =>
+      where.$$eval("#finder-days .finder-day", (days) => days.map((day) => day.textContent.slice(0, 10)));
+    const typed = (answer) => answer.days.map((day) => day.date.split("-").reverse().join("."));
+    const summary = (where = page) => where.textContent("#finder-summary");
+    assert.deepEqual(await listed(), typed(program()));
+    assert.equal(await summary(), `${program().found.text}.`);
+
+    await page.check('#finder-weekdays input[value="6"]');
+    await page.check("#finder-church");
+    assert.deepEqual(await listed(), []);
+    assert.equal(await summary(), `${program("--weekday", "сб", "--church").found.text}.`);
+    await page.uncheck("#finder-church");
+    await page.selectOption("#finder-month", { label: "лето" });
+    await page.fill("#finder-from", "2027");
+    await page.fill("#finder-to", "2036");
+    await page.press("#finder-to", "Tab");
+    const summer = program("--weekday", "сб", "--month", "лето", "--from", "2027", "--to", "2036");
+    assert.ok(summer.days.length > 1);
+    assert.deepEqual(await listed(), typed(summer));
+    assert.equal(await summary(), `${summer.found.text}.`);
+
+    // A day found: its year, and its card.
+    const last = summer.days.at(-1);
+    // By the keyboard: a click's place may move as the months above render on their way into view.
+    await page.focus("#finder-days li:last-child .finder-day");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((year) => document.querySelector("#year-input").value === year, last.date.slice(0, 4));
+    assert.match(await page.textContent("#card"), new RegExp(last.text.split(",")[0]));
+
+    // Kept on the device, and carried by a link to a fresh browser.
+    await page.reload();
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.deepEqual(await listed(), typed(summer));
+    await page.click("#share");
+    await page.waitForFunction(() => document.querySelector("#share-note").textContent.includes("#"));
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    await context.close();
+    const fresh = await openPage(browser);
+    await fresh.page.goto(link);
+    await fresh.page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await listed(fresh.page), typed(summer));
+    assert.equal(await summary(fresh.page), `${summer.found.text}.`);
+
+    // «Как это считается», as --explain tells it.
+    const explained = JSON.parse(runProgram(...couple, "--explain", "--json"));
+    const steps = await fresh.page.$$eval(".working h3", (headings) =>
+      headings.map((heading) => [heading.textContent, heading.nextElementSibling.textContent]),
+    );
+    assert.deepEqual(
+      steps,
+      explained.steps.map((step) => [step.heading, step.text]),
+    );
+    assert.equal(await fresh.page.textContent(".working summary"), explained.title);
+    await fresh.context.close();
+  });
+
   test("a link over a kept list changes it only on the couple's press", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

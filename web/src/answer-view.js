@@ -1,8 +1,9 @@
 import { element, lines } from "./dom.js";
 
 // The heading, the lines with their two dates each, and how the numbers came about, in
-// `region`. A date past the last year is only said to fall there.
-export function renderAnswer(region, answer, texts) {
+// `region`, with the couple's «Как это считается» when it is given. A date past the last year
+// is only said to fall there.
+export function renderAnswer(region, answer, texts, explanation = null) {
   const list = element(
     "ul",
     { className: "lines" },
@@ -23,6 +24,7 @@ export function renderAnswer(region, answer, texts) {
     { className: "working" },
     element("summary", {}, texts.page.working),
     element("p", {}, lines(answer.working, "\n")),
+    ...(explanation?.steps ?? []).flatMap((step) => [element("h3", {}, step.heading), element("p", {}, step.text)]),
   );
   region.replaceChildren(element("h2", { id: "answer-heading" }, answer.heading), list, working);
 }

@@ -137,6 +137,31 @@ export async function loadCore() {
           dates.slice(0, texts.mostCards).join(","),
         ),
       ),
+    // The couple's favourable days over years, as the finder's conditions leave them.
+    find(bride, groom, filter) {
+      const bits = (numbers, top) =>
+        (numbers ?? [])
+          .filter((n) => Number.isInteger(n) && n >= 1 && n <= top)
+          .reduce((all, n) => all | (1 << (n - 1)), 0);
+      const flags = (filter.church ? 1 : 0) | (filter.dayOff ? 2 : 0) | (filter.notCrowded ? 4 : 0);
+      const term = { open: 1, notClosed: 2 }[filter.term] ?? 0;
+      return JSON.parse(
+        call(
+          "find",
+          texts.longestInput,
+          bride,
+          groom,
+          filter.from ?? 0,
+          filter.to ?? 0,
+          bits(filter.weekdays, 7),
+          bits(filter.months, 12),
+          flags,
+          term,
+        ),
+      );
+    },
+    // «Как это считается» for the couple.
+    explain: (bride, groom) => JSON.parse(call("explain", texts.longestInput, bride, groom)),
     // What a typed city finds; a city found is the place of every answer after it.
     choosePlace(text) {
       const found = JSON.parse(call("choosePlace", texts.longestPlaceInput, text));

@@ -103,6 +103,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
       fields.set("bride", given.bride);
       fields.set("groom", given.groom);
       if (given.year) fields.set("year", given.year);
+      if (given.find) fields.set("find", given.find);
     }
     if (place()) fields.set("place", place());
     if (shortlist.length > 0) fields.set("list", shortlist.join(","));
@@ -171,6 +172,7 @@ export function linkedAnswer(most) {
     groom: fields.get("groom") ?? "",
     year: fields.get("year"),
     place: fields.get("place"),
+    find: fields.get("find"),
     list: list.slice(0, most),
     cut: fragment.length > kLongestFragment || list.length > most,
   };

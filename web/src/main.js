@@ -1,6 +1,7 @@
 import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
+import { startFinder } from "./finder.js";
 import { listen, partsOf, whenFailing } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
@@ -37,6 +38,7 @@ async function start() {
   let year = null;
   let inMind = null;
   let places = null;
+  let finder = null;
   const started = (name, make) => {
     try {
       return make();
@@ -52,6 +54,7 @@ async function start() {
     region.replaceChildren();
     year?.forget();
     inMind?.coupleChanged();
+    finder?.coupleChanged();
   }
   function calculate() {
     const typed = { bride: bride.value.trim(), groom: groom.value.trim() };
@@ -61,9 +64,10 @@ async function start() {
       return false;
     }
     couple = typed;
-    renderAnswer(region, answer, texts);
+    renderAnswer(region, answer, texts, core.explain(typed.bride, typed.groom));
     year?.follow(couple, yearDigits(answer.firstYear));
     inMind?.coupleChanged();
+    finder?.coupleChanged();
     return true;
   }
   listen(form, "submit", (event) => {
@@ -83,9 +87,22 @@ async function start() {
       byId("check"),
       core,
       texts,
-      () => couple && { ...couple, year: year?.shown() },
+      () => couple && { ...couple, year: year?.shown(), find: finder?.linkText() },
       () => places?.current(),
       (cards) => year?.shortlist(cards),
+    ),
+  );
+  // A day the finder found: its year, and its card.
+  finder = started("finder", () =>
+    startFinder(
+      byId("finder"),
+      core,
+      texts,
+      () => couple,
+      (iso) => {
+        year?.show(iso.slice(0, 4));
+        inMind?.showDay(iso);
+      },
     ),
   );
   places = started("place", () =>
@@ -102,6 +119,7 @@ async function start() {
     if (linked.place) places?.visit(linked.place);
     bride.value = linked.bride;
     groom.value = linked.groom;
+    if (linked.find) finder?.visit(linked.find);
     if (linked.bride && calculate() && linked.year) year?.show(linked.year);
     inMind?.showLinked(linked.list, linked.cut);
   }

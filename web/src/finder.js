@@ -1,0 +1,138 @@
+import { element, listen, partsOf } from "./dom.js";
+import { store, stored } from "./storage.js";
+
+const kFinderKey = "ladovir.finder";
+// The months' choices after "any": the seasons, then each month.
+const kSeasonMonths = [
+  [12, 1, 2],
+  [3, 4, 5],
+  [6, 7, 8],
+  [9, 10, 11],
+];
+
+// A kept or linked set of conditions as a stranger may have written it: an object, or none.
+function readFilter(text) {
+  try {
+    const value = JSON.parse(text ?? "null");
+    return value && typeof value === "object" && !Array.isArray(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
+// «Подобрать дату»: the couple's favourable days over years as the conditions chosen leave
+// them, found again at each change; the conditions are kept on this device and go with a
+// shared link. A day's button shows it in the year with its card. `couple` gives the dates of
+// birth of the answer shown, or nothing; `pick` is given a day's ISO date.
+export function startFinder(root, core, texts, couple, pick) {
+  const parts = partsOf(root, {
+    form: "#finder-form",
+    from: "#finder-from",
+    to: "#finder-to",
+    weekdays: "#finder-weekdays",
+    church: "#finder-church",
+    dayOff: "#finder-day-off",
+    notCrowded: "#finder-not-crowded",
+    month: "#finder-month",
+    term: "#finder-term",
+    summary: "#finder-summary",
+    days: "#finder-days",
+  });
+  const words = texts.page.finder;
+  const weekdays = texts.weekdays.map((day, i) => {
+    const box = element("input", { type: "checkbox", value: String(i + 1) });
+    parts.weekdays.append(element("label", {}, box, ` ${day.name}`));
+    return box;
+  });
+  const monthChoices = [[], ...kSeasonMonths, ...words.months.map((_, i) => [i + 1])];
+  parts.month.replaceChildren(
+    ...[words.anyMonth, ...words.seasons, ...words.months].map((name, i) =>
+      element("option", { value: String(i) }, name),
+    ),
+  );
+  parts.term.replaceChildren(
+    ...[
+      ["any", words.anyTerm],
+      ["open", words.open],
+      ["notClosed", words.notClosed],
+    ].map(([value, name]) => element("option", { value }, name)),
+  );
+
+  // The conditions as the core takes them; a span only where both years are typed.
+  function filter() {
+    const year = (input) => (/^\d{1,4}$/.test(input.value.trim()) ? Number(input.value) : null);
+    const span = year(parts.from) && year(parts.to) ? { from: year(parts.from), to: year(parts.to) } : {};
+    return {
+      ...span,
+      weekdays: weekdays.filter((box) => box.checked).map((box) => Number(box.value)),
+      church: parts.church.checked,
+      dayOff: parts.dayOff.checked,
+      notCrowded: parts.notCrowded.checked,
+      months: monthChoices[Number(parts.month.value)] ?? [],
+      term: parts.term.value,
+    };
+  }
+  function restore(given) {
+    if (!given) return;
+    for (const [input, value] of [
+      [parts.from, given.from],
+      [parts.to, given.to],
+    ])
+      input.value = Number.isInteger(value) ? String(value) : "";
+    for (const box of weekdays) box.checked = (given.weekdays ?? []).includes(Number(box.value));
+    parts.church.checked = given.church === true;
+    parts.dayOff.checked = given.dayOff === true;
+    parts.notCrowded.checked = given.notCrowded === true;
+    const months = JSON.stringify(given.months ?? []);
+    parts.month.value = String(
+      Math.max(
+        0,
+        monthChoices.findIndex((choice) => JSON.stringify(choice) === months),
+      ),
+    );
+    parts.term.value = ["open", "notClosed"].includes(given.term) ? given.term : "any";
+  }
+
+  function search() {
+    const given = couple();
+    root.hidden = !given;
+    if (!given) return;
+    const answer = core.find(given.bride, given.groom, filter());
+    if (answer.errors) return;
+    if (parts.from.value === "" && parts.to.value === "") {
+      parts.from.placeholder = String(answer.found.from);
+      parts.to.placeholder = String(answer.found.to);
+    }
+    parts.summary.textContent = `${answer.found.text}.`;
+    parts.days.replaceChildren(
+      ...answer.days.map((day) => {
+        const show = element("button", { type: "button", className: "finder-day" }, `${day.typed} — ${day.text}`);
+        listen(show, "click", () => pick(day.date));
+        return element("li", {}, show, element("span", { className: "note" }, ` ${day.guests}`));
+      }),
+    );
+  }
+  listen(parts.form, "submit", (event) => event.preventDefault());
+  listen(parts.form, "change", () => {
+    store(kFinderKey, JSON.stringify(filter()));
+    search();
+  });
+  restore(readFilter(stored(kFinderKey)));
+
+  return {
+    coupleChanged: search,
+    // The conditions as a link carries them, where any is chosen.
+    linkText() {
+      const chosen = filter();
+      const any = Object.values(chosen).every(
+        (value) => value === false || value === "any" || (Array.isArray(value) && value.length === 0),
+      );
+      return any ? null : JSON.stringify(chosen);
+    },
+    // A link's conditions, shown as the sender chose them and kept on this device.
+    visit(text) {
+      restore(readFilter(text));
+      search();
+    },
+  };
+}
