@@ -610,6 +610,7 @@ std::string TextsJson()
           {"red", kRedLegend},
           {"shortlist", kShortlistLegend}}},
         {"shortlistedDay", kShortlistedDayPrefix},
+        {"foundDay", kFoundDayPrefix},
         {"phases", PhasesJson()},
         {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
         {"page", PageJson()},

@@ -127,6 +127,16 @@ void PaintDogEar(QPainter &painter, const QRectF &cell, const QColor &colour)
     painter.drawPolygon(corner.data(), static_cast<int>(corner.size()));
 }
 
+// Along the cell's bottom, clear of the dog-ear's corner.
+void PaintFoundBar(QPainter &painter, const QRectF &cell, const QColor &colour)
+{
+    const qreal height = std::max(cell.height() * 0.08, 1.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRect(QRectF(cell.left() + cell.width() * 0.35, cell.bottom() - height,
+                            cell.width() * 0.5, height));
+}
+
 } // namespace
 
 YearColours YearColoursOf(const Palette &palette)
@@ -167,6 +177,8 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
                    colours.Text.lightness() > colours.Background.lightness());
     if (look.Shortlisted)
         PaintDogEar(painter, cell, colours.Mark);
+    if (look.Found)
+        PaintFoundBar(painter, cell, colours.Mark);
     painter.restore();
 }
 
@@ -194,7 +206,8 @@ std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPo
 
 void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
                 const YearColours &colours,
-                std::span<const std::chrono::year_month_day> shortlisted)
+                std::span<const std::chrono::year_month_day> shortlisted,
+                std::span<const std::chrono::year_month_day> found)
 {
     const qreal cell = CellIn(area);
     const QFont font = painter.font();
@@ -214,7 +227,8 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
         const PlanDay &day = month.Days[i];
         PaintDay(painter, DayRect(area, month, i), QString::number(i + 1),
                  {day.Favourable, day.ChurchWedding, day.Red, day.Moon.Principal,
-                  std::binary_search(shortlisted.begin(), shortlisted.end(), day.Date)},
+                  std::binary_search(shortlisted.begin(), shortlisted.end(), day.Date),
+                  std::binary_search(found.begin(), found.end(), day.Date)},
                  colours);
     }
 }

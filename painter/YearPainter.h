@@ -39,12 +39,14 @@ struct DayLook
     std::optional<PrincipalPhase> Phase;
     // On the couple's own shortlist.
     bool Shortlisted = false;
+    // Among the days the finder found.
+    bool Found = false;
 };
 
 // Draws a day's number in `cell` with its marks: a ring round a favourable day, filled as well
 // when the Church celebrates weddings on it, and in the corner the mark of a principal phase of
-// the Moon (● ◐ ○ ◑), and in the bottom left corner a dog-ear for a day of the shortlist. The
-// legend draws its samples with it too.
+// the Moon (● ◐ ○ ◑), in the bottom left corner a dog-ear for a day of the shortlist, and along
+// the bottom a bar for a day the finder found. The legend draws its samples with it too.
 void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayLook look,
               const YearColours &colours);
 
@@ -54,7 +56,8 @@ QRectF MonthRect(QPointF topLeft, qreal cell);
 // `shortlisted`, in date order, are marked where they fall in the month.
 void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
                 const YearColours &colours,
-                std::span<const std::chrono::year_month_day> shortlisted = {});
+                std::span<const std::chrono::year_month_day> shortlisted = {},
+                std::span<const std::chrono::year_month_day> found = {});
 QRectF DayRect(const QRectF &area, const PlanMonth &month, std::size_t dayIndex);
 // The day of the month under `point`, as an index into its days.
 std::optional<std::size_t> DayAt(const QRectF &area, const PlanMonth &month, QPointF point);

@@ -848,6 +848,10 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     };
     QCOMPARE(listed(), expected({}));
     QVERIFY(!listed().isEmpty());
+    // The days found are marked in the year while the finder is open.
+    const auto july = [window] { return window->findChildren<MonthView *>().at(6); };
+    QVERIFY(july()->DayText(2).startsWith(u"Найден подбором. "));
+    QVERIFY(!july()->DayText(3).startsWith(u"Найден подбором. "));
 
     const auto box = [finder](QStringView text) {
         for (QCheckBox *candidate : finder->findChildren<QCheckBox *>())
@@ -875,7 +879,9 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     QCOMPARE(window->Plan().Year, pickedDay.year());
     QCOMPARE(window->CurrentDay(), std::optional {pickedDay});
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("Card"))->isVisible());
+    QVERIFY(july()->DayText(27).startsWith(u"Найден подбором. "));
     finder->close();
+    QVERIFY(!july()->DayText(27).startsWith(u"Найден подбором. "));
 
     button(u"Как это считается…")->click();
     auto *explanation = window->findChild<ExplanationDialog *>();

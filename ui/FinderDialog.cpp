@@ -157,6 +157,14 @@ void FinderDialog::Search()
     }
     if (Days->count() > 0)
         Days->setCurrentRow(0);
+    if (FoundShown)
+        FoundShown(Shown.Days);
+}
+
+void FinderDialog::SetFoundShown(std::function<void(std::vector<year_month_day>)> shown)
+{
+    FoundShown = std::move(shown);
+    FoundShown(Shown.Days);
 }
 
 void FinderDialog::OpenSelected()

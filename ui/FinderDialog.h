@@ -31,6 +31,8 @@ public:
     ~FinderDialog() override = default;
 
     [[nodiscard]] const Found &Result() const { return Shown; }
+    // Told the days found, now and at each search after.
+    void SetFoundShown(std::function<void(std::vector<std::chrono::year_month_day>)> shown);
 
 private:
     [[nodiscard]] FindFilter Filter() const;
@@ -41,6 +43,7 @@ private:
     const CalcState &Couple;
     const Setting &Planning;
     DayOpener Open;
+    std::function<void(std::vector<std::chrono::year_month_day>)> FoundShown;
     FindSpan Default;
     Found Shown;
     QSpinBox *From = nullptr;

@@ -29,11 +29,13 @@ MonthView::MonthView(QWidget *parent) : QWidget(parent)
 }
 
 void MonthView::SetMonth(PlanMonth month, const YearColours &colours,
-                         std::vector<std::chrono::year_month_day> shortlisted)
+                         std::vector<std::chrono::year_month_day> shortlisted,
+                         std::vector<std::chrono::year_month_day> found)
 {
     Plan = std::move(month);
     Colours = colours;
     Shortlisted = std::move(shortlisted);
+    Found = std::move(found);
     setAccessibleName(QString::fromStdString(Plan.FullName));
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reorder);
@@ -44,8 +46,9 @@ QString MonthView::DayText(std::size_t dayIndex) const
 {
     const PlanDay &day = Plan.Days.at(dayIndex);
     const bool listed = std::binary_search(Shortlisted.begin(), Shortlisted.end(), day.Date);
+    const bool found = std::binary_search(Found.begin(), Found.end(), day.Date);
     return QString::fromUtf8(listed ? kShortlistedDayPrefix : "")
-        + QString::fromStdString(day.Text);
+        + QString::fromUtf8(found ? kFoundDayPrefix : "") + QString::fromStdString(day.Text);
 }
 
 QSize MonthView::sizeHint() const
@@ -107,7 +110,7 @@ bool MonthView::event(QEvent *event)
 void MonthView::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    PaintMonth(painter, GridArea(), Plan, Colours, Shortlisted);
+    PaintMonth(painter, GridArea(), Plan, Colours, Shortlisted, Found);
     // A frame of its own, in the highlight colour: styles draw theirs after Tab alone, and the
     // days are walked with the arrows after a click too.
     if (Current && hasFocus()) {

@@ -21,9 +21,11 @@ class MonthView : public QWidget
 public:
     explicit MonthView(QWidget *parent = nullptr);
 
-    // `shortlisted` in date order: those in the month are marked, and say so.
+    // `shortlisted` and `found` (by the finder) in date order: those in the month are marked,
+    // and say so.
     void SetMonth(PlanMonth month, const YearColours &colours,
-                  std::vector<std::chrono::year_month_day> shortlisted);
+                  std::vector<std::chrono::year_month_day> shortlisted,
+                  std::vector<std::chrono::year_month_day> found = {});
     [[nodiscard]] const PlanMonth &Month() const { return Plan; }
     // What hovering a day and a screen reader tell of it.
     [[nodiscard]] QString DayText(std::size_t dayIndex) const;
@@ -49,6 +51,7 @@ private:
     PlanMonth Plan;
     YearColours Colours;
     std::vector<std::chrono::year_month_day> Shortlisted;
+    std::vector<std::chrono::year_month_day> Found;
     std::optional<std::size_t> Current;
 };
 

@@ -527,6 +527,13 @@ void YearWindow::Find()
         },
         this);
     finder->setAttribute(Qt::WA_DeleteOnClose);
+    // The days found are marked in the year while the finder is open.
+    const auto mark = [this](std::vector<std::chrono::year_month_day> days) {
+        FoundDays = std::move(days);
+        ApplyColours();
+    };
+    finder->SetFoundShown(mark);
+    connect(finder, &QDialog::finished, this, [mark] { mark({}); });
     finder->show();
 }
 
@@ -548,7 +555,7 @@ void YearWindow::ApplyColours()
 {
     const YearColours colours = ScreenYearColours(palette());
     for (std::size_t i = 0; i < Months.size(); ++i)
-        Months[i]->SetMonth(Shown.Months.at(i), colours, Shortlist);
+        Months[i]->SetMonth(Shown.Months.at(i), colours, Shortlist, FoundDays);
     for (LegendItem *item : Legend)
         item->SetColours(colours);
 }

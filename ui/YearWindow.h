@@ -106,6 +106,8 @@ private:
     std::optional<std::chrono::year_month_day> Current;
     std::optional<std::chrono::year_month_day> Carded;
     std::vector<std::chrono::year_month_day> Shortlist;
+    // The finder's days while it is open, marked in the months.
+    std::vector<std::chrono::year_month_day> FoundDays;
     bool ShortlistKept = true;
 };
 

@@ -32,6 +32,8 @@ inline constexpr const char *kRedLegend = "выходные и празднич�
 // text then begins by saying so.
 inline constexpr const char *kShortlistLegend = "дни из моего списка";
 inline constexpr const char *kShortlistedDayPrefix = "В моём списке. ";
+// A day the finder found, where a face marks them in the year shown while it looks.
+inline constexpr const char *kFoundDayPrefix = "Найден подбором. ";
 inline constexpr const char *kNotShownNote
     = "Престольные праздники храмов не показаны: уточните дату венчания в своём храме.";
 

@@ -504,7 +504,12 @@ describe("the dates in mind", () => {
     const summary = (where = page) => where.textContent("#finder-summary");
     assert.deepEqual(await listed(), typed(program()));
     assert.equal(await summary(), `${program().found.text}.`);
-
+    // With no condition chosen, the favourable days' rings say it all: nothing else is marked.
+    const marked = () =>
+      page.$$eval("td.day.found", (cells) =>
+        cells.map((cell) => [cell.dataset.date, cell.title.startsWith("Найден подбором. ")]),
+      );
+    assert.deepEqual(await marked(), []);
     await page.check('#finder-weekdays input[value="6"]');
     await page.check("#finder-church");
     assert.deepEqual(await listed(), []);
@@ -518,6 +523,14 @@ describe("the dates in mind", () => {
     assert.ok(summer.days.length > 1);
     assert.deepEqual(await listed(), typed(summer));
     assert.equal(await summary(), `${summer.found.text}.`);
+    // Marked in the year shown, and said so.
+    const shownYearDigits = await page.inputValue("#year-input");
+    const markedDays = summer.days.filter((day) => day.date.startsWith(`${shownYearDigits}-`));
+    assert.ok(markedDays.length > 0);
+    assert.deepEqual(
+      await marked(),
+      markedDays.map((day) => [day.date, true]),
+    );
 
     // A day found: its year, and its card.
     const last = summer.days.at(-1);

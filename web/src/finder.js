@@ -23,8 +23,9 @@ function readFilter(text) {
 // «Подобрать дату»: the couple's favourable days over years as the conditions chosen leave
 // them, found again at each change; the conditions are kept on this device and go with a
 // shared link. A day's button shows it in the year with its card. `couple` gives the dates of
-// birth of the answer shown, or nothing; `pick` is given a day's ISO date.
-export function startFinder(root, core, texts, couple, pick) {
+// birth of the answer shown, or nothing; `pick` is given a day's ISO date, `found` the ISO dates
+// of the days found, for the year to mark.
+export function startFinder(root, core, texts, couple, pick, found) {
   const parts = partsOf(root, {
     form: "#finder-form",
     from: "#finder-from",
@@ -96,9 +97,14 @@ export function startFinder(root, core, texts, couple, pick) {
   function search() {
     const given = couple();
     root.hidden = !given;
-    if (!given) return;
+    if (!given) {
+      found([]);
+      return;
+    }
     const answer = core.find(given.bride, given.groom, filter());
     if (answer.errors) return;
+    // Marked in the year only where a condition narrows the favourable days, which are ringed.
+    found(linkText() ? answer.days.map((day) => day.date) : []);
     if (parts.from.value === "" && parts.to.value === "") {
       parts.from.placeholder = String(answer.found.from);
       parts.to.placeholder = String(answer.found.to);
@@ -112,6 +118,15 @@ export function startFinder(root, core, texts, couple, pick) {
       }),
     );
   }
+  // The conditions as text, where any is chosen.
+  function linkText() {
+    const chosen = filter();
+    const none = Object.values(chosen).every(
+      (value) => value === false || value === "any" || (Array.isArray(value) && value.length === 0),
+    );
+    return none ? null : JSON.stringify(chosen);
+  }
+
   listen(parts.form, "submit", (event) => event.preventDefault());
   listen(parts.form, "change", () => {
     store(kFinderKey, JSON.stringify(filter()));
@@ -122,13 +137,7 @@ export function startFinder(root, core, texts, couple, pick) {
   return {
     coupleChanged: search,
     // The conditions as a link carries them, where any is chosen.
-    linkText() {
-      const chosen = filter();
-      const any = Object.values(chosen).every(
-        (value) => value === false || value === "any" || (Array.isArray(value) && value.length === 0),
-      );
-      return any ? null : JSON.stringify(chosen);
-    },
+    linkText,
     // A link's conditions, shown as the sender chose them and kept on this device.
     visit(text) {
       restore(readFilter(text));

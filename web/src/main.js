@@ -103,6 +103,7 @@ async function start() {
         year?.show(iso.slice(0, 4));
         inMind?.showDay(iso);
       },
+      (dates) => year?.found(dates),
     ),
   );
   places = started("place", () =>

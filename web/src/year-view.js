@@ -10,6 +10,8 @@ const currentDays = new WeakMap();
 // marked where the year has it and listed beside.
 const shownYears = new WeakMap();
 const shortlists = new WeakMap();
+// The finder's days, as ISO dates, by the year's root.
+const founds = new WeakMap();
 // Whether the core answers for a year: the page offers no other.
 export const withinYears = (texts, year) => year >= texts.years.first && year <= texts.years.last;
 // A year as the core reads it: four digits, the year 27 written 0027.
@@ -64,7 +66,7 @@ function emptyMonth(weekdays) {
   return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
-function writeDay({ cell, face, digits }, day, kept) {
+function writeDay({ cell, face, digits }, day, kept, found) {
   if (!day) {
     cell.className = "";
     for (const name of ["title", "tabindex", "data-date"]) cell.removeAttribute(name);
@@ -77,8 +79,10 @@ function writeDay({ cell, face, digits }, day, kept) {
   if (day.favourable && day.church.wedding) classes.push("church");
   const listed = kept.has(day.date);
   if (listed) classes.push("kept");
+  const isFound = found.has(day.date);
+  if (isFound) classes.push("found");
   cell.className = classes.join(" ");
-  cell.title = listed ? `${shortlistedPrefix}${day.calendarText}` : day.calendarText;
+  cell.title = `${listed ? shortlistedPrefix : ""}${isFound ? foundPrefix : ""}${day.calendarText}`;
   cell.tabIndex = -1;
   cell.dataset.date = day.date;
   const number = String(Number(day.date.slice(-2)));
@@ -91,10 +95,10 @@ function writeDay({ cell, face, digits }, day, kept) {
   cell.replaceChildren(face);
 }
 
-function writeMonth(view, month, kept) {
+function writeMonth(view, month, kept, found) {
   const days = [...Array(month.blanks).fill(null), ...month.days];
   view.caption.textContent = month.name;
-  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null, kept));
+  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null, kept, found));
   view.weeks.forEach((week, w) => {
     week.hidden = w * WEEK >= days.length;
   });
@@ -102,6 +106,7 @@ function writeMonth(view, month, kept) {
 
 // What a day of the shortlist says first, as the legend learns it from the core's texts.
 let shortlistedPrefix = "";
+let foundPrefix = "";
 
 // A phase's mark, with the mark a dark screen shows instead (the style sheet's choice), as
 // the legend learns them from the core's texts.
@@ -200,6 +205,7 @@ export function walkYear(root, texts, { toYear, pick }) {
 export function renderLegend(root, texts) {
   for (const phase of texts.phases) onDark.set(phase.symbol, phase.onDark);
   shortlistedPrefix = texts.shortlistedDay;
+  foundPrefix = texts.foundDay;
   root
     .querySelector(".legend")
     .replaceChildren(
@@ -239,8 +245,9 @@ export function renderYear(root, answer, texts) {
 function writeMonths(root, answer) {
   const cards = (shortlists.get(root) ?? []).filter((card) => card.date.startsWith(`${yearDigits(answer.year)}-`));
   const kept = new Set(cards.map((card) => card.date));
+  const found = new Set(founds.get(root) ?? []);
   const views = monthTables.get(root.querySelector(".months"));
-  answer.calendar.forEach((month, m) => writeMonth(views[m], month, kept));
+  answer.calendar.forEach((month, m) => writeMonth(views[m], month, kept, found));
   root
     .querySelector("#shortlist-in-year-list")
     .replaceChildren(
@@ -258,6 +265,16 @@ function writeMonths(root, answer) {
 // The couple's shortlist as its cards, in date order, wherever the year shows it.
 export function showShortlist(root, cards) {
   shortlists.set(root, cards);
+  rewrite(root);
+}
+
+// The finder's days, as ISO dates, marked wherever the year shows them.
+export function showFound(root, dates) {
+  founds.set(root, dates);
+  rewrite(root);
+}
+
+function rewrite(root) {
   const answer = shownYears.get(root);
   if (!answer) return;
   const months = root.querySelector(".months");

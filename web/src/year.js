@@ -1,7 +1,7 @@
 import { download } from "./calendar-file.js";
 import { guarded, listen, partsOf } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
-import { renderLegend, renderYear, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
+import { renderLegend, renderYear, showFound, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
 
 const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
@@ -107,6 +107,7 @@ export function startYear(root, core, texts, { pick }) {
       if (shownYear) show(yearDigits(shownYear.year));
     },
     shortlist: (cards) => showShortlist(root, cards),
+    found: (dates) => showFound(root, dates),
     // The year shown, as the core reads it, or nothing.
     shown: () => shownYear && yearDigits(shownYear.year),
   };
