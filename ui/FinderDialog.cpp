@@ -1,7 +1,6 @@
 #include "FinderDialog.h"
 
 #include "CalendarWords.h"
-#include "DayCard.h"
 #include "Explanation.h"
 #include "Finder.h"
 #include "Report.h"
@@ -149,12 +148,13 @@ void FinderDialog::Search()
     Shown = FindDays(Couple, Planning, Span(), Filter());
     Summary->setText(QString::fromStdString(Shown.Text + "."));
     Days->clear();
-    for (const year_month_day date : Shown.Days) {
-        const DayCard card = CardOf(Planning, date, &Couple);
-        auto *item = new QListWidgetItem(
-            QString::fromStdString(TypedDateText(date) + " — " + card.Day.ChurchText), Days);
-        item->setToolTip(QString::fromStdString(CardRowsText(card)));
-    }
+    // Each day by what needs no Moon or Sun, so that a hundred years list at once; its card,
+    // shown in the year, has the rest.
+    for (const year_month_day date : Shown.Days)
+        new QListWidgetItem(QString::fromStdString(TypedDateText(date) + " — "
+                                                   + ChurchDateText(date)
+                                                   + "; для гостей: " + GuestsText(date)),
+                            Days);
     if (Days->count() > 0)
         Days->setCurrentRow(0);
     if (FoundShown)
