@@ -71,7 +71,7 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
         week->addWidget(Weekdays.at(i));
     }
     week->addStretch();
-    form->addRow(QStringLiteral("Дни недели"), week);
+    form->addRow(QString::fromUtf8(kFinderWeekdaysLabel), week);
     Church = new QCheckBox(QString::fromUtf8(kFinderChurchLabel), this);
     DayOff = new QCheckBox(QString::fromUtf8(kFinderDayOffLabel), this);
     NotCrowded = new QCheckBox(QString::fromUtf8(kFinderNotCrowdedLabel), this);
@@ -83,11 +83,11 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
         Months->addItem(QString::fromUtf8(season));
     for (const MonthWords &words : kMonthWords)
         Months->addItem(QString::fromUtf8(words.Name.data(), static_cast<int>(words.Name.size())));
-    form->addRow(QStringLiteral("Месяц"), Months);
+    form->addRow(QString::fromUtf8(kFinderMonthLabel), Months);
     Term = new QComboBox(this);
     for (const char *term : {kFinderAnyTerm, kFinderFilingOpen, kFinderNotTooLate})
         Term->addItem(QString::fromUtf8(term));
-    form->addRow(QStringLiteral("ЗАГС"), Term);
+    form->addRow(QString::fromUtf8(kFinderTermLabel), Term);
     layout->addLayout(form);
 
     Summary = new QLabel(this);

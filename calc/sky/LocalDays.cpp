@@ -33,6 +33,18 @@ std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases, const
 }
 
 // The lunar day that `mark` begins after `current`; 0 until the first new moon is passed.
+// The instant at which a local day's clock first shows `timeOfDay`.
+sys_seconds LocalInstant(sys_days day, seconds timeOfDay, const UtcOffset &offset)
+{
+    return FirstShowing(day + timeOfDay, offset);
+}
+
+// The minutes from a local day's midnight to `when`, on its clock.
+minutes LocalMinutes(sys_seconds when, sys_days day, const UtcOffset &offset)
+{
+    return floor<minutes>(when + offset(when) - day);
+}
+
 int LunarDayAfter(const LunarMark &mark, int current)
 {
     return mark.NewMoon ? 1 : current == 0 ? 0 : current + 1;
@@ -44,12 +56,9 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
                               GeoPoint where)
 {
     const sys_days start {first};
-    const auto at = [&offset](sys_days date, seconds timeOfDay) {
-        return FirstShowing(date + timeOfDay, offset);
-    };
     // A lunation back, so that the lunar day in force on the first day is known.
-    const sys_seconds from = at(start - days {31}, {});
-    const sys_seconds to = at(start + days {count + 1}, {});
+    const sys_seconds from = LocalInstant(start - days {31}, {}, offset);
+    const sys_seconds to = LocalInstant(start + days {count + 1}, {}, offset);
     const std::vector<PhaseInstant> phases = PrincipalPhases(from, to);
     const Horizon horizon = MoonRisesAndSets(where, from, to);
     const std::vector<LunarMark> marks = LunarMarks(phases, horizon);
@@ -61,13 +70,12 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
     std::size_t mark = 0; // the first lunar mark not before the day's midnight
     bool up = horizon.UpAtStart;
     int lunarDay = 0;
-    sys_seconds midnight = at(start, {});
+    sys_seconds midnight = LocalInstant(start, {}, offset);
     for (int i = 0; i < count; ++i) {
         const sys_days day = start + days {i};
-        const auto local
-            = [&](sys_seconds when) { return floor<minutes>(when + offset(when) - day); };
-        const sys_seconds noon = at(day, hours {12});
-        const sys_seconds end = at(day + days {1}, {});
+        const auto local = [&](sys_seconds when) { return LocalMinutes(when, day, offset); };
+        const sys_seconds noon = LocalInstant(day, hours {12}, offset);
+        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
         MoonDay today;
         while (next < phases.size() && phases[next].When < midnight)
             ++next;
@@ -165,12 +173,9 @@ std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &of
                             GeoPoint where)
 {
     const sys_days start {first};
-    const auto at = [&offset](sys_days date, seconds timeOfDay) {
-        return FirstShowing(date + timeOfDay, offset);
-    };
     // The evenings reach a day past the last noon; a zone may put noon half a day off.
-    const sys_seconds from = at(start, {}) - days {1};
-    const sys_seconds to = at(start + days {count + 2}, {});
+    const sys_seconds from = LocalInstant(start, {}, offset) - days {1};
+    const sys_seconds to = LocalInstant(start + days {count + 2}, {}, offset);
     const Crossings horizon(where, from, to, SunMark::Sunrise);
     const Crossings twilight(where, from, to, SunMark::CivilTwilight);
     const Crossings golden(where, from, to, SunMark::GoldenHour);
@@ -179,12 +184,12 @@ std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &of
     for (int i = 0; i < count; ++i) {
         const sys_days day = start + days {i};
         const auto local = [&](const std::optional<sys_seconds> &when) {
-            return when ? std::optional {floor<minutes>(*when + offset(*when) - day)}
-                        : std::nullopt;
+            return when ? std::optional {LocalMinutes(*when, day, offset)} : std::nullopt;
         };
-        const sys_seconds midnight = at(day, {});
-        const sys_seconds end = at(day + days {1}, {});
-        const sys_seconds noon = SolarNoonNear(at(day, hours {12}), where.Longitude);
+        const sys_seconds midnight = LocalInstant(day, {}, offset);
+        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
+        const sys_seconds noon
+            = SolarNoonNear(LocalInstant(day, hours {12}, offset), where.Longitude);
         const sys_seconds evening = noon + days {1};
         SunDay today;
         today.Dawn = local(twilight.First(midnight, end, true));
