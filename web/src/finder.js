@@ -138,7 +138,8 @@ export function startFinder(root, core, texts, couple, pick, found) {
     coupleChanged: search,
     // The conditions as a link carries them, where any is chosen.
     linkText,
-    // A link's conditions, shown as the sender chose them and kept on this device.
+    // A link's conditions, shown as the sender chose them: kept on this device only once the
+    // couple changes one, as a link changes nothing kept here.
     visit(text) {
       restore(readFilter(text));
       search();
