@@ -253,6 +253,20 @@ std::string RunningText(std::string_view text)
     return running;
 }
 
+// The seasons as the finder takes them: each its name and its months, 1 to 12.
+Json SeasonsJson()
+{
+    Json seasons = Json::array();
+    for (const char *name : kSeasonNames) {
+        Json months = Json::array();
+        for (const std::chrono::month m :
+             MonthsNamed(name).value_or(std::vector<std::chrono::month> {}))
+            months.push_back(static_cast<unsigned>(m));
+        seasons.push_back({{"name", name}, {"months", std::move(months)}});
+    }
+    return seasons;
+}
+
 // "январь" ... "декабрь", as the finder's choice of months names them.
 Json MonthNamesJson()
 {
@@ -294,7 +308,7 @@ Json PageJson()
           {"notCrowded", kFinderNotCrowdedLabel},
           {"month", kFinderMonthLabel},
           {"anyMonth", kFinderAnyMonth},
-          {"seasons", kSeasonNames},
+          {"seasons", SeasonsJson()},
           {"months", MonthNamesJson()},
           {"term", kFinderTermLabel},
           {"anyTerm", kFinderAnyTerm},

@@ -157,9 +157,10 @@ std::string DateText(year_month_day date)
     return text;
 }
 
-std::string DayOffText(year_month_day date)
+namespace {
+
+std::string DayOffTextOf(year_month_day date, const DayOff &off)
 {
-    const DayOff off = DayOffOn(date);
     if (off.MovedFrom) {
         const year_month_day from = date.year() / off.MovedFrom->month() / off.MovedFrom->day();
         return "выходной (перенос с " + DayOfMonthText(from) + ")";
@@ -169,8 +170,6 @@ std::string DayOffText(year_month_day date)
     return {};
 }
 
-namespace {
-
 std::string NotCountedText(year y)
 {
     return "переносы выходных на " + Number(static_cast<int>(y))
@@ -179,11 +178,17 @@ std::string NotCountedText(year y)
 
 } // namespace
 
+std::string DayOffText(year_month_day date)
+{
+    return DayOffTextOf(date, DayOffOn(date));
+}
+
 std::string GuestsText(year_month_day date)
 {
-    std::string text = DayOffText(date);
+    const DayOff off = DayOffOn(date);
+    std::string text = DayOffTextOf(date, off);
     if (text.empty())
-        text = !DayOffOn(date).Off        ? "рабочий день"
+        text = !off.Off                   ? "рабочий день"
             : PublicHoliday(date).empty() ? "выходной"
                                           : "выходной, праздничный день";
     if (!DecreeFor(date.year()))

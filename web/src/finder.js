@@ -2,13 +2,6 @@ import { element, listen, partsOf } from "./dom.js";
 import { store, stored } from "./storage.js";
 
 const kFinderKey = "ladovir.finder";
-// The months' choices after "any": the seasons, then each month.
-const kSeasonMonths = [
-  [12, 1, 2],
-  [3, 4, 5],
-  [6, 7, 8],
-  [9, 10, 11],
-];
 
 // A kept or linked set of conditions as a stranger may have written it: an object, or none.
 function readFilter(text) {
@@ -45,9 +38,10 @@ export function startFinder(root, core, texts, couple, pick, found) {
     parts.weekdays.append(element("label", {}, box, ` ${day.name}`));
     return box;
   });
-  const monthChoices = [[], ...kSeasonMonths, ...words.months.map((_, i) => [i + 1])];
+  // The months' choices after "any": the seasons, then each month.
+  const monthChoices = [[], ...words.seasons.map((season) => season.months), ...words.months.map((_, i) => [i + 1])];
   parts.month.replaceChildren(
-    ...[words.anyMonth, ...words.seasons, ...words.months].map((name, i) =>
+    ...[words.anyMonth, ...words.seasons.map((season) => season.name), ...words.months].map((name, i) =>
       element("option", { value: String(i) }, name),
     ),
   );
