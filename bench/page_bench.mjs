@@ -1,15 +1,21 @@
 // The page in Debian's Chromium, after `bash scripts/web.sh --build`:
 //   node bench/page_bench.mjs [RUNS]
 // From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
-// ready, in a fresh browser context each time, against a bare page with two fields and a button
-// that writes one line (bench/bare-page/), the two in turn; the time to redraw the year after
+// ready, in a fresh browser context each time, to the frame that shows the line and to the end
+// of the first task after that frame; against a bare page with two fields and a button that
+// writes one line (bench/bare-page/) and against the same content without a script (the site's
+// page with the answer written in); all three in turn, on this processor and on one slowed four
+// times. Then the longest task of the page's thread from the press until the year is drawn and
+// moved (once to a year worked out while idle, once to one that is not); the gzipped bytes the
+// browser asks for before the first answer; the time to redraw the year after
 // "Следующий год", once the page has been idle (at 1280 × 720 px and on a phone's 360 × 640)
 // and to a year not worked out yet; a day's card after a press on the day, to the frame that
 // shows it; the bytes of the site a visitor's browser fetches and keeps, as they are and
 // gzipped, and of the script only a page opened from disk reads; and the heap that a burst of
 // 2000 moves leaves.
 // Medians of RUNS (20).
-import { readFileSync, readdirSync, statSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -39,39 +45,131 @@ const total = (files, size) => files.reduce((sum, file) => sum + size(file), 0);
 const browser = await launch();
 const server = await serveSite();
 const bare = await serveSite(join(dirname(fileURLToPath(import.meta.url)), "bare-page"));
-const firstAnswer = [];
 const redrawUnprepared = [];
-const bareAnswer = [];
 const redraw = [];
 const redrawOnPhone = [];
 const card = [];
 
-// From navigation to the frame with the first answer, in a fresh context: "Расчитать" pressed
-// in the page itself the moment it says it is ready, so that no round trip to the driver counts,
-// and the time taken in the first task after that frame, ahead of whatever the page itself has
-// put off until then.
-async function answerIn(origin) {
+// From navigation to the frame with the first answer's line, in a fresh context: "Расчитать"
+// pressed in the page itself the moment it says it is ready (where it has a button to press), so
+// that no round trip to the driver counts. The frame is taken as the first task after it begins,
+// run ahead of any other; the end of the first task after the frame as a timer queued then,
+// which runs after whatever the page itself has put off until then. Also what the page had
+// asked for by the frame.
+async function answerIn(origin, { line, slowdown }) {
   const context = await browser.newContext({ serviceWorkers: "block" });
-  await context.addInitScript(() => {
-    new MutationObserver((_, observer) => {
-      if (!document.documentElement?.dataset.ready) return;
-      observer.disconnect();
-      document.getElementById("calculate").click();
+  await context.addInitScript((line) => {
+    const shown = () => {
       requestAnimationFrame(() =>
         scheduler.postTask(
           () => {
-            window.firstAnswerAt = performance.now();
+            const frame = performance.now();
+            const asked = performance.getEntriesByType("resource").filter((entry) => entry.startTime < frame);
+            setTimeout(() => {
+              window.firstAnswer = { frame, task: performance.now(), asked: asked.map((entry) => entry.name) };
+            });
           },
           { priority: "user-blocking" },
         ),
       );
-    }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
-  });
+    };
+    new MutationObserver((_, observer) => {
+      if (document.querySelector(line)) {
+        observer.disconnect();
+        shown();
+      } else if (document.documentElement?.dataset.ready && !document.documentElement.dataset.pressed) {
+        document.documentElement.dataset.pressed = "true";
+        performance.mark("press");
+        document.getElementById("calculate").click();
+      }
+    }).observe(document, { attributes: true, childList: true, subtree: true, characterData: true });
+  }, line);
   const page = await context.newPage();
+  if (slowdown > 1) {
+    const devtools = await context.newCDPSession(page);
+    await devtools.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  }
   await page.goto(`${origin}/`, { waitUntil: "commit" });
   // performance.now() counts from the navigation's start.
-  const time = await (await page.waitForFunction(() => window.firstAnswerAt)).jsonValue();
-  return { context, page, time };
+  const answer = await (await page.waitForFunction(() => window.firstAnswer)).jsonValue();
+  return { context, page, ...answer };
+}
+
+// The site's page with the first answer written in and no script: the content's own cost.
+async function staticPage() {
+  const { context, page } = await answerIn(server.origin, { line: ".line-text", slowdown: 1 });
+  const answer = await page.evaluate(() => document.getElementById("answer").outerHTML);
+  await context.close();
+  const folder = mkdtempSync(join(tmpdir(), "ladovir-static-"));
+  cpSync(site, folder, { recursive: true });
+  const html = readFileSync(join(site, "index.html"), "utf8")
+    .replace(/<script\b[^>]*>[^<]*<\/script>/g, "")
+    .replace(/<section id="answer"[\s\S]*?<\/section>/, answer)
+    .replace(/(id="calculate") disabled/, "$1");
+  if (html.includes("<script")) throw new Error("the static page kept a script");
+  writeFileSync(join(folder, "index.html"), html);
+  return serveSite(folder);
+}
+const still = await staticPage();
+
+// The three pages, each at both speeds, in an order that moves round from run to run, so that
+// whatever the machine does falls on all.
+const PAGES = [
+  { name: "Ladovir", origin: server.origin, line: ".line-text" },
+  { name: "bare", origin: bare.origin, line: "#answer:not(:empty)" },
+  { name: "static", origin: still.origin, line: ".line-text" },
+];
+const SPEEDS = [1, 4];
+const timings = Object.fromEntries(
+  PAGES.flatMap(({ name }) => SPEEDS.map((slowdown) => [`${name}@${slowdown}`, { frame: [], task: [] }])),
+);
+const askedFirst = new Set();
+async function firstAnswers(run) {
+  const order = PAGES.flatMap((page) => SPEEDS.map((slowdown) => ({ ...page, slowdown })));
+  for (let i = 0; i < order.length; ++i) {
+    const { name, origin, line, slowdown } = order[(i + run) % order.length];
+    const { context, frame, task, asked } = await answerIn(origin, { line, slowdown });
+    timings[`${name}@${slowdown}`].frame.push(frame);
+    timings[`${name}@${slowdown}`].task.push(task);
+    if (name === "Ladovir") for (const url of asked) askedFirst.add(new URL(url).pathname.slice(1));
+    await context.close();
+  }
+}
+
+// The longest task of the page's thread, from the press to the year drawn, moved to the next
+// year once the page has been idle, and to a year not worked out yet, from Chromium's trace.
+async function longestTask(slowdown) {
+  const traced = await browser.newContext({ serviceWorkers: "block" });
+  const tab = await traced.newPage();
+  if (slowdown > 1) await (await traced.newCDPSession(tab)).send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  await browser.startTracing(tab, { categories: ["devtools.timeline", "toplevel", "blink.user_timing"] });
+  await tab.goto(`${server.origin}/`);
+  await tab.waitForSelector("html[data-ready]");
+  await tab.evaluate(() => {
+    performance.mark("press");
+    document.getElementById("calculate").click();
+  });
+  const drawn = () => tab.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  await drawn();
+  await tab.evaluate(() => new Promise((done) => requestIdleCallback(done)));
+  await tab.click("#next-year");
+  await drawn();
+  await tab.fill("#year-input", "2040");
+  await tab.click("#year-form button[type=submit]");
+  await drawn();
+  await tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => setTimeout(done))));
+  const trace = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+  await traced.close();
+  const press = trace.find((event) => event.name === "press" && event.cat.includes("blink.user_timing"));
+  const tasks = trace.filter(
+    (event) =>
+      ["ThreadControllerImpl::RunTask", "RunTask"].includes(event.name) &&
+      event.ph === "X" &&
+      event.pid === press.pid &&
+      event.tid === press.tid &&
+      event.ts + event.dur >= press.ts,
+  );
+  return Math.max(...tasks.map((event) => event.dur)) / 1000;
 }
 
 // A fresh context's page with the first answer and its year shown.
@@ -85,33 +183,47 @@ async function calculatedPage(viewport = { width: 1280, height: 720 }) {
   return { context, page };
 }
 
-// Once the page's idle work queued so far is done.
-const idle = () => new Promise((done) => requestIdleCallback(done));
+// Once the page's idle work queued so far is done, and the half second after it in which its
+// worker works out the years either side of the one shown.
+const idle = () => new Promise((done) => requestIdleCallback(() => setTimeout(done, 500)));
 
-// «Следующий год» pressed `presses` times in one task, the last timed to the end of the style
-// and layout that a frame would do; the second of two is to a year not worked out yet.
-function nextYear(presses = 1) {
-  for (let press = 1; press < presses; ++press) document.getElementById("next-year").click();
+// «Следующий год» pressed once the years either side have been worked out, timed to the end of
+// the style and layout that a frame would do.
+function nextYear() {
   const start = performance.now();
   document.getElementById("next-year").click();
   void document.getElementById("months").offsetHeight;
   return performance.now() - start;
 }
 
-// The bare page and Ladovir's in turn, so that whatever the machine does falls on both.
+// «Следующий год» pressed twice in one task, the second to a year not worked out yet, timed from
+// the second press to the year drawn (it is worked out off the page's thread) and laid out.
+function nextYearUnprepared() {
+  document.getElementById("next-year").click();
+  const start = performance.now();
+  document.getElementById("next-year").click();
+  return new Promise((done) => {
+    const check = () => {
+      if (document.documentElement.dataset.yearPending) {
+        setTimeout(check);
+        return;
+      }
+      void document.getElementById("months").offsetHeight;
+      done(performance.now() - start);
+    };
+    check();
+  });
+}
+
 for (let i = 0; i < runs; ++i) {
-  const yardstick = await answerIn(bare.origin);
-  bareAnswer.push(yardstick.time);
-  await yardstick.context.close();
-  const { context, page, time } = await answerIn(server.origin);
-  firstAnswer.push(time);
+  await firstAnswers(i);
   // The year follows the lines in the next frame. «Следующий год» pressed once the page has had
   // the idle time in which it works out the years either side, as a press after a look at the
   // year comes; then twice in one task, the second to a year not worked out yet.
-  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  const { context, page } = await calculatedPage();
   await page.evaluate(idle);
   redraw.push(await page.evaluate(nextYear));
-  redrawUnprepared.push(await page.evaluate(nextYear, 2));
+  redrawUnprepared.push(await page.evaluate(nextYearUnprepared));
   card.push(
     await page.evaluate(
       () =>
@@ -147,18 +259,37 @@ await page.evaluate(async () => {
     await new Promise((done) => setTimeout(done, 0));
   }
 });
+await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
 const heapAfter = await heap();
 await burst.close();
+// The longest of three runs at each speed.
+const longest = {};
+for (const slowdown of SPEEDS) {
+  longest[slowdown] = 0;
+  for (let i = 0; i < 3; ++i) longest[slowdown] = Math.max(longest[slowdown], await longestTask(slowdown));
+}
 await browser.close();
 server.stop();
 bare.stop();
+still.stop();
 
+for (const slowdown of SPEEDS) {
+  const of = (name, part) => median(timings[`${name}@${slowdown}`][part]);
+  const speed = slowdown === 1 ? "this processor" : `the processor slowed ${slowdown} times`;
+  for (const [part, words] of [
+    ["frame", "the frame that shows the first answer"],
+    ["task", "the end of the first task after that frame"],
+  ]) {
+    console.log(
+      `${speed}, to ${words}: Ladovir median ${of("Ladovir", part).toFixed(1)} ms of ${runs}, the static page ${of("static", part).toFixed(1)} ms, the bare page ${of("bare", part).toFixed(1)} ms; Ladovir ${(of("Ladovir", part) / of("static", part)).toFixed(2)} × the static page, ${(of("Ladovir", part) / of("bare", part)).toFixed(2)} × the bare page`,
+    );
+  }
+}
 console.log(
-  `first answer on screen: median ${median(firstAnswer).toFixed(1)} ms of ${runs} (min ${Math.min(...firstAnswer).toFixed(1)}, max ${Math.max(...firstAnswer).toFixed(1)})`,
+  `longest task of the page's thread from «Расчитать» to the year drawn and moved twice: ${longest[1].toFixed(1)} ms on this processor, ${longest[4].toFixed(1)} ms slowed 4 times (the longest of 3 runs each)`,
 );
-console.log(
-  `the bare page's: median ${median(bareAnswer).toFixed(1)} ms; Ladovir's is ${(median(firstAnswer) / median(bareAnswer)).toFixed(2)} times that`,
-);
+const before = ["index.html", ...askedFirst];
+console.log(`asked for before the first answer: ${total(before, gzipped)} bytes gzipped (${before.sort().join(", ")})`);
 console.log(
   `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); to a year not worked out yet: median ${median(redrawUnprepared).toFixed(1)} ms (max ${Math.max(...redrawUnprepared).toFixed(1)}); at 360 × 640 px: median ${median(redrawOnPhone).toFixed(1)} ms (max ${Math.max(...redrawOnPhone).toFixed(1)})`,
 );

@@ -1,8 +1,10 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the style sheet goes into the page, the
-// modules are bundled into one classic script, the core's WebAssembly goes beside it (and into a
-// script of its own, in base64, for a page opened from disk), and the service worker is told the
-// build's content hash and its files.
+// modules are bundled into one classic script (which is the page's worker too), the core's
+// WebAssembly goes beside it (and into a script of its own, in base64, for a page opened from
+// disk), asked for by a script in the page's head, the tables of zones and cities go into
+// scripts of their own, fetched when first needed, and the service worker is told the build's
+// content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
 // CORE.js is the core's script, with its .wasm beside it, and beside them ladovir-texts.js and
 // its .wasm, the core's texts.
@@ -85,9 +87,9 @@ function field(id) {
 }
 
 // {{field:bride}} and the like are the page's fields; {{page.bride.label}} and the like, each
-// a text of the core's or a file's name, escaped for HTML; {{icon}}, {{style}} and
-// {{styleSource}} are markup: the header's icon, the style sheet's element and the policy's
-// word for it.
+// a text of the core's or a file's name, escaped for HTML; {{icon}}, {{style}},
+// {{styleSource}}, {{coreScript}} and {{coreScriptSource}} are markup: the header's icon, the
+// style sheet's element, the script that asks for the core, and the policy's words for them.
 function fillPage(template, texts, markup) {
   const withFields = template.replace(/\{\{field:([a-z-]+)\}\}/g, (_, id) => field(id));
   return withFields.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
@@ -179,6 +181,21 @@ function inlineStyle(sheet) {
   };
 }
 
+// The core is asked for by the page's head, compiled while it arrives, before the page's own
+// script has been fetched; the script takes the compiled module (or, where the host does not
+// say it is WebAssembly, fetches it again). The policy allows this script alone, by its hash.
+function coreScript(wasm) {
+  const source = `globalThis.ladovirModule = location.protocol !== "file:" && globalThis.WebAssembly ? WebAssembly.compileStreaming(fetch(${JSON.stringify(wasm)})).catch(() => null) : null;`;
+  return {
+    coreScript: `<script>${source}</script>`,
+    coreScriptSource: `'sha256-${createHash("sha256").update(source).digest("base64")}'`,
+  };
+}
+
+// A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
+// which may fetch nothing, has it too.
+const tableScript = (name, value) => `globalThis.${name} = ${JSON.stringify(value)};\n`;
+
 // The scripts and the core are named by their content, so that a browser
 // that keeps an old copy of any in a cache never runs it with a new page.
 async function writeNamedByContent(name, extension, content) {
@@ -200,9 +217,24 @@ const core = {
     `globalThis.ladovirCoreWasm = "${wasm.toString("base64")}";\n`,
   ),
 };
+const tables = {
+  zones: await writeNamedByContent(
+    "zones",
+    "js",
+    tableScript("ladovirZoneTable", {
+      zones: await zoneTable(),
+      names: await readFile(join(cities, "zone-names.tsv"), "utf8"),
+      links: await zoneLinks(),
+    }),
+  ),
+  cities: await writeNamedByContent(
+    "cities",
+    "js",
+    tableScript("ladovirCityTable", await readFile(join(cities, "page-cities.tsv"), "utf8")),
+  ),
+};
 
-// One classic script, so that the page also works opened from disk. The core's own branch for
-// Node asks for fs and path, which a browser never reaches.
+// One classic script, so that the page also works opened from disk.
 const bundle = await build({
   entryPoints: [join(sources, "src/main.js")],
   bundle: true,
@@ -216,12 +248,9 @@ const bundle = await build({
     __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
     __CORE_WASM__: JSON.stringify(core.wasm),
     __CORE_ON_DISK__: JSON.stringify(core.onDisk),
-    __ZONE_TABLE__: JSON.stringify(await zoneTable()),
-    __ZONE_LINKS__: JSON.stringify(await zoneLinks()),
-    __ZONE_NAMES__: JSON.stringify(await readFile(join(cities, "zone-names.tsv"), "utf8")),
-    __CITY_TABLE__: JSON.stringify(await readFile(join(cities, "page-cities.tsv"), "utf8")),
+    __ZONES__: JSON.stringify(tables.zones),
+    __CITIES__: JSON.stringify(tables.cities),
   },
-  external: ["fs", "path"],
   logLevel: "warning",
   write: false,
 });
@@ -238,6 +267,7 @@ await writeFile(
     {
       icon: inlineIcon(drawing, 32),
       ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
+      ...coreScript(core.wasm),
     },
   ),
 );

@@ -82,7 +82,34 @@ export async function calculate(page, bride, groom) {
   await page.fill("#groom", groom);
   await page.click("#calculate");
   // The year follows the answer in the next frame.
+  await yearDrawn(page);
+}
+
+// Once the year asked for last is on screen, or has said why not: it is worked out off the
+// page's thread.
+export async function yearDrawn(page) {
   await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+}
+
+// Once a place chosen has been taken, which may wait for the city list, and the year drawn for it.
+export async function placeTaken(page) {
+  await page.waitForSelector("#place-form:not([aria-busy])", { state: "attached" });
+  await yearDrawn(page);
+}
+
+// A city typed and sent, and taken.
+export async function choosePlace(page, text) {
+  await page.fill("#place-input", text);
+  await page.press("#place-input", "Enter");
+  await placeTaken(page);
+}
+
+// A page opened by a link, once it has the answer, the place and the year the link brings and
+// the cards of its dates.
+export async function linkShown(page) {
+  await page.waitForSelector("html[data-ready]");
+  await placeTaken(page);
+  await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
 }
 
 const faketime = readdirSync("/usr/lib")

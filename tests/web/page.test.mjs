@@ -11,7 +11,9 @@ import {
   axePath,
   calculate,
   calendarEvents,
+  choosePlace,
   launch,
+  linkShown,
   openPage,
   programAnswer,
   run,
@@ -19,6 +21,7 @@ import {
   serveSite,
   site,
   top,
+  yearDrawn,
 } from "./harness.mjs";
 
 const COUPLES = [
@@ -106,6 +109,7 @@ function expectedYear(json) {
 async function showYear(page, year) {
   await page.fill("#year-input", year);
   await page.click("#year-form button[type=submit]");
+  await yearDrawn(page);
 }
 
 describe("the answer", () => {
@@ -231,10 +235,13 @@ describe("the place", () => {
     await showYear(page, "2027");
     await page.click("#place-input");
     await page.keyboard.type("новосиб");
-    const offered = () => page.$$eval("#place-suggestions option", (options) => options.map((o) => o.value));
+    // The suggestions, once the city list is here.
+    const offered = async () => {
+      await page.waitForSelector("#place-suggestions option", { state: "attached" });
+      return page.$$eval("#place-suggestions option", (options) => options.map((o) => o.value));
+    };
     assert.equal((await offered())[0], novosibirsk);
-    await page.fill("#place-input", novosibirsk);
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, novosibirsk);
     await showsYearAt("Новосибирск");
 
     await page.reload();
@@ -243,8 +250,7 @@ describe("the place", () => {
     await showYear(page, "2027");
     await showsYearAt("Новосибирск");
 
-    await page.fill("#place-input", "");
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, "");
     await showsYearAt(null);
     await page.reload();
     assert.equal(await page.inputValue("#place-input"), "");
@@ -255,8 +261,7 @@ describe("the place", () => {
     const { context, page } = await openPage(browser, { timezoneId: "Europe/Moscow" });
     await page.goto(`${server.origin}/`);
     await calculate(page, "05.03.1990", "28.03.1988");
-    await page.fill("#place-input", "Новосибирск");
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, "Новосибирск");
     for (const year of ["0001", "9999"]) {
       await showYear(page, year);
       const json = programAnswer(
@@ -286,8 +291,7 @@ describe("the place", () => {
       ],
       ["Ааааааааа", "Введено «Ааааааааа». Такого города в списке нет. Место осталось прежним.", []],
     ]) {
-      await page.fill("#place-input", typed);
-      await page.press("#place-input", "Enter");
+      await choosePlace(page, typed);
       assert.equal(await page.textContent("#place-input-error"), `Ошибка: ${message}`, typed);
       assert.equal(await page.getAttribute("#place-input", "aria-invalid"), "true", typed);
       assert.equal(await page.inputValue("#place-input"), "", typed);
@@ -299,8 +303,7 @@ describe("the place", () => {
       assert.equal(await page.textContent("#place-note"), note, typed);
     }
     // A name far more people mean than its namesakes is taken, and they are named.
-    await page.fill("#place-input", "Киров");
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, "Киров");
     assert.equal(await page.inputValue("#place-input"), "Киров, Кировская область, Россия");
     assert.equal(
       await page.textContent("#place-input-note"),
@@ -313,11 +316,14 @@ describe("the place", () => {
 
 describe("the dates in mind", () => {
   const couple = ["--bride", "19.09.1981", "--groom", "16.01.1982"];
-  const shownCard = (page) =>
-    page.evaluate(() => ({
+  // Once the card is no longer busy: one asked for before the page has the zones waits for them.
+  const shownCard = async (page) => {
+    await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
+    return page.evaluate(() => ({
       heading: document.querySelector("#card h3")?.textContent,
       facts: [...document.querySelectorAll("#card dt")].map((name) => [name.textContent, name.nextSibling.textContent]),
     }));
+  };
   const expectedCard = (json) => ({
     heading: `Дата: ${json.days[0].typed}`,
     facts: json.days[0].facts.map((fact) => [fact.name, fact.text]),
@@ -436,8 +442,10 @@ describe("the dates in mind", () => {
     await page.click("#shortlist-in-year-list button >> nth=0");
     assert.equal(await page.textContent("#card h3"), "Дата: 04.07.2027");
     await page.click("#next-year");
+    await yearDrawn(page);
     assert.deepEqual((await shown()).listed, ["10 января 2028 г., понедельник"]);
     await page.click("#next-year");
+    await yearDrawn(page);
     assert.deepEqual(await shown(), { marked: [], listed: null });
     // Another tab keeps a day of the year shown here.
     const other = await context.newPage();
@@ -455,8 +463,7 @@ describe("the dates in mind", () => {
     const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
     await page.goto(`${server.origin}/`);
     await calculate(page, "05.03.1990", "28.03.1988");
-    await page.fill("#place-input", "Новосибирск");
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, "Новосибирск");
     await showYear(page, "2028");
     // The year as the sender saw it before keeping a day of it, which the link's dates are not.
     const year = await shownYear(page);
@@ -476,7 +483,7 @@ describe("the dates in mind", () => {
 
     const fresh = await openPage(browser);
     await fresh.page.goto(link);
-    await fresh.page.waitForSelector("html[data-ready]");
+    await linkShown(fresh.page);
     assert.deepEqual(await shownAnswer(fresh.page), answer);
     assert.deepEqual(await shownYear(fresh.page), year);
     assert.equal(await fresh.page.textContent("#place-note"), note);
@@ -550,7 +557,7 @@ describe("the dates in mind", () => {
     await context.close();
     const fresh = await openPage(browser);
     await fresh.page.goto(link);
-    await fresh.page.waitForSelector("html[data-ready]");
+    await linkShown(fresh.page);
     assert.deepEqual(await listed(fresh.page), typed(summer));
     assert.equal(await summary(fresh.page), `${summer.found.text}.`);
 
@@ -659,8 +666,7 @@ describe("the dates in mind", () => {
     await page.click('td.day[data-date="2027-08-12"]');
     await page.click(".shortlist-toggle");
     assert.equal(await page.isVisible("#shortlist-not-kept"), true);
-    await page.fill("#place-input", "Новосибирск");
-    await page.press("#place-input", "Enter");
+    await choosePlace(page, "Новосибирск");
     assert.equal(
       await page.textContent("#place-input-note"),
       "Место действует на это посещение: браузер не даёт его сохранить.",
@@ -793,6 +799,8 @@ describe("what a hostile user types", () => {
         await new Promise((done) => setTimeout(done, 0));
       }
     });
+    // Faster than the years are worked out: each press counts, and the last year is drawn.
+    await yearDrawn(page);
     assert.equal(await page.textContent("#year-title"), "Календарь на 2227 год");
     await context.close();
   });
@@ -805,10 +813,13 @@ describe("the year", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.textContent("#year-title"), "Календарь на 2027 год");
     await page.click("text=Следующий год");
+    await yearDrawn(page);
     assert.equal(await page.textContent("#year-title"), "Календарь на 2028 год");
     assert.equal(await page.textContent(".month caption"), "Январь 2028");
     await page.click("text=Предыдущий год");
+    await yearDrawn(page);
     await page.click("text=Предыдущий год");
+    await yearDrawn(page);
     assert.equal(await page.textContent("#year-title"), "Календарь на 2026 год");
     await showYear(page, "9999");
     assert.equal(await page.isDisabled("#next-year"), true);
@@ -864,6 +875,7 @@ describe("the year", () => {
     await showYear(page, "2028");
     await page.click('td.day[data-date="2028-02-29"]');
     await page.click("text=Следующий год");
+    await yearDrawn(page);
     assert.deepEqual(await stops(), ["2029-02-28"]);
     await context.close();
   });
@@ -918,6 +930,7 @@ describe("the year", () => {
     let covered = await overlap();
     for (let year = 0; covered === null && year < 30; ++year) {
       await page.click("text=Следующий год");
+      await yearDrawn(page);
       covered = await overlap();
     }
     assert.equal(covered, 0);
@@ -1079,7 +1092,11 @@ describe("offline and private", () => {
       readFileSync(index, "utf8").replace("<h1>{{page.title}}</h1>", "<h1>{{page.title}}, новый</h1>"),
     );
     const main = join(sources, "src/main.js");
-    writeFileSync(main, `${readFileSync(main, "utf8")}\ndocument.documentElement.dataset.build = "new";\n`);
+    // The script is the page's worker too, where there is no document.
+    writeFileSync(
+      main,
+      `${readFileSync(main, "utf8")}\nif (globalThis.document) document.documentElement.dataset.build = "new";\n`,
+    );
     run(
       "node",
       join(top, "web/build-site.mjs"),
@@ -1133,6 +1150,7 @@ describe("offline and private", () => {
     await page.goto(`${server.origin}/`);
     await calculate(page, "19.09.1981", "16.01.1982");
     await page.click("text=Следующий год");
+    await yearDrawn(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     assert.ok(requests.length > 0);
     const elsewhere = requests.filter((url) => new URL(url).origin !== server.origin);

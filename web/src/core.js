@@ -1,11 +1,10 @@
-/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __ZONE_TABLE__, __ZONE_LINKS__, __ZONE_NAMES__, __CITY_TABLE__ */
+/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// (web/binding.json), __CORE_WASM__ the core's file and
-// __CORE_ON_DISK__ the script that holds it for a page opened from disk; __ZONE_TABLE__ is
-// tzdata's zone1970.tab, __ZONE_LINKS__ its old names of zones, __ZONE_NAMES__ the Russian
-// names of its principal cities,
-// __CITY_TABLE__ the cities the page offers.
+// (web/binding.json), __CORE_WASM__ the core's file and __CORE_ON_DISK__ the script that holds
+// it for a page opened from disk; __ZONES__ and __CITIES__ are the scripts of the tables the
+// core is given before the calls that need them: tzdata's zones with the Russian names of their
+// principal cities and their old names, and the cities the page offers.
 import createLadovirCore from "ladovir-core";
 
 // The texts are the core's, taken when the site is built, so that the page has them before the
@@ -18,35 +17,46 @@ function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
 
-// Served, the core is compiled while it arrives (and fetched whole where the host does not say
-// it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a script
-// of its own that holds it in base64.
-function fetched() {
-  return WebAssembly.compileStreaming(fetch(__CORE_WASM__)).catch(() =>
-    fetch(__CORE_WASM__)
-      .then((response) => response.arrayBuffer())
-      .then((bytes) => WebAssembly.compile(bytes)),
-  );
+// A script of the site's, run once however often it is asked for; one that could not be
+// fetched is asked for again next time.
+const scripts = new Map();
+function script(src) {
+  if (!scripts.has(src)) {
+    const loaded = new Promise((done, failed) => {
+      const element = document.createElement("script");
+      element.src = src;
+      element.onload = done;
+      element.onerror = () => failed(new Error(`${src} could not be fetched`));
+      document.head.append(element);
+    });
+    scripts.set(src, loaded);
+    loaded.catch(() => scripts.delete(src));
+  }
+  return scripts.get(src);
 }
 
-function fromDisk() {
-  return new Promise((loaded, failed) => {
-    const script = document.createElement("script");
-    script.src = __CORE_ON_DISK__;
-    script.onload = loaded;
-    script.onerror = failed;
-    document.head.append(script);
-  }).then(() => {
-    const base64 = globalThis.ladovirCoreWasm;
-    const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    return WebAssembly.compile(bytes);
-  });
+// Served, the core is asked for by the page's head as soon as it is read, and compiled while
+// it arrives (fetched whole where the host does not say it is WebAssembly). Opened from disk,
+// where a page may fetch nothing, it comes from a script of its own that holds it in base64.
+async function fetched() {
+  const streamed = await globalThis.ladovirModule;
+  if (streamed) return streamed;
+  const response = await fetch(__CORE_WASM__);
+  return WebAssembly.compile(await response.arrayBuffer());
 }
 
-// Each core is told, before the first call that tells the Moon (the lines do without it), the
-// browser's time zone, whose principal city is the place until a city is chosen, and the city
-// chosen last; and the city list before the first city is looked for.
-async function instantiate(module, place) {
+async function fromDisk() {
+  await script(__CORE_ON_DISK__);
+  const base64 = globalThis.ladovirCoreWasm;
+  const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+  return WebAssembly.compile(bytes);
+}
+
+// An instance of the core and its calls, each given first what it needs of `tables` (the zones
+// as `places`, the city list as `cities`: the caller has them by then) and told the city chosen
+// last. Each call by its name in the page's case (choose_place is choosePlace); `bytes` has
+// each answer as its UTF-8 bytes, for a worker to hand over, rather than as text.
+export async function instantiate(module, tables, place, { bytes = false } = {}) {
   const core = await new Promise((made, failed) => {
     createLadovirCore({
       instantiateWasm(imports, receive) {
@@ -55,32 +65,37 @@ async function instantiate(module, place) {
       },
     }).then(made, failed);
   });
-  // Each call of the table, by its name in the page's case: choose_place is choosePlace.
+  const copied = (pointer) => core.HEAPU8.slice(pointer, core.HEAPU8.indexOf(0, pointer));
   const calls = Object.fromEntries(
-    __BINDING__.map(({ name, returns, takes, needs }) => [
-      name.replace(/_(.)/g, (_, letter) => letter.toUpperCase()),
-      { call: core.cwrap(`ladovir_${name}`, returns, takes), needs },
-    ]),
+    __BINDING__.map(({ name, returns, takes, needs }) => {
+      const raw = bytes && returns === "string";
+      const call = core.cwrap(`ladovir_${name}`, raw ? "number" : returns, takes);
+      return [
+        name.replace(/_(.)/g, (_, letter) => letter.toUpperCase()),
+        { call: raw ? (...values) => copied(call(...values)) : call, needs },
+      ];
+    }),
   );
-  const setPlaces = calls.setPlaces.call;
-  const setCities = calls.setCities.call;
-  const choosePlace = calls.choosePlace.call;
+  const table = (name) => {
+    if (!tables[name]) throw new Error(`the core needs the ${name} table, which it was not given`);
+    return tables[name];
+  };
   const given = { places: false, cities: false };
   function giveCities() {
     if (given.cities) return;
+    calls.setCities.call(table("cities"));
     given.cities = true;
-    setCities(__CITY_TABLE__);
   }
   function givePlaces() {
     if (given.places) return;
+    const { zones, names, links } = table("places");
+    calls.setPlaces.call(zones, names, links, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
     given.places = true;
-    setPlaces(__ZONE_TABLE__, __ZONE_NAMES__, __ZONE_LINKS__, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
     if (place) {
       giveCities();
-      choosePlace(place);
+      calls.choosePlace.call(place);
     }
   }
-  // The page's calls, each given first what it needs; the tables' own calls are made here.
   const ready = {
     places: givePlaces,
     cities: () => {
@@ -101,29 +116,155 @@ async function instantiate(module, place) {
   );
 }
 
+// The calls a worker makes for the page: the first message brings the compiled module, each
+// brings the tables the page has by then and the city chosen there, and each call is answered
+// with its bytes or with why it failed. A call that fails leaves the core unusable: the next
+// one starts another.
+export function serveCalls() {
+  let module = null;
+  const tables = {};
+  let calls = null;
+  let place = "";
+  globalThis.onmessage = async ({ data }) => {
+    module = data.module ?? module;
+    Object.assign(tables, data.tables);
+    try {
+      calls ??= await instantiate(module, tables, data.place, { bytes: true });
+      if (data.place !== place) calls.choosePlace(data.place);
+      place = data.place;
+      const answer = calls[data.name](...data.values);
+      globalThis.postMessage({ id: data.id, answer }, [answer.buffer]);
+    } catch (error) {
+      calls = null;
+      globalThis.postMessage({ id: data.id, failure: String(error?.stack ?? error) });
+    }
+  };
+}
+
+// A worker of the page's own script for the calls that take long, so that the page stays
+// responsive while they run; or nothing where the browser starts none, as for a page opened
+// from disk. A worker that stops takes no more calls and hands back those it had, unanswered.
+function startWorker(module, ownScript) {
+  let worker = null;
+  try {
+    if (ownScript?.src && location.protocol !== "file:") worker = new Worker(ownScript.src);
+  } catch {
+    return null;
+  }
+  if (!worker) return null;
+  const waiting = new Map();
+  let next = 0;
+  let moduleSent = false;
+  let stopped = false;
+  worker.onmessage = ({ data }) => {
+    const { done, failed } = waiting.get(data.id);
+    waiting.delete(data.id);
+    if (data.failure) failed(new Error(data.failure));
+    else done(data.answer);
+  };
+  worker.onerror = (event) => {
+    event.preventDefault();
+    stopped = true;
+    for (const { done } of waiting.values()) done(null);
+    waiting.clear();
+  };
+  return {
+    working: () => !stopped,
+    call: (name, values, tables, place) =>
+      new Promise((done, failed) => {
+        const id = ++next;
+        waiting.set(id, { done, failed });
+        worker.postMessage({ id, name, values, tables, place, module: moduleSent ? undefined : module });
+        moduleSent = true;
+      }),
+  };
+}
+// Read while the page's script first runs, which is the only time the browser names it.
+const ownScript = globalThis.document?.currentScript;
+
+// The tables as their scripts leave them.
+const TABLES = {
+  places: { script: __ZONES__, global: "ladovirZoneTable" },
+  cities: { script: __CITIES__, global: "ladovirCityTable" },
+};
+
 // A failure inside the core leaves it unusable: the call throws, for the page to say so, and a
 // new core is started at once for the calls after it.
 export async function loadCore() {
   const module = await (location.protocol === "file:" ? fromDisk() : fetched());
+  const tables = {};
   let place = "";
-  let calls = await instantiate(module, place);
+  // What a call needs, asked for once; cities come with the places, and the places' readiness
+  // waits for a city being chosen, so that no answer is worked out for the place before it.
+  const asked = {};
+  let choosing = null;
+  const here = {
+    places: () => Boolean(tables.places) && choosing === null,
+    cities: () => Boolean(tables.places && tables.cities),
+  };
+  function table(name) {
+    asked[name] ??= script(TABLES[name].script).then(
+      () => {
+        tables[name] = globalThis[TABLES[name].global];
+      },
+      (error) => {
+        delete asked[name];
+        throw error;
+      },
+    );
+    return asked[name];
+  }
+  const prepared = {
+    places: () => Promise.all([table("places"), choosing]),
+    cities: () => Promise.all([table("places"), table("cities")]),
+  };
+  // `work` at once where what it needs is here, else a promise of it once it has come.
+  const when = (needs, work) => (here[needs]() ? work() : prepared[needs]().then(work));
+  let calls = await instantiate(module, tables, place);
   function call(name, longest, ...values) {
     if (calls === null) throw new Error("the core is starting again");
     try {
       return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
     } catch (error) {
       calls = null;
-      instantiate(module, place).then((fresh) => {
+      instantiate(module, tables, place).then((fresh) => {
         calls = fresh;
       });
       throw error;
     }
   }
+  // The year, the longest call, in the worker where there is one, started for the first year
+  // rather than before the first answer; the tables go with its first call after each arrives.
+  let elsewhere;
+  const sent = new Set();
+  function unsentTables() {
+    const fresh = Object.entries(tables).filter(([name]) => !sent.has(name));
+    for (const [name] of fresh) sent.add(name);
+    return Object.fromEntries(fresh);
+  }
+  async function year(bride, groom, yearText) {
+    await prepared.places();
+    const values = [
+      clip(bride, texts.longestInput),
+      clip(groom, texts.longestInput),
+      clip(yearText, texts.longestInput),
+    ];
+    if (elsewhere === undefined) elsewhere = startWorker(module, ownScript);
+    const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place) : null;
+    if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
+    // Here, then, in a task of its own after the lines are on screen.
+    await new Promise((done) => setTimeout(done));
+    return JSON.parse(call("year", texts.longestInput, ...values));
+  }
+
   return {
+    // `work`, which makes calls below that need the places or the cities (`needs`), done at
+    // once where they are here, else fetched first: its result, or a promise of it.
+    when,
     // The answer's lines, each day by its date and the Church's word: the first answer.
     lines: (bride, groom) => JSON.parse(call("lines", texts.longestInput, bride, groom)),
-    // A year as the page shows it, each day by what its cell tells.
-    year: (bride, groom, year) => JSON.parse(call("year", texts.longestInput, bride, groom, year)),
+    // A year as the page shows it, each day by what its cell tells, when it is worked out.
+    year,
     calendar: (bride, groom, year, now = new Date()) =>
       call("calendar", texts.longestInput, bride, groom, year, Math.floor(now / 1000)),
     // The cards of dates typed as ДД.ММ.ГГГГ, for the couple when both dates are right.
@@ -162,11 +303,23 @@ export async function loadCore() {
     },
     // «Как это считается» for the couple.
     explain: (bride, groom) => JSON.parse(call("explain", texts.longestInput, bride, groom)),
-    // What a typed city finds; a city found is the place of every answer after it.
+    // What a typed city finds, once the city list is here; a city found is the place of every
+    // answer after it, and answers that need a place wait for it.
     choosePlace(text) {
-      const found = JSON.parse(call("choosePlace", texts.longestPlaceInput, text));
-      if (found.outcome === "found") place = found.cities[0] ?? "";
-      return found;
+      const chosen = when("cities", () => {
+        const found = JSON.parse(call("choosePlace", texts.longestPlaceInput, text));
+        if (found.outcome === "found") place = found.cities[0] ?? "";
+        return found;
+      });
+      if (chosen instanceof Promise) {
+        const settled = chosen
+          .catch(() => undefined)
+          .then(() => {
+            if (choosing === settled) choosing = null;
+          });
+        choosing = settled;
+      }
+      return chosen;
     },
     suggestPlaces: (text) => JSON.parse(call("suggestPlaces", texts.longestPlaceInput, text)),
   };

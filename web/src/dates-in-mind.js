@@ -1,5 +1,5 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
-import { listen, partsOf } from "./dom.js";
+import { guarded, listen, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { onStoredChange, store, storedList } from "./storage.js";
 
@@ -65,7 +65,22 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     parts.notKept.hidden = unkept === null;
   }
 
-  function showCard(typed) {
+  // Work with cards, done once the core has the places they need; the card says it is busy
+  // until then.
+  let waiting = 0;
+  const placed =
+    (work) =>
+    (...values) => {
+      const done = core.when("places", () => work(...values));
+      if (!(done instanceof Promise)) return done;
+      card.setAttribute("aria-busy", "true");
+      waiting += 1;
+      return done.finally(() => {
+        waiting -= 1;
+        if (waiting === 0) card.removeAttribute("aria-busy");
+      });
+    };
+  function drawCard(typed) {
     const answer = cardsOf([typed]);
     if (!showErrors(answer.errors, { date: input }, texts.page.error)) return;
     shown = answer.days[0].typed;
@@ -74,7 +89,8 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     // The core is asked for the shortlist's cards at once, up to its most.
     card.querySelector(".shortlist-toggle").disabled = !listed && shortlist.length >= texts.mostCards;
   }
-  function refresh() {
+  const showCard = placed(drawCard);
+  function draw() {
     const cards = readable(kept());
     shortlist = cards.map((day) => day.typed);
     renderShortlist(parts.shortlist, parts.empty, cards);
@@ -84,18 +100,20 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     const linkedCards = readable(linked);
     renderShortlist(parts.linkedDates, null, linkedCards);
     parts.linked.hidden = linkedCards.length === 0;
-    if (shown) showCard(shown);
+    if (shown) drawCard(shown);
   }
-  function toggle(typed) {
+  // The lists and the card anew: at once where there is no card to make.
+  const refresh = () => (kept().length > 0 || linked.length > 0 || shown ? placed(draw)() : draw());
+  const toggle = placed((typed) => {
     const current = keptDates();
     keep(current.includes(typed) ? current.filter((date) => date !== typed) : [...current, typed]);
-    refresh();
-  }
-  function addLinked() {
+    draw();
+  });
+  const addLinked = placed(() => {
     keep(readable([...kept(), ...linked]).map((day) => day.typed));
     linked = [];
-    refresh();
-  }
+    draw();
+  });
   function share() {
     const given = couple();
     const fields = new URLSearchParams();
@@ -120,42 +138,45 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
 
   listen(parts.form, "submit", (event) => {
     event.preventDefault();
-    showCard(input.value.trim());
+    return showCard(input.value.trim());
   });
   listen(card, "click", (event) => {
     const button = event.target.closest(".shortlist-toggle");
-    if (button) toggle(button.dataset.date);
+    return button ? toggle(button.dataset.date) : undefined;
   });
   for (const list of [parts.shortlist, parts.linkedDates]) {
     listen(list, "click", (event) => {
       const button = event.target.closest(".shortlist-date");
-      if (button) showCard(button.dataset.date);
+      return button ? showCard(button.dataset.date) : undefined;
     });
   }
   listen(parts.compare, "click", () => {
     comparing = true;
-    refresh();
+    return refresh();
   });
   listen(parts.addLinked, "click", addLinked);
   listen(parts.share, "click", share);
   onStoredChange(kShortlistKey, refresh);
-  refresh();
   return {
+    // The kept list shown, at once or once the core has what its cards need.
+    started: refresh(),
     // A new couple: their part of every card.
-    coupleChanged: refresh,
+    coupleChanged: guarded(refresh),
     // A day of the year picked: its card, in view and with the focus, wherever the year
     // left the screen (on a phone the card stands screens above the month).
-    showDay(iso) {
-      showCard(typedDate(iso));
-      const heading = card.querySelector("h3");
-      heading?.focus({ preventScroll: true });
-      heading?.scrollIntoView({ block: "nearest" });
-    },
+    showDay: guarded(
+      placed((iso) => {
+        drawCard(typedDate(iso));
+        const heading = card.querySelector("h3");
+        heading?.focus({ preventScroll: true });
+        heading?.scrollIntoView({ block: "nearest" });
+      }),
+    ),
     // The shortlist a link brings, beside the kept one; `cut` when the link held more.
     showLinked(dates, cut) {
       linked = dates;
       parts.linkedCut.hidden = !cut;
-      refresh();
+      return refresh();
     },
   };
 }

@@ -1,4 +1,4 @@
-import { element, listen, partsOf } from "./dom.js";
+import { element, guarded, listen, partsOf } from "./dom.js";
 import { store, stored } from "./storage.js";
 
 const kFinderKey = "ladovir.finder";
@@ -88,13 +88,17 @@ export function startFinder(root, core, texts, couple, pick, found) {
     parts.term.value = ["open", "notClosed"].includes(given.term) ? given.term : "any";
   }
 
+  // The days for the couple shown, once the core has the places that tell their today.
   function search() {
     const given = couple();
     root.hidden = !given;
     if (!given) {
       found([]);
-      return;
+      return undefined;
     }
+    return core.when("places", () => given === couple() && list(given));
+  }
+  function list(given) {
     const answer = core.find(given.bride, given.groom, filter());
     if (answer.errors) return;
     // Marked in the year only where a condition narrows the favourable days, which are ringed.
@@ -124,19 +128,19 @@ export function startFinder(root, core, texts, couple, pick, found) {
   listen(parts.form, "submit", (event) => event.preventDefault());
   listen(parts.form, "change", () => {
     store(kFinderKey, JSON.stringify(filter()));
-    search();
+    return search();
   });
   restore(readFilter(stored(kFinderKey)));
 
   return {
-    coupleChanged: search,
+    coupleChanged: guarded(search),
     // The conditions as a link carries them, where any is chosen.
     linkText,
     // A link's conditions, shown as the sender chose them: kept on this device only once the
     // couple changes one, as a link changes nothing kept here.
     visit(text) {
       restore(readFilter(text));
-      search();
+      return search();
     },
   };
 }

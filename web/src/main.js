@@ -1,8 +1,8 @@
 import { renderAnswer, renderFailure } from "./answer-view.js";
-import { loadCore, texts } from "./core.js";
+import { loadCore, serveCalls, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { listen, partsOf, whenFailing } from "./dom.js";
+import { guarded, listen, partsOf, whenFailing } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { startYear } from "./year.js";
@@ -67,7 +67,8 @@ async function start() {
     renderAnswer(region, answer, texts, core.explain(typed.bride, typed.groom));
     year?.follow(couple, yearDigits(answer.firstYear));
     inMind?.coupleChanged();
-    finder?.coupleChanged();
+    // The finder's days, as the year, in the frame after the lines.
+    requestAnimationFrame(() => setTimeout(guarded(() => finder?.coupleChanged())));
     return true;
   }
   listen(form, "submit", (event) => {
@@ -81,6 +82,18 @@ async function start() {
     });
   }
 
+  // What this visit waits for before the page says it is ready: a kept place or list, or a
+  // link's, each with what it needs of the core; a failure among them is said.
+  const visit = [];
+  const waitFor = (work) => visit.push(Promise.resolve(work).catch((error) => failure(error)));
+  // The place first, so that whatever needs it waits for a kept one.
+  places = started("place", () =>
+    startPlaceField(byId("place-form"), core, texts, () => {
+      year?.moved();
+      inMind?.coupleChanged();
+    }),
+  );
+  waitFor(places?.started);
   year = started("year", () => startYear(byId("year"), core, texts, { pick: (iso) => inMind?.showDay(iso) }));
   inMind = started("dates in mind", () =>
     datesInMind(
@@ -92,6 +105,7 @@ async function start() {
       (cards) => year?.shortlist(cards),
     ),
   );
+  waitFor(inMind?.started);
   // A day the finder found: its year, and its card.
   finder = started("finder", () =>
     startFinder(
@@ -99,40 +113,41 @@ async function start() {
       core,
       texts,
       () => couple,
-      (iso) => {
-        year?.show(iso.slice(0, 4));
-        inMind?.showDay(iso);
-      },
+      (iso) => Promise.all([year?.show(iso.slice(0, 4)), inMind?.showDay(iso)]),
       (dates) => year?.found(dates),
     ),
-  );
-  places = started("place", () =>
-    startPlaceField(byId("place-form"), core, texts, () => {
-      year?.moved();
-      inMind?.coupleChanged();
-    }),
   );
 
   // A link shows the sender's answer, at the sender's place, with the sender's dates beside
   // the kept ones: it changes nothing kept on this device.
   const linked = linkedAnswer(texts.mostCards);
   if (linked) {
-    if (linked.place) places?.visit(linked.place);
+    if (linked.place) waitFor(places?.visit(linked.place));
     bride.value = linked.bride;
     groom.value = linked.groom;
-    if (linked.find) finder?.visit(linked.find);
-    if (linked.bride && calculate() && linked.year) year?.show(linked.year);
-    inMind?.showLinked(linked.list, linked.cut);
+    if (linked.find) waitFor(finder?.visit(linked.find));
+    if (linked.bride && calculate() && linked.year) waitFor(year?.show(linked.year));
+    waitFor(inMind?.showLinked(linked.list, linked.cut));
   }
+  await Promise.all(visit);
   press.disabled = false;
   document.documentElement.dataset.ready = "true";
+  // The zones, which every answer after the lines needs, once the page is idle.
+  (globalThis.requestIdleCallback ?? setTimeout)(guarded(() => core.when("places", () => undefined)));
 }
 
-// Without the core nothing can be answered: the page says so rather than staying silent.
-start().catch((error) => {
-  console.error(error);
-  byId("core-failed").hidden = false;
-});
-if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-  navigator.serviceWorker.register("sw.js");
+// The page; or, where this script runs as the page's worker, the core's calls it is given.
+if (globalThis.document) {
+  // Without the core nothing can be answered: the page says so rather than staying silent.
+  start().catch((error) => {
+    console.error(error);
+    byId("core-failed").hidden = false;
+  });
+  // The site is kept for offline use once the page has loaded, so that keeping it never
+  // competes with the first answer.
+  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
+  }
+} else {
+  serveCalls();
 }

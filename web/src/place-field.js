@@ -20,8 +20,19 @@ export function startPlaceField(root, core, texts, moved) {
     note.textContent = words.filter(Boolean).join(" ");
     note.hidden = note.textContent === "";
   };
-  function choose(text, { kept = true } = {}) {
-    const found = core.choosePlace(text);
+  // The form says it is busy while the city list is fetched for a choice.
+  let choosing = 0;
+  async function choose(text, { kept = true } = {}) {
+    choosing += 1;
+    root.setAttribute("aria-busy", "true");
+    try {
+      take(await core.choosePlace(text), kept);
+    } finally {
+      choosing -= 1;
+      if (choosing === 0) root.removeAttribute("aria-busy");
+    }
+  }
+  function take(found, kept) {
     // A name that finds no one city leaves the place in force, and the field shows it.
     if (found.outcome !== "found") {
       say();
@@ -36,18 +47,18 @@ export function startPlaceField(root, core, texts, moved) {
     say(found.note, kept && !remember(chosen) && texts.page.place.notKept);
     moved();
   }
-  const settle = () => {
-    if (input.value.trim() !== chosen) choose(input.value.trim());
-  };
-  listen(input, "input", () => offer(core.suggestPlaces(input.value)));
+  const settle = () => (input.value.trim() !== chosen ? choose(input.value.trim()) : undefined);
+  listen(input, "input", () => core.when("cities", () => offer(core.suggestPlaces(input.value))));
   listen(input, "change", settle);
   listen(root, "submit", (event) => {
     event.preventDefault();
-    settle();
+    return settle();
   });
+  // The kept place is shown at once, and taken once the city list is here.
   const remembered = stored(kPlaceKey);
-  if (remembered) choose(remembered);
+  if (remembered) input.value = remembered;
   return {
+    started: remembered ? choose(remembered) : undefined,
     current: () => chosen,
     // A place for this visit alone, as a link brings it.
     visit: (text) => choose(text, { kept: false }),

@@ -193,11 +193,13 @@ export function walkYear(root, texts, { toYear, pick }) {
     const weekday = (dateOf(from).getUTCDay() + WEEK - 1) % WEEK;
     const target = isoOf(dateOf(from, step(weekday)));
     const year = parseInt(target, 10);
-    if (year !== parseInt(from, 10)) {
-      if (!withinYears(texts, year)) return;
-      toYear(yearDigits(year));
-    }
-    if (months.querySelector(`td[data-date="${target}"]`)) markCurrent(months, target).focus();
+    const focus = () => {
+      if (months.querySelector(`td[data-date="${target}"]`)) markCurrent(months, target).focus();
+    };
+    if (year === parseInt(from, 10)) return focus();
+    if (!withinYears(texts, year)) return undefined;
+    // A year not worked out yet is drawn when it comes, and the day takes the focus then.
+    return Promise.resolve(toYear(yearDigits(year))).then(focus);
   });
 }
 

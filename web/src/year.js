@@ -3,7 +3,7 @@ import { guarded, listen, partsOf } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
 import { renderLegend, renderYear, showFound, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
 
-const idle = window.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+const idle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 // The couple's year in its section, `root`: the months, the year's moves and its field, the
 // calendar file and print. It shows the year of the couple it follows, and nothing once it is
@@ -19,16 +19,41 @@ export function startYear(root, core, texts, { pick }) {
   });
   let couple = null;
   let shownYear = null;
-  let yearToFollow = null;
+  // The year last asked for, drawn when its answer comes unless another is asked for first.
+  let asked = null;
+  const pending = (yes) => {
+    if (yes) document.documentElement.dataset.yearPending = "true";
+    else delete document.documentElement.dataset.yearPending;
+  };
   renderLegend(root, texts);
 
-  // The couple's years worked out so far: the one shown and those either side of it, which are
-  // worked out while the page is idle (the next first, the likelier move), so that moving to one
-  // only redraws it. Nothing further is kept, however fast the moves come.
+  // The couple's years asked of the core so far, each its answer once it has come: the one
+  // shown and those either side of it, which are worked out after it (the next first, the
+  // likelier move), so that moving to one only redraws it. Nothing further is kept, however
+  // fast the moves come.
   let years = new Map();
   const near = (year) => [year, year + 1, year - 1].filter((y) => withinYears(texts, y)).map(yearDigits);
+  // One year at a time is asked of the core, the rest waiting their turn; one no longer wanted
+  // by its turn, passed by quick moves, is not worked out.
+  let queue = Promise.resolve();
+  const wanted = (yearText) =>
+    asked?.yearText === yearText || (shownYear !== null && near(shownYear.year).includes(yearText));
   function yearAnswer(yearText) {
-    if (!years.has(yearText)) years.set(yearText, core.year(couple.bride, couple.groom, yearText));
+    if (!years.has(yearText)) {
+      const entry = { answer: null };
+      const forCouple = couple;
+      const turn = queue.then(() => {
+        if (forCouple === couple && wanted(yearText)) return core.year(forCouple.bride, forCouple.groom, yearText);
+        if (years.get(yearText) === entry) years.delete(yearText);
+        return null;
+      });
+      queue = turn.catch(() => undefined);
+      entry.coming = turn.then((answer) => {
+        entry.answer = answer;
+        return answer;
+      });
+      years.set(yearText, entry);
+    }
     return years.get(yearText);
   }
   function prepareNeighbours(year) {
@@ -38,38 +63,56 @@ export function startYear(root, core, texts, { pick }) {
     for (const key of keep) {
       idle(() => {
         if (forCouple !== couple || !near(shownYear.year).includes(key)) return;
-        try {
-          yearAnswer(key);
-        } catch {
-          // Said when the year is asked for.
-        }
+        // A failure is said when the year is asked for.
+        yearAnswer(key).coming.catch(() => undefined);
       });
     }
   }
 
-  // A year of the couple followed; a wrong year keeps what is shown.
-  function show(yearText) {
-    if (!couple) return;
-    yearToFollow = null;
-    delete document.documentElement.dataset.yearPending;
-    const answer = yearAnswer(yearText);
+  // A year of the couple followed, drawn at once where it has been worked out; a wrong year
+  // keeps what is shown.
+  function draw(answer) {
+    asked = null;
+    pending(false);
     if (!showErrors(answer.errors, { year: parts.input }, texts.page.error)) return;
     shownYear = answer;
     parts.input.value = yearDigits(answer.year);
     renderYear(root, answer, texts);
     prepareNeighbours(answer.year);
   }
-  const move = (step) => () => shownYear && show(yearDigits(shownYear.year + step));
+  function show(yearText) {
+    if (!couple) return undefined;
+    const entry = yearAnswer(yearText);
+    if (entry.answer) return draw(entry.answer);
+    const token = (asked = { yearText, couple });
+    pending(true);
+    return entry.coming.then(
+      (answer) => answer && asked === token && draw(answer),
+      (error) => {
+        if (asked !== token) return;
+        asked = null;
+        pending(false);
+        years.delete(yearText);
+        throw error;
+      },
+    );
+  }
+  // From the year asked for last, so that presses faster than the answers still count each.
+  const move = (step) => () => {
+    const from = /^\d+$/.test(asked?.yearText ?? "") ? Number(asked.yearText) : shownYear?.year;
+    return from === undefined ? undefined : show(yearDigits(from + step));
+  };
 
   listen(parts.form, "submit", (event) => {
     event.preventDefault();
-    show(parts.input.value.trim());
+    return show(parts.input.value.trim());
   });
   listen(parts.previous, "click", move(-1));
   listen(parts.next, "click", move(+1));
   listen(parts.download, "click", () => {
     const year = yearDigits(shownYear.year);
-    download(`ladovir-${year}.ics`, core.calendar(couple.bride, couple.groom, year));
+    const given = couple;
+    return core.when("places", () => download(`ladovir-${year}.ics`, core.calendar(given.bride, given.groom, year)));
   });
   listen(parts.print, "click", () => window.print());
   walkYear(root, texts, { toYear: show, pick });
@@ -81,31 +124,25 @@ export function startYear(root, core, texts, { pick }) {
       couple = newCouple;
       years = new Map();
       showError(parts.input, null, texts.page.error);
-      const token = (yearToFollow = { yearText });
-      document.documentElement.dataset.yearPending = "true";
-      requestAnimationFrame(() =>
-        setTimeout(
-          guarded(() => {
-            if (yearToFollow === token) show(token.yearText);
-          }),
-        ),
-      );
+      const token = (asked = { yearText, couple });
+      pending(true);
+      requestAnimationFrame(() => setTimeout(guarded(() => (asked === token ? show(token.yearText) : undefined))));
     },
     show,
     // No year stays beside dates it was not worked out from.
     forget() {
       couple = null;
       shownYear = null;
-      yearToFollow = null;
+      asked = null;
       years = new Map();
-      delete document.documentElement.dataset.yearPending;
+      pending(false);
       root.hidden = true;
     },
     // The place moved: the year shown is worked out again for it.
-    moved() {
+    moved: guarded(() => {
       years = new Map();
-      if (shownYear) show(yearDigits(shownYear.year));
-    },
+      return shownYear ? show(yearDigits(shownYear.year)) : undefined;
+    }),
     shortlist: (cards) => showShortlist(root, cards),
     found: (dates) => showFound(root, dates),
     // The year shown, as the core reads it, or nothing.
