@@ -1038,11 +1038,14 @@ describe("everyone", () => {
 });
 
 describe("offline and private", () => {
-  test("opened from disk, it calculates", async () => {
+  test("opened from disk, it calculates, with the year and a city, which no worker works out there", async () => {
     const { context, page, problems } = await openPage(browser);
     await page.goto(pathToFileURL(join(site, "index.html")).href);
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2027 год");
+    await choosePlace(page, "Новосибирск");
+    assert.match(await page.textContent("#place-note"), /Новосибирск/);
     assert.deepEqual(problems, []);
     await context.close();
   });
