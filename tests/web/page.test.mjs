@@ -106,6 +106,15 @@ function expectedYear(json) {
   };
 }
 
+// An error the page logs that `says` tells: the browser hands over what a page logs a little
+// after the page goes on.
+function loggedError(page, says) {
+  return page.waitForEvent("console", {
+    predicate: (message) => message.type() === "error" && says(message.text()),
+    timeout: 10_000,
+  });
+}
+
 async function showYear(page, year) {
   await page.fill("#year-input", year);
   await page.click("#year-form button[type=submit]");
@@ -732,19 +741,21 @@ describe("what a hostile user types", () => {
 
   test("a part of the page that cannot start is said, and the rest works", async () => {
     const { context, page } = await openPage(browser);
-    const logged = [];
-    page.on("console", (message) => message.type() === "error" && logged.push(message.text()));
-    // «Дата на примете» without its button «Сравнить»: a page made wrong.
+    const logged = loggedError(page, (text) => text.includes("dates in mind") && text.includes("#compare"));
+    // «Дата на примете» without its button «Сравнить»: a page made wrong, as it is read, before
+    // any script of its own runs.
     await context.addInitScript(() =>
-      document.addEventListener("DOMContentLoaded", () => document.getElementById("compare").remove()),
+      new MutationObserver((_, observer) => {
+        const compare = document.getElementById("compare");
+        if (!compare) return;
+        compare.remove();
+        observer.disconnect();
+      }).observe(document, { childList: true, subtree: true }),
     );
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("html[data-ready]");
     assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
-    assert.ok(
-      logged.some((text) => text.includes("dates in mind") && text.includes("#compare")),
-      String(logged),
-    );
+    await logged;
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.deepEqual(
       (await shownAnswer(page)).lines.map((line) => line.text),
@@ -768,8 +779,7 @@ describe("what a hostile user types", () => {
     };
     for (const [what, press] of Object.entries(presses)) {
       const { context, page } = await openPage(browser);
-      const logged = [];
-      page.on("console", (message) => message.type() === "error" && logged.push(message.text()));
+      const logged = loggedError(page, (text) => text.includes("the core's answer cannot be read"));
       await page.goto(`${server.origin}/`);
       await calculate(page, "19.09.1981", "16.01.1982");
       // Every answer comes back from the core as UTF-8 text: from now on none can be read.
@@ -781,10 +791,7 @@ describe("what a hostile user types", () => {
       await press(page);
       await page.waitForSelector("#answer [role=alert]").catch((error) => assert.fail(`${what}: ${error.message}`));
       assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/, what);
-      assert.ok(
-        logged.some((text) => text.includes("the core's answer cannot be read")),
-        `${what}: ${logged}`,
-      );
+      await logged.catch((error) => assert.fail(`${what}: ${error.message}`));
       await context.close();
     }
   });
