@@ -6,6 +6,7 @@
 #include "Digits.h"
 #include "Explanation.h"
 #include "Input.h"
+#include "Json.h"
 #include "Palette.h"
 #include "Product.h"
 #include "PublicHolidays.h"
@@ -14,7 +15,6 @@
 #include "Texts.h"
 #include "YearPlan.h"
 
-#include <nlohmann/json.hpp>
 #include <variant>
 
 namespace ladovir {
@@ -22,7 +22,6 @@ namespace ladovir {
 namespace {
 
 using namespace std::chrono;
-using Json = nlohmann::ordered_json;
 
 constexpr int kVersion = 1;
 

@@ -1,17 +1,15 @@
 #include "PagePlace.h"
 
 #include "Cities.h"
+#include "Json.h"
 #include "PlaceTexts.h"
 #include "Zones.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 
 namespace ladovir {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json LabelsJson(const std::vector<City> &cities)
 {
