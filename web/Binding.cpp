@@ -1,4 +1,5 @@
-// The page's way into the core (its calls listed in binding.json): the typed dates and year in
+// The page's way into the core (its calls listed in binding.json, the lines' own in Lines.cpp):
+// the typed dates and year in
 // (no year: a null pointer), the JSON answer or the calendar file out; the tables of places
 // and the browser's time zone; and the place of the wedding, chosen from the city list
 // (PagePlace), told in the browser's clock or its zone's. The page's texts are not here: the
@@ -87,13 +88,6 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_year(const char *bride, const char *gro
     return Reply.c_str();
 }
 
-// The answer's lines alone (LinesForInput), which need no place.
-EMSCRIPTEN_KEEPALIVE const char *ladovir_lines(const char *bride, const char *groom)
-{
-    Reply = ladovir::LinesForInput(bride, groom);
-    return Reply.c_str();
-}
-
 // `stamp` is when the file is made, in seconds since 1970.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_calendar(const char *bride, const char *groom,
                                                   const char *year, double stamp)
@@ -141,13 +135,6 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *gro
                             : ladovir::FindFilter::Filing::Any;
     Reply = ladovir::FindForInput(bride, groom, span, filter, ladovir::LocalToday, OffsetAt,
                                   Place.Where());
-    return Reply.c_str();
-}
-
-// «Как это считается» for the couple (ExplanationForInput).
-EMSCRIPTEN_KEEPALIVE const char *ladovir_explain(const char *bride, const char *groom)
-{
-    Reply = ladovir::ExplanationForInput(bride, groom);
     return Reply.c_str();
 }
 

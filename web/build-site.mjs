@@ -6,7 +6,8 @@
 // scripts of their own, fetched when first needed, and the service worker is told the build's
 // content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
-// CORE.js is the core's script, with its .wasm beside it, and beside them ladovir-texts.js and
+// CORE.js is the whole core's script, with its .wasm beside it, and beside them the lines' own
+// small core, ladovir-lines.js and its .wasm, and ladovir-texts.js and
 // its .wasm, the core's texts.
 // CITY_FOLDER holds the city tables the build made from the GeoNames list; SOURCES holds site/
 // and src/ (web/ by default), so that a test can build changed ones.
@@ -181,9 +182,10 @@ function inlineStyle(sheet) {
   };
 }
 
-// The core is asked for by the page's head, compiled while it arrives, before the page's own
-// script has been fetched; the script takes the compiled module (or, where the host does not
-// say it is WebAssembly, fetches it again). The policy allows this script alone, by its hash.
+// The lines' own small core, which the first answer waits for, is asked for by the page's head,
+// compiled while it arrives, before the page's own script has been fetched; the script takes
+// the compiled module (or, where the host does not say it is WebAssembly, fetches it again).
+// The policy allows this script alone, by its hash.
 function coreScript(wasm) {
   const source = `globalThis.ladovirModule = location.protocol !== "file:" && globalThis.WebAssembly ? WebAssembly.compileStreaming(fetch(${JSON.stringify(wasm)})).catch(() => null) : null;`;
   return {
@@ -205,12 +207,14 @@ async function writeNamedByContent(name, extension, content) {
 }
 
 const wasm = await readFile(corePath.replace(/\.js$/, ".wasm"));
+const linesPath = join(dirname(corePath), "ladovir-lines.js");
 const texts = await coreTexts();
 await rm(out, { recursive: true, force: true });
 await mkdir(join(out, "icons"), { recursive: true });
 
 const core = {
   wasm: await writeNamedByContent("core", "wasm", wasm),
+  lines: await writeNamedByContent("lines", "wasm", await readFile(linesPath.replace(/\.js$/, ".wasm"))),
   onDisk: await writeNamedByContent(
     "core-on-disk",
     "js",
@@ -242,11 +246,12 @@ const bundle = await build({
   minify: true,
   target: "es2020",
   charset: "utf8",
-  alias: { "ladovir-core": corePath },
+  alias: { "ladovir-core": corePath, "ladovir-lines": linesPath },
   define: {
     __TEXTS__: JSON.stringify(texts),
     __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
     __CORE_WASM__: JSON.stringify(core.wasm),
+    __LINES_WASM__: JSON.stringify(core.lines),
     __CORE_ON_DISK__: JSON.stringify(core.onDisk),
     __ZONES__: JSON.stringify(tables.zones),
     __CITIES__: JSON.stringify(tables.cities),
@@ -267,7 +272,7 @@ await writeFile(
     {
       icon: inlineIcon(drawing, 32),
       ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
-      ...coreScript(core.wasm),
+      ...coreScript(core.lines),
     },
   ),
 );

@@ -1,11 +1,13 @@
-/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __CORE_WASM__, __LINES_WASM__, __CORE_ON_DISK__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// (web/binding.json), __CORE_WASM__ the core's file and __CORE_ON_DISK__ the script that holds
-// it for a page opened from disk; __ZONES__ and __CITIES__ are the scripts of the tables the
-// core is given before the calls that need them: tzdata's zones with the Russian names of their
-// principal cities and their old names, and the cities the page offers.
+// (web/binding.json), __CORE_WASM__ the whole core's file, __LINES_WASM__ the file of the lines'
+// own small core, which the first answer waits for, and __CORE_ON_DISK__ the script that holds
+// the whole core for a page opened from disk; __ZONES__ and __CITIES__ are the scripts of the
+// tables the core is given before the calls that need them: tzdata's zones with the Russian
+// names of their principal cities and their old names, and the cities the page offers.
 import createLadovirCore from "ladovir-core";
+import createLadovirLines from "ladovir-lines";
 
 // The texts are the core's, taken when the site is built, so that the page has them before the
 // core has arrived.
@@ -16,6 +18,9 @@ export const texts = __TEXTS__;
 function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
+
+// A call's name in the page's case: choose_place is choosePlace.
+const camel = (name) => name.replace(/_(.)/g, (_, letter) => letter.toUpperCase());
 
 // A script of the site's, run once however often it is asked for; one that could not be
 // fetched is asked for again next time.
@@ -35,13 +40,16 @@ function script(src) {
   return scripts.get(src);
 }
 
-// Served, the core is asked for by the page's head as soon as it is read, and compiled while
-// it arrives (fetched whole where the host does not say it is WebAssembly). Opened from disk,
-// where a page may fetch nothing, it comes from a script of its own that holds it in base64.
-async function fetched() {
-  const streamed = await globalThis.ladovirModule;
+// Served, a core is compiled while it arrives (fetched whole where the host does not say it is
+// WebAssembly); the lines' own is asked for by the page's head as soon as it is read, `early`.
+// Opened from disk, where a page may fetch nothing, the whole core comes from a script of its
+// own that holds it in base64, and serves for the lines too.
+async function fetched(file, early = null) {
+  const streamed = await early;
   if (streamed) return streamed;
-  const response = await fetch(__CORE_WASM__);
+  const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
+  if (compiled) return compiled;
+  const response = await fetch(file);
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
@@ -52,13 +60,14 @@ async function fromDisk() {
   return WebAssembly.compile(bytes);
 }
 
-// An instance of the core and its calls, each given first what it needs of `tables` (the zones
-// as `places`, the city list as `cities`: the caller has them by then) and told the city chosen
-// last. Each call by its name in the page's case (choose_place is choosePlace); `bytes` has
-// each answer as its UTF-8 bytes, for a worker to hand over, rather than as text.
-export async function instantiate(module, tables, place, { bytes = false } = {}) {
+// An instance of a core (`module`, made by its glue `create`: the whole core's by default) and
+// its calls, each given first what it needs of `tables` (the zones as `places`, the city list as
+// `cities`: the caller has them by then) and told the city chosen last. Each call by its name
+// in the page's case (choose_place is choosePlace); `bytes` has each answer as its UTF-8 bytes,
+// for a worker to hand over, rather than as text.
+export async function instantiate(module, tables, place, { bytes = false, create = createLadovirCore } = {}) {
   const core = await new Promise((made, failed) => {
-    createLadovirCore({
+    create({
       instantiateWasm(imports, receive) {
         WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
         return {};
@@ -67,14 +76,13 @@ export async function instantiate(module, tables, place, { bytes = false } = {})
   });
   const copied = (pointer) => core.HEAPU8.slice(pointer, core.HEAPU8.indexOf(0, pointer));
   const calls = Object.fromEntries(
-    __BINDING__.map(({ name, returns, takes, needs }) => {
-      const raw = bytes && returns === "string";
-      const call = core.cwrap(`ladovir_${name}`, raw ? "number" : returns, takes);
-      return [
-        name.replace(/_(.)/g, (_, letter) => letter.toUpperCase()),
-        { call: raw ? (...values) => copied(call(...values)) : call, needs },
-      ];
-    }),
+    __BINDING__
+      .filter(({ name }) => `_ladovir_${name}` in core)
+      .map(({ name, returns, takes, needs }) => {
+        const raw = bytes && returns === "string";
+        const call = core.cwrap(`ladovir_${name}`, raw ? "number" : returns, takes);
+        return [camel(name), { call: raw ? (...values) => copied(call(...values)) : call, needs }];
+      }),
   );
   const table = (name) => {
     if (!tables[name]) throw new Error(`the core needs the ${name} table, which it was not given`);
@@ -188,19 +196,54 @@ const TABLES = {
   cities: { script: __CITIES__, global: "ladovirCityTable" },
 };
 
-// A failure inside the core leaves it unusable: the call throws, for the page to say so, and a
-// new core is started at once for the calls after it.
+// A core's instance whose calls are made with `call`. A failure inside it leaves it unusable:
+// the call throws, for the page to say so, and a new instance is started at once for the calls
+// after it.
+async function running(module, create, tables, place) {
+  let calls = await instantiate(module, tables, place(), { create });
+  return (name, longest, ...values) => {
+    if (calls === null) throw new Error("the core is starting again");
+    try {
+      return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
+    } catch (error) {
+      calls = null;
+      instantiate(module, tables, place(), { create }).then((fresh) => {
+        calls = fresh;
+      });
+      throw error;
+    }
+  };
+}
+
+// The lines' own small core for the first answer, and the whole core for every call after it,
+// fetched when the first of those needs it.
 export async function loadCore() {
-  const module = await (location.protocol === "file:" ? fromDisk() : fetched());
+  const onDisk = location.protocol === "file:";
   const tables = {};
   let place = "";
+  const placeNow = () => place;
+  const linesModule = await (onDisk ? fromDisk() : fetched(__LINES_WASM__, globalThis.ladovirModule));
+  const lines = await running(linesModule, onDisk ? createLadovirCore : createLadovirLines, tables, placeNow);
+  let whole = null;
+  let wholeModule = null;
+  let wholeAsked = null;
+  function wholeCore() {
+    wholeAsked ??= (async () => {
+      wholeModule = onDisk ? linesModule : await fetched(__CORE_WASM__);
+      whole = await running(wholeModule, createLadovirCore, tables, placeNow);
+    })().catch((error) => {
+      wholeAsked = null;
+      throw error;
+    });
+    return wholeAsked;
+  }
   // What a call needs, asked for once; cities come with the places, and the places' readiness
   // waits for a city being chosen, so that no answer is worked out for the place before it.
   const asked = {};
   let choosing = null;
   const here = {
-    places: () => Boolean(tables.places) && choosing === null,
-    cities: () => Boolean(tables.places && tables.cities),
+    places: () => whole !== null && Boolean(tables.places) && choosing === null,
+    cities: () => whole !== null && Boolean(tables.places && tables.cities),
   };
   function table(name) {
     asked[name] ??= script(TABLES[name].script).then(
@@ -215,23 +258,18 @@ export async function loadCore() {
     return asked[name];
   }
   const prepared = {
-    places: () => Promise.all([table("places"), choosing]),
-    cities: () => Promise.all([table("places"), table("cities")]),
+    places: () => Promise.all([wholeCore(), table("places"), choosing]),
+    cities: () => Promise.all([wholeCore(), table("places"), table("cities")]),
   };
   // `work` at once where what it needs is here, else a promise of it once it has come.
   const when = (needs, work) => (here[needs]() ? work() : prepared[needs]().then(work));
-  let calls = await instantiate(module, tables, place);
-  function call(name, longest, ...values) {
-    if (calls === null) throw new Error("the core is starting again");
-    try {
-      return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
-    } catch (error) {
-      calls = null;
-      instantiate(module, tables, place).then((fresh) => {
-        calls = fresh;
-      });
-      throw error;
-    }
+  // The lines' calls from their own core, the rest from the whole core, which each caller has
+  // waited for.
+  const LINES = new Set(__BINDING__.filter((call) => call.lines).map((call) => camel(call.name)));
+  function call(name, ...rest) {
+    if (LINES.has(name)) return lines(name, ...rest);
+    if (!whole) throw new Error(`${name} was called before the core had come`);
+    return whole(name, ...rest);
   }
   // The year, the longest call, in the worker where there is one, started for the first year
   // rather than before the first answer; the tables go with its first call after each arrives.
@@ -249,7 +287,7 @@ export async function loadCore() {
       clip(groom, texts.longestInput),
       clip(yearText, texts.longestInput),
     ];
-    if (elsewhere === undefined) elsewhere = startWorker(module, ownScript);
+    if (elsewhere === undefined) elsewhere = startWorker(wholeModule, ownScript);
     const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place) : null;
     if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
     // Here, then, in a task of its own after the lines are on screen.

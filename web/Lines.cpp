@@ -1,0 +1,31 @@
+// The page's way into the core for its first answer: the lines and «Как это считается», which
+// need neither a place nor the Moon. Built alone into a small module that the page's first
+// answer waits for, and into the whole core with Binding.cpp.
+#include "Answer.h"
+
+#include <emscripten.h>
+#include <string>
+
+namespace {
+
+// Lives until the next call; the page copies it into a string of its own at once.
+std::string Reply;
+
+} // namespace
+
+extern "C" {
+
+// The answer's lines alone (LinesForInput), which need no place.
+EMSCRIPTEN_KEEPALIVE const char *ladovir_lines(const char *bride, const char *groom)
+{
+    Reply = ladovir::LinesForInput(bride, groom);
+    return Reply.c_str();
+}
+
+// «Как это считается» for the couple (ExplanationForInput).
+EMSCRIPTEN_KEEPALIVE const char *ladovir_explain(const char *bride, const char *groom)
+{
+    Reply = ladovir::ExplanationForInput(bride, groom);
+    return Reply.c_str();
+}
+}
