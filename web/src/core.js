@@ -68,8 +68,18 @@ async function fromDisk() {
 export async function instantiate(module, tables, place, { bytes = false, create = createLadovirCore } = {}) {
   const core = await new Promise((made, failed) => {
     create({
+      // The lines' small core at once, so that the first answer waits for no task; a larger
+      // one in the background.
       instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+        if (create === createLadovirLines) {
+          try {
+            receive(new WebAssembly.Instance(module, imports), module);
+          } catch (error) {
+            failed(error);
+          }
+        } else {
+          WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
+        }
         return {};
       },
     }).then(made, failed);
@@ -126,26 +136,30 @@ export async function instantiate(module, tables, place, { bytes = false, create
 
 // The calls a worker makes for the page: the first message brings the compiled module, each
 // brings the tables the page has by then and the city chosen there, and each call is answered
-// with its bytes or with why it failed. A call that fails leaves the core unusable: the next
-// one starts another.
+// with its bytes or with why it failed, one after another. A call that fails leaves the core
+// unusable: the next one starts another.
 export function serveCalls() {
   let module = null;
   const tables = {};
   let calls = null;
   let place = "";
-  globalThis.onmessage = async ({ data }) => {
+  async function answer(data) {
     module = data.module ?? module;
     Object.assign(tables, data.tables);
     try {
       calls ??= await instantiate(module, tables, data.place, { bytes: true });
       if (data.place !== place) calls.choosePlace(data.place);
       place = data.place;
-      const answer = calls[data.name](...data.values);
-      globalThis.postMessage({ id: data.id, answer }, [answer.buffer]);
+      const bytes = calls[data.name](...data.values);
+      globalThis.postMessage({ id: data.id, answer: bytes }, [bytes.buffer]);
     } catch (error) {
       calls = null;
       globalThis.postMessage({ id: data.id, failure: String(error?.stack ?? error) });
     }
+  }
+  let answered = Promise.resolve();
+  globalThis.onmessage = ({ data }) => {
+    answered = answered.then(() => answer(data));
   };
 }
 
@@ -187,6 +201,7 @@ function startWorker(module, ownScript) {
       }),
   };
 }
+
 // Read while the page's script first runs, which is the only time the browser names it.
 const ownScript = globalThis.document?.currentScript;
 
