@@ -1,5 +1,5 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
-import { guarded, listen, partsOf } from "./dom.js";
+import { busyUntil, guarded, listen, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { onStoredChange, store, storedList } from "./storage.js";
 
@@ -67,19 +67,13 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
 
   // Work with cards, done once the core has the places they need; the card says it is busy
   // until then.
-  let waiting = 0;
   const placed =
     (work) =>
-    (...values) => {
-      const done = core.when("places", () => work(...values));
-      if (!(done instanceof Promise)) return done;
-      card.setAttribute("aria-busy", "true");
-      waiting += 1;
-      return done.finally(() => {
-        waiting -= 1;
-        if (waiting === 0) card.removeAttribute("aria-busy");
-      });
-    };
+    (...values) =>
+      busyUntil(
+        card,
+        core.when("places", () => work(...values)),
+      );
   function drawCard(typed) {
     const answer = cardsOf([typed]);
     if (!showErrors(answer.errors, { date: input }, texts.page.error)) return;

@@ -45,6 +45,19 @@ export function guarded(work) {
   };
 }
 
+// A result, at once or as a promise; while a promise, `element` says it is busy, for as long
+// as any such work on it lasts.
+const busyWork = new WeakMap();
+export function busyUntil(element, result) {
+  if (!(result instanceof Promise)) return result;
+  busyWork.set(element, (busyWork.get(element) ?? 0) + 1);
+  element.setAttribute("aria-busy", "true");
+  return result.finally(() => {
+    busyWork.set(element, busyWork.get(element) - 1);
+    if (busyWork.get(element) === 0) element.removeAttribute("aria-busy");
+  });
+}
+
 // The one way a handler is attached.
 export function listen(target, type, handler) {
   target.addEventListener(type, guarded(handler));

@@ -1,4 +1,4 @@
-import { element, listen, partsOf } from "./dom.js";
+import { busyUntil, element, listen, partsOf } from "./dom.js";
 import { showError } from "./fields.js";
 import { store, stored } from "./storage.js";
 
@@ -21,16 +21,9 @@ export function startPlaceField(root, core, texts, moved) {
     note.hidden = note.textContent === "";
   };
   // The form says it is busy while the city list is fetched for a choice.
-  let choosing = 0;
-  async function choose(text, { kept = true } = {}) {
-    choosing += 1;
-    root.setAttribute("aria-busy", "true");
-    try {
-      take(await core.choosePlace(text), kept);
-    } finally {
-      choosing -= 1;
-      if (choosing === 0) root.removeAttribute("aria-busy");
-    }
+  function choose(text, { kept = true } = {}) {
+    const found = core.choosePlace(text);
+    return busyUntil(root, found instanceof Promise ? found.then((answer) => take(answer, kept)) : take(found, kept));
   }
   function take(found, kept) {
     // A name that finds no one city leaves the place in force, and the field shows it.
