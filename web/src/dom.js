@@ -58,6 +58,15 @@ export function busyUntil(element, result) {
   });
 }
 
+// Work once the page is idle, where the browser says when, else in a task of its own.
+export const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
+
+// Work in the first task after the next frame, so that what is drawn now is on screen first;
+// what it throws is reported as a handler's is.
+export function afterNextFrame(work) {
+  requestAnimationFrame(() => setTimeout(guarded(work)));
+}
+
 // The one way a handler is attached.
 export function listen(target, type, handler) {
   target.addEventListener(type, guarded(handler));

@@ -2,7 +2,7 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, serveCalls, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { guarded, listen, partsOf, whenFailing } from "./dom.js";
+import { afterNextFrame, guarded, listen, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { startYear } from "./year.js";
@@ -68,7 +68,7 @@ async function start() {
     year?.follow(couple, yearDigits(answer.firstYear));
     inMind?.coupleChanged();
     // The finder's days, as the year, in the frame after the lines.
-    requestAnimationFrame(() => setTimeout(guarded(() => finder?.coupleChanged())));
+    afterNextFrame(() => finder?.coupleChanged());
     return true;
   }
   listen(form, "submit", (event) => {
@@ -133,7 +133,7 @@ async function start() {
   press.disabled = false;
   document.documentElement.dataset.ready = "true";
   // The zones, which every answer after the lines needs, once the page is idle.
-  (globalThis.requestIdleCallback ?? setTimeout)(guarded(() => core.when("places", () => undefined)));
+  whenIdle(guarded(() => core.when("places", () => undefined)));
 }
 
 // The page; or, where this script runs as the page's worker, the core's calls it is given.

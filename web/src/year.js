@@ -1,9 +1,7 @@
 import { download } from "./calendar-file.js";
-import { guarded, listen, partsOf } from "./dom.js";
+import { afterNextFrame, guarded, listen, partsOf, whenIdle } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
 import { renderLegend, renderYear, showFound, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
-
-const idle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
 // The couple's year in its section, `root`: the months, the year's moves and its field, the
 // calendar file and print. It shows the year of the couple it follows, and nothing once it is
@@ -61,7 +59,7 @@ export function startYear(root, core, texts, { pick }) {
     for (const key of years.keys()) if (!keep.includes(key)) years.delete(key);
     const forCouple = couple;
     for (const key of keep) {
-      idle(() => {
+      whenIdle(() => {
         if (forCouple !== couple || !near(shownYear.year).includes(key)) return;
         // A failure is said when the year is asked for.
         yearAnswer(key).coming.catch(() => undefined);
@@ -84,7 +82,7 @@ export function startYear(root, core, texts, { pick }) {
     if (!couple) return undefined;
     const entry = yearAnswer(yearText);
     if (entry.answer) return draw(entry.answer);
-    const token = (asked = { yearText, couple });
+    const token = (asked = { yearText });
     pending(true);
     return entry.coming.then(
       (answer) => answer && asked === token && draw(answer),
@@ -124,9 +122,9 @@ export function startYear(root, core, texts, { pick }) {
       couple = newCouple;
       years = new Map();
       showError(parts.input, null, texts.page.error);
-      const token = (asked = { yearText, couple });
+      const token = (asked = { yearText });
       pending(true);
-      requestAnimationFrame(() => setTimeout(guarded(() => (asked === token ? show(token.yearText) : undefined))));
+      afterNextFrame(() => (asked === token ? show(token.yearText) : undefined));
     },
     show,
     // No year stays beside dates it was not worked out from.
