@@ -103,7 +103,7 @@ async function staticPage() {
   const folder = mkdtempSync(join(tmpdir(), "ladovir-static-"));
   cpSync(site, folder, { recursive: true });
   const html = readFileSync(join(site, "index.html"), "utf8")
-    .replace(/<script\b[^>]*>[^<]*<\/script>/g, "")
+    .replace(/<script\b[^>]*>[\s\S]*?<\/script>/g, "")
     .replace(/<section id="answer"[\s\S]*?<\/section>/, answer)
     .replace(/(id="calculate") disabled/, "$1");
   if (html.includes("<script")) throw new Error("the static page kept a script");

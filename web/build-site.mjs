@@ -1,10 +1,11 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
-// style sheet's colours come from the core's texts, the style sheet goes into the page, the
-// modules are bundled into one classic script (which is the page's worker too), the core's
-// WebAssembly goes beside it (and into a script of its own, in base64, for a page opened from
-// disk), asked for by a script in the page's head, the tables of zones and cities go into
-// scripts of their own, fetched when first needed, and the service worker is told the build's
-// content hash and its files.
+// style sheet's colours come from the core's texts, the style sheet goes into the page, and so
+// do the lines' own small core, in base64, and the modules, bundled into one classic script:
+// the first answer waits for nothing but the page. The worker's modules are bundled into a
+// script of its own, the whole core's WebAssembly goes beside it (and into a script of its
+// own, in base64, for a page opened from disk), the tables of zones and cities go into scripts
+// of their own, fetched when first needed, and the service worker is told the build's content
+// hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
 // CORE.js is the whole core's script, with its .wasm beside it, and beside them the lines' own
 // small core, ladovir-lines.js and its .wasm, and ladovir-texts.js and
@@ -88,9 +89,9 @@ function field(id) {
 }
 
 // {{field:bride}} and the like are the page's fields; {{page.bride.label}} and the like, each
-// a text of the core's or a file's name, escaped for HTML; {{icon}}, {{style}},
-// {{styleSource}}, {{coreScript}} and {{coreScriptSource}} are markup: the header's icon, the
-// style sheet's element, the script that asks for the core, and the policy's words for them.
+// a text of the core's, escaped for HTML; {{icon}}, {{style}}, {{linesScript}},
+// {{pageScript}} and their {{…Source}} are markup: the header's icon, the style sheet's
+// element, the scripts of the lines' core and of the page, and the policy's words for each.
 function fillPage(template, texts, markup) {
   const withFields = template.replace(/\{\{field:([a-z-]+)\}\}/g, (_, id) => field(id));
   return withFields.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
@@ -182,16 +183,30 @@ function inlineStyle(sheet) {
   };
 }
 
-// The lines' own small core, which the first answer waits for, is asked for by the page's head,
-// compiled while it arrives, before the page's own script has been fetched; the script takes
-// the compiled module (or, where the host does not say it is WebAssembly, fetches it again).
-// The policy allows this script alone, by its hash.
-function coreScript(wasm) {
-  const source = `globalThis.ladovirModule = location.protocol !== "file:" && globalThis.WebAssembly ? WebAssembly.compileStreaming(fetch(${JSON.stringify(wasm)})).catch(() => null) : null;`;
+// A script in the page, as `name`, and the policy's words that allow it alone, by its hash, as
+// `nameSource`. Nothing in it may end its element or change how the page around it is read.
+function inlineScript(name, source) {
+  if (/<\/script|<!--|<script/i.test(source)) throw new Error(`${name} would change how the page is read`);
   return {
-    coreScript: `<script>${source}</script>`,
-    coreScriptSource: `'sha256-${createHash("sha256").update(source).digest("base64")}'`,
+    [name]: `<script>${source}</script>`,
+    [`${name}Source`]: `'sha256-${createHash("sha256").update(source).digest("base64")}'`,
   };
+}
+
+// The lines' own small core, which the first answer waits for, is in the page's head, compiled
+// as it is read, for the page's script to take without waiting for a task: in the background
+// only where a browser compiles nothing so large at once (a promise, then).
+function linesScript(wasm) {
+  const compile = `(text) => {
+  if (!globalThis.WebAssembly) return null;
+  const bytes = Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  try {
+    return new WebAssembly.Module(bytes);
+  } catch {
+    return WebAssembly.compile(bytes).catch(() => null);
+  }
+}`;
+  return inlineScript("linesScript", `globalThis.ladovirLines = (${compile})("${wasm.toString("base64")}");`);
 }
 
 // A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
@@ -214,7 +229,6 @@ await mkdir(join(out, "icons"), { recursive: true });
 
 const core = {
   wasm: await writeNamedByContent("core", "wasm", wasm),
-  lines: await writeNamedByContent("lines", "wasm", await readFile(linesPath.replace(/\.js$/, ".wasm"))),
   onDisk: await writeNamedByContent(
     "core-on-disk",
     "js",
@@ -238,43 +252,45 @@ const tables = {
   ),
 };
 
-// One classic script, so that the page also works opened from disk.
-const bundle = await build({
-  entryPoints: [join(sources, "src/main.js")],
-  bundle: true,
-  format: "iife",
-  minify: true,
-  target: "es2020",
-  charset: "utf8",
-  alias: { "ladovir-core": corePath, "ladovir-lines": linesPath },
-  define: {
-    __TEXTS__: JSON.stringify(texts),
-    __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
-    __CORE_WASM__: JSON.stringify(core.wasm),
-    __LINES_WASM__: JSON.stringify(core.lines),
-    __CORE_ON_DISK__: JSON.stringify(core.onDisk),
-    __ZONES__: JSON.stringify(tables.zones),
-    __CITIES__: JSON.stringify(tables.cities),
-  },
-  logLevel: "warning",
-  write: false,
-});
+// Classic scripts, so that the page also works opened from disk; the worker's first, as the
+// page's names it.
+const bundled = async (entry, worker = null) => {
+  const bundle = await build({
+    entryPoints: [join(sources, "src", entry)],
+    bundle: true,
+    format: "iife",
+    minify: true,
+    target: "es2020",
+    charset: "utf8",
+    alias: { "ladovir-core": corePath, "ladovir-lines": linesPath },
+    define: {
+      __TEXTS__: JSON.stringify(texts),
+      __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
+      __CORE_WASM__: JSON.stringify(core.wasm),
+      __CORE_ON_DISK__: JSON.stringify(core.onDisk),
+      __WORKER__: JSON.stringify(worker),
+      __ZONES__: JSON.stringify(tables.zones),
+      __CITIES__: JSON.stringify(tables.cities),
+    },
+    logLevel: "warning",
+    write: false,
+  });
+  return bundle.outputFiles[0].text;
+};
+const worker = await writeNamedByContent("worker", "js", await bundled("worker.js"));
+const page = await bundled("main.js", worker);
 const style = await readFile(join(sources, "site/style.css"), "utf8");
-const files = { script: await writeNamedByContent("ladovir", "js", bundle.outputFiles[0].contents) };
 
 const template = await readFile(join(sources, "site/index.html"), "utf8");
 const drawing = await readFile(join(top, "assets/ladovir.svg"), "utf8");
 await writeFile(
   join(out, "index.html"),
-  fillPage(
-    template,
-    { ...texts, files },
-    {
-      icon: inlineIcon(drawing, 32),
-      ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
-      ...coreScript(core.lines),
-    },
-  ),
+  fillPage(template, texts, {
+    icon: inlineIcon(drawing, 32),
+    ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
+    ...linesScript(await readFile(linesPath.replace(/\.js$/, ".wasm"))),
+    ...inlineScript("pageScript", page),
+  }),
 );
 const manifest = JSON.parse(await readFile(join(sources, "site/manifest.webmanifest"), "utf8"));
 Object.assign(manifest, {

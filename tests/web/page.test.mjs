@@ -726,7 +726,14 @@ describe("what a hostile user types", () => {
         context.addInitScript(() => {
           delete globalThis.WebAssembly;
         }),
-      "the core's file refused": (context) => context.route("**/*.wasm", (route) => route.abort()),
+      "a browser that compiles no WebAssembly": (context) =>
+        context.addInitScript(() => {
+          const refused = () => new WebAssembly.CompileError("refused");
+          WebAssembly.Module = function () {
+            throw refused();
+          };
+          WebAssembly.compile = () => Promise.reject(refused());
+        }),
     };
     for (const [failure, arrange] of Object.entries(failures)) {
       const { context, page } = await openPage(browser, { serviceWorkers: "block" });
@@ -737,6 +744,20 @@ describe("what a hostile user types", () => {
       assert.equal(await page.isDisabled("#calculate"), true, failure);
       await context.close();
     }
+  });
+
+  test("without the whole core's file, the page still starts, and what needs it says it failed", async () => {
+    const { context, page } = await openPage(browser, { serviceWorkers: "block" });
+    await context.route("**/core.*.wasm", (route) => route.abort());
+    const logged = loggedError(page, (text) => text.includes("Failed to fetch"));
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(await page.isDisabled("#calculate"), false);
+    await page.click("#calculate");
+    await page.waitForSelector("#answer [role=alert]");
+    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
+    await logged;
+    await context.close();
   });
 
   test("a part of the page that cannot start is said, and the rest works", async () => {
@@ -873,6 +894,8 @@ describe("the year", () => {
       await page.click(`td.day[data-date="${from}"]`);
       await page.focus(`td.day[data-date="${from}"]`);
       for (const key of keys) await page.keyboard.press(key);
+      // A walk into another year waits for that year, which may not be worked out yet.
+      await yearDrawn(page);
       const where = { focused: await focused(), year: await page.inputValue("#year-input") };
       assert.deepEqual(where, { focused: to, year: to.slice(0, 4) }, name);
       assert.deepEqual(await stops(), [to], `${name}: one stop`);
@@ -1102,11 +1125,7 @@ describe("offline and private", () => {
       readFileSync(index, "utf8").replace("<h1>{{page.title}}</h1>", "<h1>{{page.title}}, новый</h1>"),
     );
     const main = join(sources, "src/main.js");
-    // The script is the page's worker too, where there is no document.
-    writeFileSync(
-      main,
-      `${readFileSync(main, "utf8")}\nif (globalThis.document) document.documentElement.dataset.build = "new";\n`,
-    );
+    writeFileSync(main, `${readFileSync(main, "utf8")}\ndocument.documentElement.dataset.build = "new";\n`);
     run(
       "node",
       join(top, "web/build-site.mjs"),

@@ -1,9 +1,10 @@
-import { element, lines } from "./dom.js";
+import { afterNextFrame, element, lines, listen } from "./dom.js";
 
 // The heading, the lines with their two dates each, and how the numbers came about, in
-// `region`, with the couple's «Как это считается» when it is given. A date past the last year
-// is only said to fall there.
-export function renderAnswer(region, answer, texts, explanation = null) {
+// `region`, with the couple's «Как это считается» from `explain` where it is given. That is
+// folded away, so it is asked for only after the frame that shows the lines, or when it is
+// opened first. A date past the last year is only said to fall there.
+export function renderAnswer(region, answer, texts, explain = null) {
   const list = element(
     "ul",
     { className: "lines" },
@@ -19,14 +20,20 @@ export function renderAnswer(region, answer, texts, explanation = null) {
       ),
     ),
   );
-  const working = element(
-    "details",
-    { className: "working" },
-    element("summary", {}, texts.page.working),
-    element("p", {}, lines(answer.working, "\n")),
-    ...(explanation?.steps ?? []).flatMap((step) => [element("h3", {}, step.heading), element("p", {}, step.text)]),
-  );
+  const summary = element("summary", {}, texts.page.working);
+  const working = element("details", { className: "working" }, summary, element("p", {}, lines(answer.working, "\n")));
   region.replaceChildren(element("h2", { id: "answer-heading" }, answer.heading), list, working);
+  if (!explain) return;
+  let explained = false;
+  const explainSteps = () => {
+    if (explained || !working.isConnected) return;
+    explained = true;
+    working.append(
+      ...explain().steps.flatMap((step) => [element("h3", {}, step.heading), element("p", {}, step.text)]),
+    );
+  };
+  listen(summary, "click", explainSteps);
+  afterNextFrame(explainSteps);
 }
 
 // In the answer's place, that the core failed.

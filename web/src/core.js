@@ -1,11 +1,13 @@
-/* global __TEXTS__, __BINDING__, __CORE_WASM__, __LINES_WASM__, __CORE_ON_DISK__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// (web/binding.json), __CORE_WASM__ the whole core's file, __LINES_WASM__ the file of the lines'
-// own small core, which the first answer waits for, and __CORE_ON_DISK__ the script that holds
-// the whole core for a page opened from disk; __ZONES__ and __CITIES__ are the scripts of the
-// tables the core is given before the calls that need them: tzdata's zones with the Russian
-// names of their principal cities and their old names, and the cities the page offers.
+// (web/binding.json), __CORE_WASM__ the whole core's file, __CORE_ON_DISK__ the script that
+// holds the whole core for a page opened from disk, __WORKER__ the worker's script; __ZONES__
+// and __CITIES__ are the scripts of the tables the core is given before the calls that need
+// them: tzdata's zones with the Russian names of their principal cities and their old names,
+// and the cities the page offers. The lines' own small core, which the first answer waits for,
+// is in the page itself: its head compiles it as the page is read, as `ladovirLines` (or a
+// promise of it; null where it could not be).
 import createLadovirCore from "ladovir-core";
 import createLadovirLines from "ladovir-lines";
 
@@ -40,13 +42,10 @@ function script(src) {
   return scripts.get(src);
 }
 
-// Served, a core is compiled while it arrives (fetched whole where the host does not say it is
-// WebAssembly); the lines' own is asked for by the page's head as soon as it is read, `early`.
-// Opened from disk, where a page may fetch nothing, the whole core comes from a script of its
-// own that holds it in base64, and serves for the lines too.
-async function fetched(file, early = null) {
-  const streamed = await early;
-  if (streamed) return streamed;
+// Served, the whole core is compiled while it arrives (fetched whole where the host does not
+// say it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a
+// script of its own that holds it in base64.
+async function fetched(file) {
   const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
   if (compiled) return compiled;
   const response = await fetch(file);
@@ -60,18 +59,22 @@ async function fromDisk() {
   return WebAssembly.compile(bytes);
 }
 
-// An instance of a core (`module`, made by its glue `create`: the whole core's by default) and
+// An instance of a core (`module`, made by its glue `create`: the whole core's by default, and
+// `atOnce` in the task that asks rather than in the background) and
 // its calls, each given first what it needs of `tables` (the zones as `places`, the city list as
 // `cities`: the caller has them by then) and told the city chosen last. Each call by its name
 // in the page's case (choose_place is choosePlace); `bytes` has each answer as its UTF-8 bytes,
 // for a worker to hand over, rather than as text.
-export async function instantiate(module, tables, place, { bytes = false, create = createLadovirCore } = {}) {
+export async function instantiate(
+  module,
+  tables,
+  place,
+  { bytes = false, create = createLadovirCore, atOnce = false } = {},
+) {
   const core = await new Promise((made, failed) => {
     create({
-      // The lines' small core at once, so that the first answer waits for no task; a larger
-      // one in the background.
       instantiateWasm(imports, receive) {
-        if (create === createLadovirLines) {
+        if (atOnce) {
           try {
             receive(new WebAssembly.Instance(module, imports), module);
           } catch (error) {
@@ -163,13 +166,13 @@ export function serveCalls() {
   };
 }
 
-// A worker of the page's own script for the calls that take long, so that the page stays
-// responsive while they run; or nothing where the browser starts none, as for a page opened
-// from disk. A worker that stops takes no more calls and hands back those it had, unanswered.
-function startWorker(module, ownScript) {
+// A worker for the calls that take long, so that the page stays responsive while they run; or
+// nothing where the browser starts none, as for a page opened from disk. A worker that stops
+// takes no more calls and hands back those it had, unanswered.
+function startWorker(module) {
   let worker = null;
   try {
-    if (ownScript?.src && location.protocol !== "file:") worker = new Worker(ownScript.src);
+    if (location.protocol !== "file:") worker = new Worker(__WORKER__);
   } catch {
     return null;
   }
@@ -202,9 +205,6 @@ function startWorker(module, ownScript) {
   };
 }
 
-// Read while the page's script first runs, which is the only time the browser names it.
-const ownScript = globalThis.document?.currentScript;
-
 // The tables as their scripts leave them.
 const TABLES = {
   places: { script: __ZONES__, global: "ladovirZoneTable" },
@@ -214,15 +214,15 @@ const TABLES = {
 // A core's instance whose calls are made with `call`. A failure inside it leaves it unusable:
 // the call throws, for the page to say so, and a new instance is started at once for the calls
 // after it.
-async function running(module, create, tables, place) {
-  let calls = await instantiate(module, tables, place(), { create });
+async function running(module, options, tables, place) {
+  let calls = await instantiate(module, tables, place(), options);
   return (name, longest, ...values) => {
     if (calls === null) throw new Error("the core is starting again");
     try {
       return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
     } catch (error) {
       calls = null;
-      instantiate(module, tables, place(), { create }).then((fresh) => {
+      instantiate(module, tables, place(), options).then((fresh) => {
         calls = fresh;
       });
       throw error;
@@ -230,22 +230,23 @@ async function running(module, create, tables, place) {
   };
 }
 
-// The lines' own small core for the first answer, and the whole core for every call after it,
-// fetched when the first of those needs it.
+// The lines' own small core for the first answer, instantiated at once so that the answer
+// waits for no task, and the whole core for every call after it, fetched when the first of
+// those needs it.
 export async function loadCore() {
-  const onDisk = location.protocol === "file:";
   const tables = {};
   let place = "";
   const placeNow = () => place;
-  const linesModule = await (onDisk ? fromDisk() : fetched(__LINES_WASM__, globalThis.ladovirModule));
-  const lines = await running(linesModule, onDisk ? createLadovirCore : createLadovirLines, tables, placeNow);
+  const linesModule = await globalThis.ladovirLines;
+  if (!linesModule) throw new Error("the lines' core could not be compiled");
+  const lines = await running(linesModule, { create: createLadovirLines, atOnce: true }, tables, placeNow);
   let whole = null;
   let wholeModule = null;
   let wholeAsked = null;
   function wholeCore() {
     wholeAsked ??= (async () => {
-      wholeModule = onDisk ? linesModule : await fetched(__CORE_WASM__);
-      whole = await running(wholeModule, createLadovirCore, tables, placeNow);
+      wholeModule = await (location.protocol === "file:" ? fromDisk() : fetched(__CORE_WASM__));
+      whole = await running(wholeModule, {}, tables, placeNow);
     })().catch((error) => {
       wholeAsked = null;
       throw error;
@@ -302,7 +303,7 @@ export async function loadCore() {
       clip(groom, texts.longestInput),
       clip(yearText, texts.longestInput),
     ];
-    if (elsewhere === undefined) elsewhere = startWorker(wholeModule, ownScript);
+    if (elsewhere === undefined) elsewhere = startWorker(wholeModule);
     const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place) : null;
     if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
     // Here, then, in a task of its own after the lines are on screen.

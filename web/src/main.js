@@ -1,5 +1,5 @@
 import { renderAnswer, renderFailure } from "./answer-view.js";
-import { loadCore, serveCalls, texts } from "./core.js";
+import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
 import { afterNextFrame, guarded, listen, partsOf, whenFailing, whenIdle } from "./dom.js";
@@ -64,7 +64,7 @@ async function start() {
       return false;
     }
     couple = typed;
-    renderAnswer(region, answer, texts, core.explain(typed.bride, typed.groom));
+    renderAnswer(region, answer, texts, () => core.explain(typed.bride, typed.groom));
     year?.follow(couple, yearDigits(answer.firstYear));
     inMind?.coupleChanged();
     // The finder's days, as the year, in the frame after the lines.
@@ -136,18 +136,13 @@ async function start() {
   whenIdle(guarded(() => core.when("places", () => undefined)));
 }
 
-// The page; or, where this script runs as the page's worker, the core's calls it is given.
-if (globalThis.document) {
-  // Without the core nothing can be answered: the page says so rather than staying silent.
-  start().catch((error) => {
-    console.error(error);
-    byId("core-failed").hidden = false;
-  });
-  // The site is kept for offline use once the page has loaded, so that keeping it never
-  // competes with the first answer.
-  if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-    addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
-  }
-} else {
-  serveCalls();
+// Without the core nothing can be answered: the page says so rather than staying silent.
+start().catch((error) => {
+  console.error(error);
+  byId("core-failed").hidden = false;
+});
+// The site is kept for offline use once the page has loaded, so that keeping it never competes
+// with the first answer.
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
 }

@@ -1,0 +1,4 @@
+// The page's worker: the core's calls that take long, which the page hands it.
+import { serveCalls } from "./core.js";
+
+serveCalls();
