@@ -217,9 +217,12 @@ describe("the answer", () => {
 describe("the place", () => {
   test("the Moon rises and sets where the program says, in the browser's zone", async () => {
     // The browser names Kolkata's and Kyiv's zones by their old names, Asia/Calcutta and
-    // Europe/Kiev: the same zones still.
-    for (const zone of ["Asia/Novosibirsk", "Asia/Kamchatka", "UTC", "Asia/Kolkata", "Europe/Kyiv"]) {
+    // Europe/Kiev: the same zones still. A page without Temporal asks Intl for its zone.
+    const zones = ["Asia/Novosibirsk", "Asia/Kamchatka", "UTC", "Asia/Kolkata", "Europe/Kyiv"];
+    const cases = [...zones.map((zone) => [zone, true]), ["Asia/Kolkata", false], ["Asia/Kamchatka", false]];
+    for (const [zone, temporal] of cases) {
       const { context, page } = await openPage(browser, { timezoneId: zone });
+      if (!temporal) await context.addInitScript(() => delete globalThis.Temporal);
       await page.goto(`${server.origin}/`);
       await calculate(page, "05.03.1990", "28.03.1988");
       await showYear(page, "2027");

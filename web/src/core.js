@@ -59,6 +59,11 @@ async function fromDisk() {
   return WebAssembly.compile(bytes);
 }
 
+// The browser's zone, as tzdata names it: by Temporal where there is one, as Intl's first
+// format costs some twenty milliseconds on its own.
+const browserZone = () =>
+  globalThis.Temporal?.Now.timeZoneId() ?? Intl.DateTimeFormat().resolvedOptions().timeZone ?? "";
+
 // An instance of a core (`module`, made by its glue `create`: the whole core's by default, and
 // `atOnce` in the task that asks rather than in the background) and
 // its calls, each given first what it needs of `tables` (the zones as `places`, the city list as
@@ -110,7 +115,7 @@ export async function instantiate(
   function givePlaces() {
     if (given.places) return;
     const { zones, names, links } = table("places");
-    calls.setPlaces.call(zones, names, links, Intl.DateTimeFormat().resolvedOptions().timeZone ?? "");
+    calls.setPlaces.call(zones, names, links, browserZone());
     given.places = true;
     if (place) {
       giveCities();
