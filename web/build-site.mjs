@@ -18,7 +18,7 @@ import { mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
@@ -229,6 +229,13 @@ await mkdir(join(out, "icons"), { recursive: true });
 
 const core = {
   wasm: await writeNamedByContent("core", "wasm", wasm),
+  // The whole core's glue, a script of its own that sets createLadovirCore, for the page and
+  // its worker to take with the whole core.
+  glue: await writeNamedByContent(
+    "core",
+    "js",
+    (await transform(await readFile(corePath, "utf8"), { minify: true, target: "es2020", charset: "utf8" })).code,
+  ),
   onDisk: await writeNamedByContent(
     "core-on-disk",
     "js",
@@ -262,11 +269,12 @@ const bundled = async (entry, worker = null) => {
     minify: true,
     target: "es2020",
     charset: "utf8",
-    alias: { "ladovir-core": corePath, "ladovir-lines": linesPath },
+    alias: { "ladovir-lines": linesPath },
     define: {
       __TEXTS__: JSON.stringify(texts),
       __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
       __CORE_WASM__: JSON.stringify(core.wasm),
+      __CORE_GLUE__: JSON.stringify(core.glue),
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),
       __WORKER__: JSON.stringify(worker),
       __ZONES__: JSON.stringify(tables.zones),

@@ -1,15 +1,16 @@
-/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_GLUE__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// (web/binding.json), __CORE_WASM__ the whole core's file, __CORE_ON_DISK__ the script that
-// holds the whole core for a page opened from disk, __WORKER__ the worker's script; __ZONES__
-// and __CITIES__ are the scripts of the tables the core is given before the calls that need
-// them: tzdata's zones with the Russian names of their principal cities and their old names,
-// and the cities the page offers. The lines' own small core, which the first answer waits for,
-// is in the page itself: its head compiles it as the page is read, as `ladovirLines` (or a
-// promise of it; null where it could not be).
-import createLadovirCore from "ladovir-core";
+// (web/binding.json), __CORE_WASM__ the whole core's file and __CORE_GLUE__ its glue's script,
+// __CORE_ON_DISK__ the script that holds the whole core for a page opened from disk,
+// __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
+// core is given before the calls that need them: tzdata's zones with the Russian names of
+// their principal cities and their old names, and the cities the page offers. The lines' own
+// small core, which the first answer waits for, is in the page itself: its head compiles it as
+// the page is read, as `ladovirLines` (or a promise of it; null where it could not be).
 import createLadovirLines from "ladovir-lines";
+
+import { camel, instantiate } from "./instance.js";
 
 // The texts are the core's, taken when the site is built, so that the page has them before the
 // core has arrived.
@@ -20,9 +21,6 @@ export const texts = __TEXTS__;
 function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
-
-// A call's name in the page's case: choose_place is choosePlace.
-const camel = (name) => name.replace(/_(.)/g, (_, letter) => letter.toUpperCase());
 
 // A script of the site's, run once however often it is asked for; one that could not be
 // fetched is asked for again next time.
@@ -57,118 +55,6 @@ async function fromDisk() {
   const base64 = globalThis.ladovirCoreWasm;
   const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
   return WebAssembly.compile(bytes);
-}
-
-// The browser's zone, as tzdata names it: by Temporal where there is one, as Intl's first
-// format costs some twenty milliseconds on its own.
-const browserZone = () =>
-  globalThis.Temporal?.Now.timeZoneId() ?? Intl.DateTimeFormat().resolvedOptions().timeZone ?? "";
-
-// An instance of a core (`module`, made by its glue `create`: the whole core's by default, and
-// `atOnce` in the task that asks rather than in the background) and
-// its calls, each given first what it needs of `tables` (the zones as `places`, the city list as
-// `cities`: the caller has them by then) and told the city chosen last. Each call by its name
-// in the page's case (choose_place is choosePlace); `bytes` has each answer as its UTF-8 bytes,
-// for a worker to hand over, rather than as text.
-export async function instantiate(
-  module,
-  tables,
-  place,
-  { bytes = false, create = createLadovirCore, atOnce = false } = {},
-) {
-  const core = await new Promise((made, failed) => {
-    create({
-      instantiateWasm(imports, receive) {
-        if (atOnce) {
-          try {
-            receive(new WebAssembly.Instance(module, imports), module);
-          } catch (error) {
-            failed(error);
-          }
-        } else {
-          WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), failed);
-        }
-        return {};
-      },
-    }).then(made, failed);
-  });
-  const copied = (pointer) => core.HEAPU8.slice(pointer, core.HEAPU8.indexOf(0, pointer));
-  const calls = Object.fromEntries(
-    __BINDING__
-      .filter(({ name }) => `_ladovir_${name}` in core)
-      .map(({ name, returns, takes, needs }) => {
-        const raw = bytes && returns === "string";
-        const call = core.cwrap(`ladovir_${name}`, raw ? "number" : returns, takes);
-        return [camel(name), { call: raw ? (...values) => copied(call(...values)) : call, needs }];
-      }),
-  );
-  const table = (name) => {
-    if (!tables[name]) throw new Error(`the core needs the ${name} table, which it was not given`);
-    return tables[name];
-  };
-  const given = { places: false, cities: false };
-  function giveCities() {
-    if (given.cities) return;
-    calls.setCities.call(table("cities"));
-    given.cities = true;
-  }
-  function givePlaces() {
-    if (given.places) return;
-    const { zones, names, links } = table("places");
-    calls.setPlaces.call(zones, names, links, browserZone());
-    given.places = true;
-    if (place) {
-      giveCities();
-      calls.choosePlace.call(place);
-    }
-  }
-  const ready = {
-    places: givePlaces,
-    cities: () => {
-      givePlaces();
-      giveCities();
-    },
-  };
-  return Object.fromEntries(
-    Object.entries(calls)
-      .filter(([name]) => !name.startsWith("set"))
-      .map(([name, { call, needs }]) => [
-        name,
-        (...values) => {
-          ready[needs]?.();
-          return call(...values);
-        },
-      ]),
-  );
-}
-
-// The calls a worker makes for the page: the first message brings the compiled module, each
-// brings the tables the page has by then and the city chosen there, and each call is answered
-// with its bytes or with why it failed, one after another. A call that fails leaves the core
-// unusable: the next one starts another.
-export function serveCalls() {
-  let module = null;
-  const tables = {};
-  let calls = null;
-  let place = "";
-  async function answer(data) {
-    module = data.module ?? module;
-    Object.assign(tables, data.tables);
-    try {
-      calls ??= await instantiate(module, tables, data.place, { bytes: true });
-      if (data.place !== place) calls.choosePlace(data.place);
-      place = data.place;
-      const bytes = calls[data.name](...data.values);
-      globalThis.postMessage({ id: data.id, answer: bytes }, [bytes.buffer]);
-    } catch (error) {
-      calls = null;
-      globalThis.postMessage({ id: data.id, failure: String(error?.stack ?? error) });
-    }
-  }
-  let answered = Promise.resolve();
-  globalThis.onmessage = ({ data }) => {
-    answered = answered.then(() => answer(data));
-  };
 }
 
 // A worker for the calls that take long, so that the page stays responsive while they run; or
@@ -250,8 +136,11 @@ export async function loadCore() {
   let wholeAsked = null;
   function wholeCore() {
     wholeAsked ??= (async () => {
-      wholeModule = await (location.protocol === "file:" ? fromDisk() : fetched(__CORE_WASM__));
-      whole = await running(wholeModule, {}, tables, placeNow);
+      [wholeModule] = await Promise.all([
+        location.protocol === "file:" ? fromDisk() : fetched(__CORE_WASM__),
+        script(__CORE_GLUE__),
+      ]);
+      whole = await running(wholeModule, { create: globalThis.createLadovirCore }, tables, placeNow);
     })().catch((error) => {
       wholeAsked = null;
       throw error;
