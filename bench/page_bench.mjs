@@ -1,7 +1,7 @@
 // The page in Debian's Chromium, after `bash scripts/web.sh --build`:
 //   node bench/page_bench.mjs [RUNS]
-// From navigation to the first answer on screen, "Расчитать" pressed as soon as the page is
-// ready, in a fresh browser context each time, to the frame that shows the line and to the end
+// From navigation to the first answer on screen, "Расчитать" pressed as soon as the page takes
+// it, in a fresh browser context each time, to the frame that shows the line and to the end
 // of the first task after that frame; against a bare page with two fields and a button that
 // writes one line (bench/bare-page/) and against the same content without a script (the site's
 // page with the answer written in); all three in turn, on this processor and on one slowed four
@@ -51,39 +51,43 @@ const redrawOnPhone = [];
 const card = [];
 
 // From navigation to the frame with the first answer's line, in a fresh context: "Расчитать"
-// pressed in the page itself the moment it says it is ready (where it has a button to press), so
+// pressed in the page itself the moment its button is enabled (where there is one to `press`), so
 // that no round trip to the driver counts. The frame is taken as the first task after it begins,
 // run ahead of any other; the end of the first task after the frame as a timer queued then,
 // which runs after whatever the page itself has put off until then. Also what the page had
 // asked for by the frame.
-async function answerIn(origin, { line, slowdown }) {
+async function answerIn(origin, { line, slowdown, press = true }) {
   const context = await browser.newContext({ serviceWorkers: "block" });
-  await context.addInitScript((line) => {
-    const shown = () => {
-      requestAnimationFrame(() =>
-        scheduler.postTask(
-          () => {
-            const frame = performance.now();
-            const asked = performance.getEntriesByType("resource").filter((entry) => entry.startTime < frame);
-            setTimeout(() => {
-              window.firstAnswer = { frame, task: performance.now(), asked: asked.map((entry) => entry.name) };
-            });
-          },
-          { priority: "user-blocking" },
-        ),
-      );
-    };
-    new MutationObserver((_, observer) => {
-      if (document.querySelector(line)) {
-        observer.disconnect();
-        shown();
-      } else if (document.documentElement?.dataset.ready && !document.documentElement.dataset.pressed) {
-        document.documentElement.dataset.pressed = "true";
-        performance.mark("press");
-        document.getElementById("calculate").click();
-      }
-    }).observe(document, { attributes: true, childList: true, subtree: true, characterData: true });
-  }, line);
+  await context.addInitScript(
+    ({ line, press }) => {
+      let pressed = !press;
+      const shown = () => {
+        requestAnimationFrame(() =>
+          scheduler.postTask(
+            () => {
+              const frame = performance.now();
+              const asked = performance.getEntriesByType("resource").filter((entry) => entry.startTime < frame);
+              setTimeout(() => {
+                window.firstAnswer = { frame, task: performance.now(), asked: asked.map((entry) => entry.name) };
+              });
+            },
+            { priority: "user-blocking" },
+          ),
+        );
+      };
+      new MutationObserver((_, observer) => {
+        if (document.querySelector(line)) {
+          observer.disconnect();
+          shown();
+        } else if (!pressed && document.getElementById("calculate")?.disabled === false) {
+          pressed = true;
+          performance.mark("press");
+          document.getElementById("calculate").click();
+        }
+      }).observe(document, { attributes: true, childList: true, subtree: true, characterData: true });
+    },
+    { line, press },
+  );
   const page = await context.newPage();
   if (slowdown > 1) {
     const devtools = await context.newCDPSession(page);
@@ -117,7 +121,7 @@ const still = await staticPage();
 const PAGES = [
   { name: "Ladovir", origin: server.origin, line: ".line-text" },
   { name: "bare", origin: bare.origin, line: "#answer:not(:empty)" },
-  { name: "static", origin: still.origin, line: ".line-text" },
+  { name: "static", origin: still.origin, line: ".line-text", press: false },
 ];
 const SPEEDS = [1, 4];
 const timings = Object.fromEntries(
@@ -127,8 +131,8 @@ const askedFirst = new Set();
 async function firstAnswers(run) {
   const order = PAGES.flatMap((page) => SPEEDS.map((slowdown) => ({ ...page, slowdown })));
   for (let i = 0; i < order.length; ++i) {
-    const { name, origin, line, slowdown } = order[(i + run) % order.length];
-    const { context, frame, task, asked } = await answerIn(origin, { line, slowdown });
+    const { name, origin, line, press, slowdown } = order[(i + run) % order.length];
+    const { context, frame, task, asked } = await answerIn(origin, { line, press, slowdown });
     timings[`${name}@${slowdown}`].frame.push(frame);
     timings[`${name}@${slowdown}`].task.push(task);
     if (name === "Ladovir") for (const url of asked) askedFirst.add(new URL(url).pathname.slice(1));

@@ -142,6 +142,29 @@ describe("the answer", () => {
     await context.close();
   });
 
+  test("a press the moment the button is enabled is answered, and the parts started after it follow", async () => {
+    const { context, page, problems } = await openPage(browser);
+    // Pressed from within the page as soon as it can be, before the page's next task.
+    await context.addInitScript(() =>
+      new MutationObserver((_, observer) => {
+        const button = document.getElementById("calculate");
+        if (button?.disabled !== false) return;
+        observer.disconnect();
+        document.documentElement.dataset.pressedBeforeReady = String(!document.documentElement.dataset.ready);
+        button.click();
+      }).observe(document, { attributes: true, childList: true, subtree: true }),
+    );
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    await yearDrawn(page);
+    assert.equal(await page.getAttribute("html", "data-pressed-before-ready"), "true");
+    const json = programAnswer(["--bride", "19.09.1981", "--groom", "16.01.1982"]);
+    assert.deepEqual(await shownAnswer(page), expectedAnswer(json));
+    assert.equal(await page.textContent("#year-title"), `Календарь на ${json.firstYear} год`);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("the introduction until the first calculation, then the answer announced", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

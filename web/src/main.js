@@ -17,7 +17,8 @@ function failure(error, part = null) {
   renderFailure(byId("answer"), texts.page.coreFailed);
 }
 
-// The couple's form, the answer, and then each part of the page on its own root; a part that
+// The couple's form and the answer first, taking a press at once; then, in the task after, each
+// part of the page on its own root, so that the first answer waits for none of them. A part that
 // cannot start is said and leaves the others working.
 async function start() {
   const core = await loadCore();
@@ -35,6 +36,7 @@ async function start() {
   const fields = { bride, groom };
   const region = byId("answer");
   let couple = null;
+  let firstYear = null;
   let year = null;
   let inMind = null;
   let places = null;
@@ -56,6 +58,16 @@ async function start() {
     inMind?.coupleChanged();
     finder?.coupleChanged();
   }
+  // The parts that follow the couple's answer, once they have started: its year, the dates in
+  // mind and the finder's days.
+  let partsStarted = false;
+  function follow() {
+    if (!partsStarted) return;
+    year?.follow(couple, firstYear);
+    inMind?.coupleChanged();
+    // The finder's days, as the year, in the frame after the lines.
+    afterNextFrame(() => finder?.coupleChanged());
+  }
   function calculate() {
     const typed = { bride: bride.value.trim(), groom: groom.value.trim() };
     const answer = core.lines(typed.bride, typed.groom);
@@ -64,11 +76,9 @@ async function start() {
       return false;
     }
     couple = typed;
+    firstYear = yearDigits(answer.firstYear);
     renderAnswer(region, answer, texts, () => core.explain(typed.bride, typed.groom));
-    year?.follow(couple, yearDigits(answer.firstYear));
-    inMind?.coupleChanged();
-    // The finder's days, as the year, in the frame after the lines.
-    afterNextFrame(() => finder?.coupleChanged());
+    follow();
     return true;
   }
   listen(form, "submit", (event) => {
@@ -81,6 +91,16 @@ async function start() {
       if (couple && field.value.trim() !== couple[name]) forgetCouple();
     });
   }
+
+  // A link's dates are in the fields before the form takes a press.
+  const linked = linkedAnswer(texts.mostCards);
+  if (linked) {
+    bride.value = linked.bride;
+    groom.value = linked.groom;
+  }
+  // The form takes a press from here, and the rest of the page starts in the task after.
+  press.disabled = false;
+  await new Promise((done) => setTimeout(done));
 
   // What this visit waits for before the page says it is ready: a kept place or list, or a
   // link's, each with what it needs of the core; a failure among them is said.
@@ -117,20 +137,19 @@ async function start() {
       (dates) => year?.found(dates),
     ),
   );
+  // An answer given before the parts had started, which they now follow.
+  partsStarted = true;
+  if (couple) follow();
 
   // A link shows the sender's answer, at the sender's place, with the sender's dates beside
   // the kept ones: it changes nothing kept on this device.
-  const linked = linkedAnswer(texts.mostCards);
   if (linked) {
     if (linked.place) waitFor(places?.visit(linked.place));
-    bride.value = linked.bride;
-    groom.value = linked.groom;
     if (linked.find) waitFor(finder?.visit(linked.find));
     if (linked.bride && calculate() && linked.year) waitFor(year?.show(linked.year));
     waitFor(inMind?.showLinked(linked.list, linked.cut));
   }
   await Promise.all(visit);
-  press.disabled = false;
   document.documentElement.dataset.ready = "true";
   // The zones, which every answer after the lines needs, once the page is idle.
   whenIdle(guarded(() => core.when("places", () => undefined)));
