@@ -1119,6 +1119,20 @@ describe("offline and private", () => {
     await context.close();
   });
 
+  test("in a browser that compiles so large a core only in the background, it calculates", async () => {
+    const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
+    await context.addInitScript(() => {
+      WebAssembly.Module = function () {
+        throw new RangeError("too large to compile at once");
+      };
+    });
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("served, then with the network off, it calculates", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
