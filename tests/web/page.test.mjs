@@ -1226,6 +1226,8 @@ describe("offline and private", () => {
     assert.deepEqual(elsewhere, []);
     const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', "content");
     assert.match(policy, /default-src 'self'/);
+    // The page's own scripts and style sheet are allowed by their hashes alone.
+    assert.doesNotMatch(policy, /unsafe-inline/);
     await context.close();
   });
 });
