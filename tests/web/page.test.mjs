@@ -653,6 +653,30 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("a kept list is not said to be empty while the core its cards need is on its way", async () => {
+    const { context, page, problems } = await openPage(browser);
+    await context.addInitScript(() => localStorage.setItem("ladovir.shortlist", '["12.08.2027"]'));
+    let release;
+    const held = new Promise((done) => {
+      release = done;
+    });
+    await context.route("**/core.*.wasm", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("#card[aria-busy=true]", { state: "attached" });
+    assert.equal(await page.isHidden("#shortlist-empty"), true);
+    release();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date)), [
+      "12.08.2027",
+    ]);
+    assert.equal(await page.isHidden("#shortlist-empty"), true);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("a kept list as a stranger may have written it: the page works and keeps the dates it reads", async () => {
     const cases = [
       ["{", []],

@@ -96,8 +96,13 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     parts.linked.hidden = linkedCards.length === 0;
     if (shown) drawCard(shown);
   }
-  // The lists and the card anew: at once where there is no card to make.
-  const refresh = () => (kept().length > 0 || linked.length > 0 || shown ? placed(draw)() : draw());
+  // The lists and the card anew: at once where there is no card to make. A kept list is not
+  // said to be empty while its cards are on their way.
+  function refresh() {
+    if (kept().length === 0 && linked.length === 0 && !shown) return draw();
+    if (kept().length > 0) parts.empty.hidden = true;
+    return placed(draw)();
+  }
   const toggle = placed((typed) => {
     const current = keptDates();
     keep(current.includes(typed) ? current.filter((date) => date !== typed) : [...current, typed]);
