@@ -285,7 +285,7 @@ for (const slowdown of SPEEDS) {
     ["task", "the end of the first task after that frame"],
   ]) {
     console.log(
-      `${speed}, to ${words}: Ladovir median ${of("Ladovir", part).toFixed(1)} ms of ${runs}, the static page ${of("static", part).toFixed(1)} ms, the bare page ${of("bare", part).toFixed(1)} ms; Ladovir ${(of("Ladovir", part) / of("static", part)).toFixed(2)} × the static page, ${(of("Ladovir", part) / of("bare", part)).toFixed(2)} × the bare page`,
+      `${speed}, to ${words}: Ladovir median ${of("Ladovir", part).toFixed(1)} ms of ${runs}, the static page ${of("static", part).toFixed(1)} ms, the bare page ${of("bare", part).toFixed(1)} ms; Ladovir ${(of("Ladovir", part) / of("static", part)).toFixed(2)} × the static page, ${(of("Ladovir", part) / of("bare", part)).toFixed(2)} × the bare page (the static page itself ${(of("static", part) / of("bare", part)).toFixed(2)} × the bare page)`,
     );
   }
 }
