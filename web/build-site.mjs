@@ -193,20 +193,24 @@ function inlineScript(name, source) {
   };
 }
 
+// A core's bytes as a script writes them, in base64, and reads them back where a browser has
+// no Uint8Array.fromBase64 too.
+const bytesInScript = (wasm) =>
+  `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${wasm.toString("base64")}")`;
+
 // The lines' own small core, which the first answer waits for, is in the page's head, compiled
 // as it is read, for the page's script to take without waiting for a task: in the background
 // only where a browser compiles nothing so large at once (a promise, then).
 function linesScript(wasm) {
-  const compile = `(text) => {
+  const compile = `(bytes) => {
   if (!globalThis.WebAssembly) return null;
-  const bytes = Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
   try {
     return new WebAssembly.Module(bytes);
   } catch {
     return WebAssembly.compile(bytes).catch(() => null);
   }
 }`;
-  return inlineScript("linesScript", `globalThis.ladovirLines = (${compile})("${wasm.toString("base64")}");`);
+  return inlineScript("linesScript", `globalThis.ladovirLines = (${compile})(${bytesInScript(wasm)});`);
 }
 
 // A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
@@ -236,11 +240,7 @@ const core = {
     "js",
     (await transform(await readFile(corePath, "utf8"), { minify: true, target: "es2020", charset: "utf8" })).code,
   ),
-  onDisk: await writeNamedByContent(
-    "core-on-disk",
-    "js",
-    `globalThis.ladovirCoreWasm = "${wasm.toString("base64")}";\n`,
-  ),
+  onDisk: await writeNamedByContent("core-on-disk", "js", `globalThis.ladovirCoreWasm = ${bytesInScript(wasm)};\n`),
 };
 const tables = {
   zones: await writeNamedByContent(

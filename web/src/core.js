@@ -10,6 +10,7 @@
 // the page is read, as `ladovirLines` (or a promise of it; null where it could not be).
 import createLadovirLines from "ladovir-lines";
 
+import { nextTask } from "./dom.js";
 import { camel, instantiate } from "./instance.js";
 
 // The texts are the core's, taken when the site is built, so that the page has them before the
@@ -52,9 +53,7 @@ async function fetched(file) {
 
 async function fromDisk() {
   await script(__CORE_ON_DISK__);
-  const base64 = globalThis.ladovirCoreWasm;
-  const bytes = Uint8Array.fromBase64?.(base64) ?? Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-  return WebAssembly.compile(bytes);
+  return WebAssembly.compile(globalThis.ladovirCoreWasm);
 }
 
 // A worker for the calls that take long, so that the page stays responsive while they run; or
@@ -201,7 +200,7 @@ export async function loadCore() {
     const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place) : null;
     if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
     // Here, then, in a task of its own after the lines are on screen.
-    await new Promise((done) => setTimeout(done));
+    await nextTask();
     return JSON.parse(call("year", texts.longestInput, ...values));
   }
 

@@ -61,6 +61,9 @@ export function busyUntil(element, result) {
 // Work once the page is idle, where the browser says when, else in a task of its own.
 export const whenIdle = globalThis.requestIdleCallback ?? ((work) => setTimeout(work, 0));
 
+// A task of its own, after whatever this one has still to do.
+export const nextTask = () => new Promise((done) => setTimeout(done));
+
 // Work in the first task after the next frame, so that what is drawn now is on screen first;
 // what it throws is reported as a handler's is.
 export function afterNextFrame(work) {

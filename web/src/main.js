@@ -2,7 +2,7 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { afterNextFrame, guarded, listen, partsOf, whenFailing, whenIdle } from "./dom.js";
+import { afterNextFrame, guarded, listen, nextTask, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { startYear } from "./year.js";
@@ -100,7 +100,7 @@ async function start() {
   }
   // The form takes a press from here, and the rest of the page starts in the task after.
   press.disabled = false;
-  await new Promise((done) => setTimeout(done));
+  await nextTask();
 
   // What this visit waits for before the page says it is ready: a kept place or list, or a
   // link's, each with what it needs of the core; a failure among them is said.
