@@ -1143,18 +1143,30 @@ describe("offline and private", () => {
     await context.close();
   });
 
-  test("in a browser that compiles so large a core only in the background, it calculates", async () => {
-    const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
-    await context.addInitScript(() => {
-      WebAssembly.Module = function () {
-        throw new RangeError("too large to compile at once");
-      };
-    });
-    await page.goto(`${server.origin}/`);
-    await calculate(page, "19.09.1981", "16.01.1982");
-    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
-    assert.deepEqual(problems, []);
-    await context.close();
+  test("in a browser with less than this one, the page and a page opened from disk calculate", async () => {
+    const browsers = {
+      "one that compiles so large a core only in the background": () => {
+        WebAssembly.Module = function () {
+          throw new RangeError("too large to compile at once");
+        };
+      },
+      "one that reads no base64 into bytes by itself": () => {
+        delete Uint8Array.fromBase64;
+      },
+    };
+    const addresses = [`${server.origin}/`, pathToFileURL(join(site, "index.html")).href];
+    for (const [name, lacking] of Object.entries(browsers)) {
+      for (const address of addresses) {
+        const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
+        await context.addInitScript(lacking);
+        await page.goto(address);
+        await calculate(page, "19.09.1981", "16.01.1982");
+        assert.equal(await page.textContent(".line-text"), "июль - 3 и 28", `${name}, ${address}`);
+        assert.equal(await page.textContent("#year-title"), "Календарь на 2027 год", `${name}, ${address}`);
+        assert.deepEqual(problems, [], `${name}, ${address}`);
+        await context.close();
+      }
+    }
   });
 
   test("served, then with the network off, it calculates", async () => {
