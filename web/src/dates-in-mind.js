@@ -99,8 +99,9 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   // The lists and the card anew: at once where there is no card to make. A kept list is not
   // said to be empty while its cards are on their way.
   function refresh() {
-    if (kept().length === 0 && linked.length === 0 && !shown) return draw();
-    if (kept().length > 0) parts.empty.hidden = true;
+    const keeping = kept().length > 0;
+    if (!keeping && linked.length === 0 && !shown) return draw();
+    if (keeping) parts.empty.hidden = true;
     return placed(draw)();
   }
   const toggle = placed((typed) => {
