@@ -1,5 +1,5 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
-import { busyUntil, guarded, listen, partsOf } from "./dom.js";
+import { busyUntil, guarded, listen, onSend, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { onStoredChange, store, storedList } from "./storage.js";
 
@@ -136,10 +136,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     );
   }
 
-  listen(parts.form, "submit", (event) => {
-    event.preventDefault();
-    return showCard(input.value.trim());
-  });
+  onSend(parts.form, () => showCard(input.value.trim()));
   listen(card, "click", (event) => {
     const button = event.target.closest(".shortlist-toggle");
     return button ? toggle(button.dataset.date) : undefined;

@@ -1,4 +1,4 @@
-import { element, guarded, listen, partsOf } from "./dom.js";
+import { element, guarded, listen, onSend, partsOf } from "./dom.js";
 import { store, stored } from "./storage.js";
 
 const kFinderKey = "ladovir.finder";
@@ -125,7 +125,8 @@ export function startFinder(root, core, texts, couple, pick, found) {
     return none ? null : JSON.stringify(chosen);
   }
 
-  listen(parts.form, "submit", (event) => event.preventDefault());
+  // The finder searches as its fields change: a sending does nothing more.
+  onSend(parts.form, () => undefined);
   listen(parts.form, "change", () => {
     store(kFinderKey, JSON.stringify(filter()));
     return search();

@@ -2,7 +2,7 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { afterNextFrame, guarded, listen, nextTask, partsOf, whenFailing, whenIdle } from "./dom.js";
+import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { startYear } from "./year.js";
@@ -81,10 +81,7 @@ async function start() {
     follow();
     return true;
   }
-  listen(form, "submit", (event) => {
-    event.preventDefault();
-    calculate();
-  });
+  onSend(form, calculate);
   // A date changed after the answer takes it away until the next press, as in the window.
   for (const [name, field] of Object.entries(fields)) {
     listen(field, "input", () => {

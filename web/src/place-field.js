@@ -1,4 +1,4 @@
-import { busyUntil, element, listen, partsOf } from "./dom.js";
+import { busyUntil, element, listen, onSend, partsOf } from "./dom.js";
 import { showError } from "./fields.js";
 import { store, stored } from "./storage.js";
 
@@ -43,10 +43,7 @@ export function startPlaceField(root, core, texts, moved) {
   const settle = () => (input.value.trim() !== chosen ? choose(input.value.trim()) : undefined);
   listen(input, "input", () => core.when("cities", () => offer(core.suggestPlaces(input.value))));
   listen(input, "change", settle);
-  listen(root, "submit", (event) => {
-    event.preventDefault();
-    return settle();
-  });
+  onSend(root, settle);
   // The kept place is shown at once, and taken once the city list is here.
   const remembered = stored(kPlaceKey);
   if (remembered) input.value = remembered;

@@ -1,5 +1,5 @@
 import { download } from "./calendar-file.js";
-import { afterNextFrame, guarded, listen, partsOf, whenIdle } from "./dom.js";
+import { afterNextFrame, guarded, listen, onSend, partsOf, whenIdle } from "./dom.js";
 import { showError, showErrors } from "./fields.js";
 import { renderLegend, renderYear, showFound, showShortlist, walkYear, withinYears, yearDigits } from "./year-view.js";
 
@@ -101,10 +101,7 @@ export function startYear(root, core, texts, { pick }) {
     return from === undefined ? undefined : show(yearDigits(from + step));
   };
 
-  listen(parts.form, "submit", (event) => {
-    event.preventDefault();
-    return show(parts.input.value.trim());
-  });
+  onSend(parts.form, () => show(parts.input.value.trim()));
   listen(parts.previous, "click", move(-1));
   listen(parts.next, "click", move(+1));
   listen(parts.download, "click", () => {
