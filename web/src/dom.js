@@ -76,10 +76,10 @@ export function listen(target, type, handler) {
 }
 
 // The one way a form's sending is taken: the page answers it itself and sends nothing. A press
-// of a submit button, or Enter in a field that has one, is its click, and taken there, so that
-// the browser does not first gather the form as for sending (two milliseconds of the press in
-// Chromium, its autofill's); a sending without a click, by Enter where the form has no such
-// button, is taken as it comes.
+// of a submit button, or Enter in a field of a form that has one, is the button's click, and
+// taken there, so that the browser does not first gather the form as for sending: in Chromium
+// that lays the whole page out, and the answer then lays it out again. A sending without a
+// click, by Enter where the form has no such button, is taken as it comes.
 export function onSend(form, handler) {
   listen(form, "click", (event) => {
     const sender = event.target.closest("button, input");
