@@ -42,7 +42,10 @@ def run(arguments, preexec_fn=None, user=None, program=PROGRAM, today=TODAY, std
     environment["TZ"] = zone
     command = [program, *arguments]
     if user is None and today is not None:
-        environment.update(LD_PRELOAD=FAKETIME, FAKETIME=today, FAKETIME_DONT_FAKE_MONOTONIC="1")
+        # Files keep their real times: a faked one would make fontconfig take every font cache
+        # for stale, read all the fonts again and, run as root, write the system's caches anew.
+        environment.update(LD_PRELOAD=FAKETIME, FAKETIME=today, FAKETIME_DONT_FAKE_MONOTONIC="1",
+                           NO_FAKE_STAT="1")
         # In the sanitizer build, libfaketime comes before the sanitizer's runtime.
         environment["ASAN_OPTIONS"] = os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
     elif user is not None:
