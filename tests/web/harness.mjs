@@ -126,6 +126,9 @@ export function runProgramIn(zone, ...arguments_) {
       LD_PRELOAD: faketime,
       FAKETIME: `@${today.replace("T", " ")}`,
       FAKETIME_DONT_FAKE_MONOTONIC: "1",
+      // Files keep their real times, as in the command line's tests: fontconfig would take
+      // faked ones for stale caches.
+      NO_FAKE_STAT: "1",
       ASAN_OPTIONS: `${process.env.ASAN_OPTIONS ?? ""}:verify_asan_link_order=0`,
     },
   });
