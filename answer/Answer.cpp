@@ -43,42 +43,51 @@ Json PhaseSymbol(const MoonDay &moon)
                           : Json(nullptr);
 }
 
+Json ClockJson(const std::optional<LocalMoment> &moment)
+{
+    return moment ? Json(ClockText(moment->Time)) : Json(nullptr);
+}
+
 Json MoonJson(const MoonDay &moon)
 {
     const Json time = moon.Principal ? Json(MoonTimeText(moon)) : Json(nullptr);
-    const auto clock = [](const std::optional<std::chrono::minutes> &time) {
-        return time ? Json(ClockText(*time)) : Json(nullptr);
-    };
     Json lunarDays = Json::array({{{"number", moon.LunarDay}, {"from", nullptr}}});
     for (const LunarDayStart &begun : moon.LunarDaysBegun)
-        lunarDays.push_back({{"number", begun.Number}, {"from", ClockText(begun.Time)}});
+        lunarDays.push_back({{"number", begun.Number}, {"from", ClockText(begun.Time.Time)}});
     Json allDay = nullptr;
-    if (!moon.Rise && !moon.Set)
+    if (!moon.Skipped && !moon.Rise && !moon.Set)
         allDay = moon.UpAllDay ? "up" : "down";
     return {{"phase", MoonPhaseText(moon, false)},
             {"time", time},
             {"symbol", PhaseSymbol(moon)},
             {"illumination", moon.Illumination},
             {"sign", SignName(moon.Sign)},
-            {"rise", clock(moon.Rise)},
-            {"set", clock(moon.Set)},
+            {"rise", ClockJson(moon.Rise)},
+            {"set", ClockJson(moon.Set)},
             {"allDay", std::move(allDay)},
             {"lunarDays", std::move(lunarDays)},
+            {"lunarDaysByLowestPoint", moon.CountedByLowestPoint},
             {"text", MoonText(moon)}};
 }
 
 Json SunJson(const SunDay &sun)
 {
-    const auto clock = [](const std::optional<std::chrono::minutes> &time) {
-        return time ? Json(ClockText(*time % std::chrono::days {1})) : Json(nullptr);
-    };
     Json allDay = nullptr;
     if (sun.AllDay != SunDay::Whole::No)
         allDay = sun.AllDay == SunDay::Whole::Up ? "up" : "down";
-    return {
-        {"dawn", clock(sun.Dawn)}, {"rise", clock(sun.Rise)}, {"goldenHour", clock(sun.GoldenHour)},
-        {"set", clock(sun.Set)},   {"dusk", clock(sun.Dusk)}, {"allDay", std::move(allDay)},
-        {"text", SunText(sun)}};
+    Json afterMidnight = Json::array();
+    for (const auto &[name, moment] :
+         {std::pair {"goldenHour", sun.GoldenHour}, {"set", sun.Set}, {"dusk", sun.Dusk}})
+        if (moment && AfterMidnight(sun, *moment))
+            afterMidnight.push_back(name);
+    return {{"dawn", ClockJson(sun.Dawn)},
+            {"rise", ClockJson(sun.Rise)},
+            {"goldenHour", ClockJson(sun.GoldenHour)},
+            {"set", ClockJson(sun.Set)},
+            {"dusk", ClockJson(sun.Dusk)},
+            {"afterMidnight", std::move(afterMidnight)},
+            {"allDay", std::move(allDay)},
+            {"text", SunText(sun)}};
 }
 
 Json DayJson(const PlanDay &day)

@@ -2,7 +2,8 @@
 the almanac's convention (no refraction of its own, the horizon at -0:34, the upper limb):
 every rise and set of 1950, 2027 and 2100 at six places, from the Baltic to Kamchatka, beyond
 the Arctic Circle and south of the equator, each within a minute, none missing and none extra;
-and the first rise and set of local days whose midnight the zone skips or repeats, told on the
+the lunar days counted from ephem's new moons, rises and lowest points (its geocentric Moon's
+lower transits, where no rise falls between two); and the first rise and set of local days whose midnight the zone skips or repeats, told on the
 local clock as Python's zoneinfo reads tzdata.
 Usage: moon_horizon_oracle_test.py PRINT_SKY"""
 import datetime
@@ -126,10 +127,45 @@ def ephem_new_moons(start, end):
     return moons
 
 
-def counted_lunar_days(new_moons, rises, first_day, count):
+def ephem_lower_transits(latitude, longitude, start, end):
+    """The instants at which ephem's apparent geocentric Moon stands at an hour angle of 180
+    degrees, its lowest point, to a second."""
+    observer = ephem.Observer()
+    observer.lat, observer.lon = str(latitude), str(longitude)
+    moon = ephem.Moon()
+
+    def hour_angle(date):
+        observer.date = date
+        moon.compute(observer)
+        return float(observer.sidereal_time()) - float(moon.g_ra)
+
+    transits = []
+    before, end = ephem.Date(start), ephem.Date(end)
+    while before < end:
+        after = ephem.Date(before + ephem.hour)
+        if math.sin(hour_angle(before)) > 0 >= math.sin(hour_angle(after)) \
+                and math.cos(hour_angle(after)) < 0:
+            low, high = before, after
+            while high - low > ephem.second / 2:
+                middle = ephem.Date((low + high) / 2)
+                low, high = (middle, high) if math.sin(hour_angle(middle)) > 0 else (low, middle)
+            transits.append(seconds(high))
+        before = after
+    return transits
+
+
+def lowest_marks(rises, transits):
+    """The lower transits that no moonrise follows before the next: where the count goes on."""
+    return [first for first, last in zip(transits, transits[1:])
+            if not any(first <= when < last for when in rises)]
+
+
+def counted_lunar_days(new_moons, rises, first_day, count, lowest=()):
     """Each day's lunar day at its start (UTC) and those that begin during it, counted from the
-    oracle's new moons and rises: a new moon begins the 1st, each moonrise the next."""
-    marks = sorted([(when, True) for when in new_moons] + [(when, False) for when in rises])
+    oracle's new moons, rises and lowest points: a new moon begins the 1st, each moonrise the
+    next, and where the Moon does not rise between two lowest points, the first of them."""
+    marks = sorted([(when, True) for when in new_moons]
+                   + [(when, False) for when in list(rises) + list(lowest)])
     days, number, index = [], 0, 0
     for offset in range(count):
         start = int(datetime.datetime.combine(first_day + datetime.timedelta(offset),
@@ -163,7 +199,7 @@ class RisesAndSets(unittest.TestCase):
                         self.assertLessEqual(off, 60, f"{kind} at {expected}")
         print(f"\nthe largest difference from ephem: {worst[0]} s ({worst[1]})", file=sys.stderr)
 
-    def test_lunar_days_as_counted_from_ephems_new_moons_and_rises(self):
+    def test_lunar_days_as_counted_from_ephems_new_moons_rises_and_lowest_points(self):
         for name, (latitude, longitude) in PLACES.items():
             for year in YEARS:
                 with self.subTest(name, year=year):
@@ -174,11 +210,13 @@ class RisesAndSets(unittest.TestCase):
                     rises = [when for kind, when in ephem_events(latitude, longitude, since, end)
                              if kind == "R"]
                     moons = ephem_new_moons(since, end)
-                    oracle = counted_lunar_days(moons, rises, first, count)
+                    lowest = lowest_marks(
+                        rises, ephem_lower_transits(latitude, longitude, since, end))
+                    oracle = counted_lunar_days(moons, rises, first, count, lowest)
                     result = subprocess.run(
                         [PRINT_SKY, "lunar", str(latitude), str(longitude), str(first), str(count)],
                         capture_output=True, text=True, check=True, env={**os.environ, "TZ": "UTC"})
-                    marks = rises + moons
+                    marks = rises + moons + lowest
                     for line, (start, number, begun) in zip(result.stdout.splitlines(), oracle):
                         # A mark within a minute of midnight may fall either side of it.
                         if any(abs(when - boundary) <= 60 for when in marks

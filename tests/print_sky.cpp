@@ -112,16 +112,22 @@ int main(int argc, char **argv)
     }
     if (argc == 6 && std::strcmp(argv[1], "local") == 0) {
         return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
-            const auto minute = [](const std::optional<minutes> &time) {
-                return time ? static_cast<long>(time->count()) : -1L;
+            const auto minute = [](const std::optional<ladovir::LocalMoment> &moment) {
+                return moment ? static_cast<long>(moment->Time.SinceMidnight().count()) : -1L;
             };
             std::printf(" %ld %ld", minute(day.Rise), minute(day.Set));
         });
     }
     if (argc == 6 && std::strcmp(argv[1], "sun") == 0) {
         return PrintLocalDays(argv, ladovir::SunDays, [](const ladovir::SunDay &day) {
-            for (const auto &time : {day.Dawn, day.Rise, day.GoldenHour, day.Set, day.Dusk})
-                std::printf(" %ld", time ? static_cast<long>(time->count()) : -1L);
+            // An evening past midnight as minutes past 24:00.
+            for (const auto &moment : {day.Dawn, day.Rise, day.GoldenHour, day.Set, day.Dusk})
+                std::printf(
+                    " %ld",
+                    moment ? static_cast<long>(
+                        moment->Time.SinceMidnight().count()
+                        + (ladovir::AfterMidnight(day, *moment) ? minutes {days {1}}.count() : 0))
+                           : -1L);
             std::printf(" %s",
                         day.AllDay == ladovir::SunDay::Whole::Up         ? "up"
                             : day.AllDay == ladovir::SunDay::Whole::Down ? "down"
@@ -132,7 +138,8 @@ int main(int argc, char **argv)
         return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
             std::printf(" %d", day.LunarDay);
             for (const ladovir::LunarDayStart &begun : day.LunarDaysBegun)
-                std::printf(" %d@%d", begun.Number, static_cast<int>(begun.Time.count()));
+                std::printf(" %d@%d", begun.Number,
+                            static_cast<int>(begun.Time.Time.SinceMidnight().count()));
         });
     }
     if (argc != 4)
@@ -166,8 +173,9 @@ int main(int argc, char **argv)
             std::printf("%04d-%02u-%02u %d %d %d %d %d %.6f %.6f\n", static_cast<int>(date.year()),
                         static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                         day.Principal ? static_cast<int>(*day.Principal) : -1,
-                        static_cast<int>(day.Time.count()), day.Waxing ? 1 : 0, day.Illumination,
-                        day.Sign, ladovir::MoonLongitude(noon), ladovir::MoonIllumination(noon));
+                        static_cast<int>(day.Time.Time.SinceMidnight().count()), day.Waxing ? 1 : 0,
+                        day.Illumination, day.Sign, ladovir::MoonLongitude(noon),
+                        ladovir::MoonIllumination(noon));
         }
         return 0;
     }

@@ -209,9 +209,14 @@ TEST(MoonHorizonText, InTheOrderOfTheDay)
              Case {std::nullopt, std::nullopt, true, "Луна весь день над горизонтом"},
              Case {std::nullopt, std::nullopt, false, "Луна весь день под горизонтом"},
          }) {
+        const auto at = [](const std::optional<minutes> &time) {
+            const auto utc = [](sys_seconds) { return seconds {}; };
+            return time ? std::optional {ladovir::LocalAt(sys_days {2027y / 1 / 1} + *time, utc)}
+                        : std::nullopt;
+        };
         ladovir::MoonDay moon;
-        moon.Rise = c.rise;
-        moon.Set = c.set;
+        moon.Rise = at(c.rise);
+        moon.Set = at(c.set);
         moon.UpAllDay = c.up;
         EXPECT_EQ(ladovir::MoonHorizonText(moon), c.text);
     }

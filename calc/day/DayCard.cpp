@@ -182,8 +182,10 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Settin
 std::string CardText(const DayCard &card)
 {
     std::string text = TypedDateText(card.Day.Date) + ": " + card.Day.ChurchText + ", "
-        + MoonText(card.Day.Moon) + "\n" + SunText(card.Day.Sun) + "\n"
-        + "Для гостей: " + GuestsText(card.Day.Date) + "\n";
+        + MoonText(card.Day.Moon) + "\n";
+    if (const std::string sun = SunText(card.Day.Sun); !sun.empty())
+        text += sun + "\n";
+    text += "Для гостей: " + GuestsText(card.Day.Date) + "\n";
     if (card.Couple)
         text += CoupleDayText(*card.Couple) + "\n";
     text += RegistrySentence(card.RegistryText) + "\n";

@@ -121,15 +121,14 @@ std::vector<year_month_day> FavourableDates(const CalcState &couple, const Setti
     return dates;
 }
 
-namespace {
-
-// "3 июля".
 std::string DayOfMonthText(year_month_day date)
 {
     const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
     return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
         + std::string(kMonthWords.at(monthIndex).OfDay);
 }
+
+namespace {
 
 // "28 июля — после 9999 г.": a date past the program's last year, said only to fall there.
 std::string BeyondText(year_month_day date)
@@ -259,7 +258,8 @@ SunDay SunAtThePlace(year_month_day date, const Setting &setting)
 
 std::string SkyText(const MoonDay &moon, const SunDay &sun)
 {
-    return MoonText(moon) + ", " + SunText(sun);
+    const std::string sunText = SunText(sun);
+    return MoonText(moon) + (sunText.empty() ? "" : ", " + sunText);
 }
 
 std::string SkyDateText(year_month_day date, const Setting &setting)

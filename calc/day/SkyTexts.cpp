@@ -1,6 +1,7 @@
 #include "SkyTexts.h"
 
 #include "Digits.h"
+#include "Report.h"
 
 #include <array>
 #include <vector>
@@ -20,14 +21,25 @@ constexpr std::array<const char *, 12> kSignsWhere {
 
 } // namespace
 
-std::string ClockText(std::chrono::minutes time)
+std::string ClockText(ClockTime time)
 {
-    return ZeroPadded(time.count() / 60, 2) + ":" + ZeroPadded(time.count() % 60, 2);
+    return ZeroPadded(static_cast<unsigned>(time.Hour()), 2) + ":"
+        + ZeroPadded(static_cast<unsigned>(time.Minute()), 2);
 }
 
 std::string MoonTimeText(const MoonDay &moon)
 {
-    return ClockText(moon.Time);
+    return ClockText(moon.Time.Time);
+}
+
+std::string SkippedDateText(std::chrono::year_month_day date, const SkippedDate &skipped)
+{
+    const std::string before = skipped.Before.month() == skipped.After.month()
+        ? std::to_string(static_cast<unsigned>(skipped.Before.day()))
+        : DayOfMonthText(skipped.Before);
+    return DayOfMonthText(date) + " " + std::to_string(static_cast<int>(date.year()))
+        + " г. по местному времени не было: часы перевели с " + before + " на "
+        + DayOfMonthText(skipped.After);
 }
 
 std::string MoonPhaseText(const MoonDay &moon, bool withTime)
@@ -53,9 +65,9 @@ std::string MoonHorizonText(const MoonDay &moon)
     if (!moon.Rise && !moon.Set)
         return moon.UpAllDay ? "Луна весь день над горизонтом" : "Луна весь день под горизонтом";
     const std::string rise
-        = moon.Rise ? "восход " + ClockText(*moon.Rise) : std::string("восхода Луны нет");
+        = moon.Rise ? "восход " + ClockText(moon.Rise->Time) : std::string("восхода Луны нет");
     const std::string set
-        = moon.Set ? "заход " + ClockText(*moon.Set) : std::string("захода Луны нет");
+        = moon.Set ? "заход " + ClockText(moon.Set->Time) : std::string("захода Луны нет");
     // Told in the order they happen.
     return moon.Rise && moon.Set && *moon.Set < *moon.Rise ? set + ", " + rise : rise + ", " + set;
 }
@@ -65,20 +77,26 @@ std::string LunarDayText(const MoonDay &moon)
     const auto ordinal = [](int number) { return std::to_string(number) + "-й"; };
     std::string text = ordinal(moon.LunarDay) + " лунный день";
     for (const LunarDayStart &begun : moon.LunarDaysBegun)
-        text += ", с " + ClockText(begun.Time) + " — " + ordinal(begun.Number);
+        text += ", с " + ClockText(begun.Time.Time) + " — " + ordinal(begun.Number);
+    if (moon.CountedByLowestPoint)
+        text += " (счёт продолжен по нижней кульминации Луны в дни, когда она здесь не восходит)";
     return text;
 }
 
 std::string MoonText(const MoonDay &moon)
 {
+    if (moon.Skipped)
+        return SkippedDateText(moon.Date, *moon.Skipped);
     return MoonPhaseText(moon) + ", " + std::to_string(moon.Illumination) + " %, "
         + MoonSignText(moon.Sign) + ", " + MoonHorizonText(moon) + ", " + LunarDayText(moon);
 }
 
 std::string SunTimesText(const SunDay &sun)
 {
-    const auto at = [](const std::optional<std::chrono::minutes> &time) {
-        return ClockText(*time % std::chrono::days {1});
+    if (sun.Skipped)
+        return "этого дня по местному времени не было";
+    const auto at = [&](const std::optional<LocalMoment> &moment) {
+        return ClockText(moment->Time) + (AfterMidnight(sun, *moment) ? ", после полуночи" : "");
     };
     std::vector<std::string> parts;
     if (sun.Rise)
@@ -87,13 +105,14 @@ std::string SunTimesText(const SunDay &sun)
         parts.emplace_back("не восходит");
     if (sun.Set)
         parts.push_back("заход " + at(sun.Set));
-    else if (sun.AllDay == SunDay::Whole::Up)
+    else if (sun.StaysUp)
         parts.emplace_back("не заходит");
-    if (sun.GoldenHour)
+    // The golden hour leads to a sunset, and where the Sun does not set it does not get dark.
+    if (sun.GoldenHour && sun.Set)
         parts.push_back("золотой час с " + at(sun.GoldenHour));
     if (sun.Dusk)
         parts.push_back("темнеет в " + at(sun.Dusk));
-    else if (sun.AllDay != SunDay::Whole::Down)
+    else if (sun.Set)
         parts.emplace_back("не темнеет");
     std::string text;
     for (const std::string &part : parts)
@@ -103,7 +122,7 @@ std::string SunTimesText(const SunDay &sun)
 
 std::string SunText(const SunDay &sun)
 {
-    return "Солнце: " + SunTimesText(sun);
+    return sun.Skipped ? std::string() : "Солнце: " + SunTimesText(sun);
 }
 
 std::string LocalTimeText(const Place &place)

@@ -32,6 +32,24 @@ sys_seconds FirstShowing(sys_seconds wall, const UtcOffset &offset)
     return shown;
 }
 
+LocalMoment LocalAt(sys_seconds when, const UtcOffset &offset)
+{
+    const sys_seconds wall = when + offset(when);
+    const sys_days date = floor<days>(wall);
+    return {when, year_month_day {date}, ClockTime {floor<minutes>(wall - date)}};
+}
+
+// The clocks show a date from its midnight's first showing on; a date they skipped is already
+// past at that instant.
+std::optional<SkippedDate> SkippedAt(year_month_day date, const UtcOffset &offset)
+{
+    const sys_seconds jump = FirstShowing(sys_days {date}, offset);
+    const LocalMoment after = LocalAt(jump, offset);
+    if (after.Date <= date)
+        return std::nullopt;
+    return SkippedDate {LocalAt(jump - seconds {1}, offset).Date, after.Date};
+}
+
 year_month_day LocalToday()
 {
     const std::time_t now = std::time(nullptr);

@@ -36,10 +36,15 @@ public:
         }
     }
 
-    // How far the body stands above the altitude h0 of its rising and setting at `when`, as
-    // the difference of their sines: of the sign of h − h0, and cheaper to bound.
-    double AboveHorizon(const GeoPoint &place, double sinLatitude, double cosLatitude,
-                        sys_seconds when) const
+    // The body's local hour angle at `when` (−180° to 180°), and how far it stands above the
+    // altitude h0 of its rising and setting, as the difference of their sines: of the sign of
+    // h − h0, and cheaper to bound.
+    struct Seen
+    {
+        double HourAngle, Above;
+    };
+    Seen SeenFrom(const GeoPoint &place, double sinLatitude, double cosLatitude,
+                  sys_seconds when) const
     {
         const double x = static_cast<double>((when - First).count()) / kSecondsPerDay;
         const auto k = static_cast<std::size_t>(
@@ -58,7 +63,7 @@ public:
         const double declination = at(&Sample::Declination);
         const double sinAltitude
             = sinLatitude * Sin(declination) + cosLatitude * Cos(declination) * Cos(hourAngle);
-        return sinAltitude - Sin(at(&Sample::RisingAltitude));
+        return {hourAngle, sinAltitude - Sin(at(&Sample::RisingAltitude))};
     }
 
 private:
@@ -116,7 +121,11 @@ Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const Bod
     const double sinLatitude = Sin(place.Latitude);
     const double cosLatitude = Cos(place.Latitude);
     const auto above = [&](sys_seconds when) {
-        return track.AboveHorizon(place, sinLatitude, cosLatitude, when);
+        return track.SeenFrom(place, sinLatitude, cosLatitude, when).Above;
+    };
+    // Positive as the body nears its lower transit, negative once past it.
+    const auto beforeLowest = [&](sys_seconds when) {
+        return Sin(track.SeenFrom(place, sinLatitude, cosLatitude, when).HourAngle);
     };
     const double fastest = kFastestClimb * std::max(cosLatitude, 0.05);
     Horizon horizon;
@@ -136,6 +145,21 @@ Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const Bod
         }
         when = next;
         f = fNext;
+    }
+    // The hour angle grows by about 15° an hour: it passes 180° once between two hourly steps.
+    when = from;
+    double s = beforeLowest(when);
+    while (when < to) {
+        const sys_seconds next = std::min(when + hours {1}, to);
+        const double sNext = beforeLowest(next);
+        if (s > 0 && sNext <= 0
+            && Cos(track.SeenFrom(place, sinLatitude, cosLatitude, next).HourAngle) < 0) {
+            const sys_seconds lowest = Crossing(beforeLowest, when, s, next, sNext);
+            if (lowest < to)
+                horizon.LowerTransits.push_back(lowest);
+        }
+        when = next;
+        s = sNext;
     }
     return horizon;
 }

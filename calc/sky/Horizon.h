@@ -27,17 +27,19 @@ struct HorizonCrossing
     std::chrono::sys_seconds When;
     bool Rising;
 };
-// Whether the body is up at the start, and each rise and set after it, in time order.
+// Whether the body is up at the start, and each rise and set after it, in time order; and
+// each of its lower transits, where it stands lowest, below the pole.
 struct Horizon
 {
     bool UpAtStart = false;
     std::vector<HorizonCrossing> Crossings;
+    std::vector<std::chrono::sys_seconds> LowerTransits;
 };
 
-// The body's rises and sets in [from, to) at `place`: the instants, to a second, at which its
-// altitude passes h0. Its place is taken once a day and interpolated between: through four
-// daily places a cubic follows the Moon to a few ten-thousandths of a degree, which is a second
-// of a rise's time.
+// The body's rises and sets in [from, to) at `place`, and its lower transits there: the instants,
+// to a second, at which its altitude passes h0. Its place is taken once a day and interpolated
+// between: through four daily places a cubic follows the Moon to a few ten-thousandths of a degree,
+// which is a second of a rise's time.
 Horizon RisesAndSets(GeoPoint place, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
                      const BodyTrack &body);
 

@@ -11,11 +11,15 @@ using namespace std::chrono;
 
 namespace {
 
-// What begins a lunar day: a new moon the 1st, a moonrise the next.
+// What begins a lunar day: a new moon the 1st, a moonrise the next, or where the Moon does not
+// rise, its lowest point.
 struct LunarMark
 {
+    enum class Kind { NewMoon, Rise, Lowest };
     sys_seconds When;
-    bool NewMoon;
+    Kind What;
+    int Number = 0; // the lunar day it begins; 0 until the first new moon is passed
+    bool CountedByLowestPoint = false; // a lowest point began one since the new moon
 };
 
 std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases, const Horizon &horizon)
@@ -23,32 +27,63 @@ std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases, const
     std::vector<LunarMark> marks;
     for (const PhaseInstant &phase : phases)
         if (phase.Phase == PrincipalPhase::New)
-            marks.push_back({phase.When, true});
+            marks.push_back({phase.When, LunarMark::Kind::NewMoon});
     for (const HorizonCrossing &crossing : horizon.Crossings)
         if (crossing.Rising)
-            marks.push_back({crossing.When, false});
+            marks.push_back({crossing.When, LunarMark::Kind::Rise});
+    const std::vector<sys_seconds> &lowest = horizon.LowerTransits;
+    for (std::size_t i = 0; i + 1 < lowest.size(); ++i) {
+        const bool rises = std::any_of(
+            horizon.Crossings.begin(), horizon.Crossings.end(), [&](const HorizonCrossing &c) {
+                return c.Rising && c.When >= lowest[i] && c.When < lowest[i + 1];
+            });
+        if (!rises)
+            marks.push_back({lowest[i], LunarMark::Kind::Lowest});
+    }
     std::sort(marks.begin(), marks.end(),
               [](const LunarMark &a, const LunarMark &b) { return a.When < b.When; });
+    int number = 0;
+    bool byLowest = false;
+    for (LunarMark &mark : marks) {
+        const bool newMoon = mark.What == LunarMark::Kind::NewMoon;
+        number = newMoon ? 1 : number == 0 ? 0 : number + 1;
+        byLowest = number != 0 && ((byLowest && !newMoon) || mark.What == LunarMark::Kind::Lowest);
+        mark.Number = number;
+        mark.CountedByLowestPoint = byLowest;
+    }
     return marks;
 }
 
-// The lunar day that `mark` begins after `current`; 0 until the first new moon is passed.
 // The instant at which a local day's clock first shows `timeOfDay`.
 sys_seconds LocalInstant(sys_days day, seconds timeOfDay, const UtcOffset &offset)
 {
     return FirstShowing(day + timeOfDay, offset);
 }
 
-// The minutes from a local day's midnight to `when`, on its clock.
-minutes LocalMinutes(sys_seconds when, sys_days day, const UtcOffset &offset)
+// The days from `first` to `count` days on, each with its date and, where the clocks skipped
+// it, that; and a way to find the day whose date a moment shows.
+template<typename Day> class LocalDays
 {
-    return floor<minutes>(when + offset(when) - day);
-}
+public:
+    LocalDays(sys_days first, int count, const UtcOffset &offset)
+        : First(first), Days(static_cast<std::size_t>(count))
+    {
+        for (std::size_t i = 0; i < Days.size(); ++i) {
+            Days[i].Date = year_month_day {first + days {i}};
+            Days[i].Skipped = SkippedAt(Days[i].Date, offset);
+        }
+    }
 
-int LunarDayAfter(const LunarMark &mark, int current)
-{
-    return mark.NewMoon ? 1 : current == 0 ? 0 : current + 1;
-}
+    Day *DayOf(const LocalMoment &moment)
+    {
+        const auto i = (sys_days {moment.Date} - First).count();
+        return i >= 0 && i < static_cast<long>(Days.size()) ? &Days[static_cast<std::size_t>(i)]
+                                                            : nullptr;
+    }
+
+    sys_days First;
+    std::vector<Day> Days;
+};
 
 } // namespace
 
@@ -56,65 +91,63 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
                               GeoPoint where)
 {
     const sys_days start {first};
-    // A lunation back, so that the lunar day in force on the first day is known.
+    // A lunation back, so that the lunar day in force on the first day is known; and a day past
+    // the last, which a repeated hour may still show.
     const sys_seconds from = LocalInstant(start - days {31}, {}, offset);
-    const sys_seconds to = LocalInstant(start + days {count + 1}, {}, offset);
+    const sys_seconds to = LocalInstant(start + days {count + 2}, {}, offset);
     const std::vector<PhaseInstant> phases = PrincipalPhases(from, to);
     const Horizon horizon = MoonRisesAndSets(where, from, to);
     const std::vector<LunarMark> marks = LunarMarks(phases, horizon);
-    std::vector<MoonDay> moon;
-    moon.reserve(static_cast<std::size_t>(count));
-    std::size_t next = 0; // the first phase not before the day's midnight
-    std::size_t passed = 0; // the phases before the day's noon
-    std::size_t crossing = 0; // the first rise or set not before the day's midnight
-    std::size_t mark = 0; // the first lunar mark not before the day's midnight
-    bool up = horizon.UpAtStart;
-    int lunarDay = 0;
-    sys_seconds midnight = LocalInstant(start, {}, offset);
-    for (int i = 0; i < count; ++i) {
-        const sys_days day = start + days {i};
-        const auto local = [&](sys_seconds when) { return LocalMinutes(when, day, offset); };
-        const sys_seconds noon = LocalInstant(day, hours {12}, offset);
-        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
-        MoonDay today;
-        while (next < phases.size() && phases[next].When < midnight)
-            ++next;
-        if (next < phases.size() && phases[next].When < end) {
-            today.Principal = phases[next].Phase;
-            today.Time = local(phases[next].When);
+    LocalDays<MoonDay> local(start, count, offset);
+    const auto at = [&](sys_seconds when) { return LocalAt(when, offset); };
+
+    for (const PhaseInstant &phase : phases)
+        if (MoonDay *day = local.DayOf(at(phase.When)); day && !day->Principal) {
+            day->Principal = phase.Phase;
+            day->Time = at(phase.When);
         }
-        while (passed < phases.size() && phases[passed].When < noon)
-            ++passed;
+    for (const HorizonCrossing &crossing : horizon.Crossings)
+        if (MoonDay *day = local.DayOf(at(crossing.When))) {
+            std::optional<LocalMoment> &time = crossing.Rising ? day->Rise : day->Set;
+            if (!time)
+                time = at(crossing.When);
+        }
+    for (const LunarMark &mark : marks)
+        if (MoonDay *day = local.DayOf(at(mark.When))) {
+            day->LunarDaysBegun.push_back(
+                {mark.Number, at(mark.When), mark.What == LunarMark::Kind::Lowest});
+            day->CountedByLowestPoint = day->CountedByLowestPoint || mark.CountedByLowestPoint;
+        }
+
+    for (MoonDay &today : local.Days) {
+        const sys_days day {today.Date};
+        const sys_seconds midnight = LocalInstant(day, {}, offset);
+        const sys_seconds noon = LocalInstant(day, hours {12}, offset);
         // Waxing from a new moon until the full.
+        const auto passed = std::partition_point(
+            phases.begin(), phases.end(), [&](const PhaseInstant &p) { return p.When < noon; });
         const PrincipalPhase last
-            = passed == 0 ? PrincipalPhase::LastQuarter : phases[passed - 1].Phase;
+            = passed == phases.begin() ? PrincipalPhase::LastQuarter : std::prev(passed)->Phase;
         today.Waxing = last == PrincipalPhase::New || last == PrincipalPhase::FirstQuarter;
         today.Illumination = static_cast<int>(std::lround(MoonIllumination(noon) * 100));
         today.Sign = static_cast<int>(MoonLongitude(noon) / 30) % 12;
 
-        for (; crossing < horizon.Crossings.size() && horizon.Crossings[crossing].When < end;
-             ++crossing) {
-            const HorizonCrossing &c = horizon.Crossings[crossing];
-            if (c.When >= midnight) {
-                std::optional<minutes> &time = c.Rising ? today.Rise : today.Set;
-                if (!time)
-                    time = local(c.When);
-            }
-            up = c.Rising;
-        }
+        const auto crossed
+            = std::partition_point(horizon.Crossings.begin(), horizon.Crossings.end(),
+                                   [&](const HorizonCrossing &c) { return c.When < midnight; });
+        const bool up
+            = crossed == horizon.Crossings.begin() ? horizon.UpAtStart : std::prev(crossed)->Rising;
         today.UpAllDay = !today.Rise && !today.Set && up;
 
-        for (; mark < marks.size() && marks[mark].When < midnight; ++mark)
-            lunarDay = LunarDayAfter(marks[mark], lunarDay);
-        today.LunarDay = lunarDay;
-        for (; mark < marks.size() && marks[mark].When < end; ++mark) {
-            lunarDay = LunarDayAfter(marks[mark], lunarDay);
-            today.LunarDaysBegun.push_back({lunarDay, local(marks[mark].When)});
+        const auto begun = std::partition_point(
+            marks.begin(), marks.end(), [&](const LunarMark &m) { return m.When < midnight; });
+        if (begun != marks.begin()) {
+            today.LunarDay = std::prev(begun)->Number;
+            today.CountedByLowestPoint
+                = today.CountedByLowestPoint || std::prev(begun)->CountedByLowestPoint;
         }
-        moon.push_back(today);
-        midnight = end;
     }
-    return moon;
+    return local.Days;
 }
 
 MoonDay MoonOn(year_month_day date, const UtcOffset &offset, GeoPoint where)
@@ -141,12 +174,15 @@ public:
         : Found(SunCrossings(where, from, to, mark))
     { }
 
-    // The first crossing in [from, to) that rises, or sets.
-    std::optional<sys_seconds> First(sys_seconds from, sys_seconds to, bool rising) const
+    // The first crossing in [from, to) that rises, or sets, and whose moment `keep` takes.
+    template<typename Keep>
+    std::optional<LocalMoment> First(sys_seconds from, sys_seconds to, bool rising,
+                                     const UtcOffset &offset, Keep keep) const
     {
         for (auto it = After(from); it != Found.Crossings.end() && it->When < to; ++it)
-            if (it->Rising == rising)
-                return it->When;
+            if (const LocalMoment moment = LocalAt(it->When, offset);
+                it->Rising == rising && keep(moment))
+                return moment;
         return std::nullopt;
     }
 
@@ -173,35 +209,44 @@ std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &of
                             GeoPoint where)
 {
     const sys_days start {first};
-    // The evenings reach a day past the last noon; a zone may put noon half a day off.
+    // The evenings reach a day past the last noon; a zone may put noon half a day off, and a
+    // repeated hour may show a date again after the next has begun.
     const sys_seconds from = LocalInstant(start, {}, offset) - days {1};
     const sys_seconds to = LocalInstant(start + days {count + 2}, {}, offset);
     const Crossings horizon(where, from, to, SunMark::Sunrise);
     const Crossings twilight(where, from, to, SunMark::CivilTwilight);
     const Crossings golden(where, from, to, SunMark::GoldenHour);
-    std::vector<SunDay> sun;
-    sun.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const sys_days day = start + days {i};
-        const auto local = [&](const std::optional<sys_seconds> &when) {
-            return when ? std::optional {LocalMinutes(*when, day, offset)} : std::nullopt;
+    LocalDays<SunDay> local(start, count, offset);
+    for (SunDay &today : local.Days) {
+        if (today.Skipped)
+            continue;
+        const sys_days day {today.Date};
+        const auto onTheDate = [&](const LocalMoment &m) { return m.Date == today.Date; };
+        const auto thatEvening = [&](const LocalMoment &m) {
+            return m.Date == today.Date || sys_days {m.Date} == day + days {1};
         };
-        const sys_seconds midnight = LocalInstant(day, {}, offset);
-        const sys_seconds end = LocalInstant(day + days {1}, {}, offset);
+        const auto anyDate = [](const LocalMoment &) { return true; };
+        const sys_seconds morning = LocalInstant(day, {}, offset) - days {1};
+        const sys_seconds end = LocalInstant(day + days {1}, {}, offset) + days {1};
         const sys_seconds noon
             = SolarNoonNear(LocalInstant(day, hours {12}, offset), where.Longitude);
         const sys_seconds evening = noon + days {1};
-        SunDay today;
-        today.Dawn = local(twilight.First(midnight, end, true));
-        today.Rise = local(horizon.First(midnight, end, true));
-        today.GoldenHour = local(golden.First(noon, evening, false));
-        today.Set = local(horizon.First(noon, evening, false));
-        today.Dusk = local(twilight.First(noon, evening, false));
+        today.Dawn = twilight.First(morning, end, true, offset, onTheDate);
+        today.Rise = horizon.First(morning, end, true, offset, onTheDate);
+        today.GoldenHour = golden.First(noon, evening, false, offset, thatEvening);
+        today.Set = horizon.First(noon, evening, false, offset, thatEvening);
+        today.Dusk = twilight.First(noon, evening, false, offset, thatEvening);
+        const bool upAtNoon = horizon.UpAt(noon);
+        today.StaysUp = upAtNoon && !horizon.First(noon, evening, false, offset, anyDate);
         if (!today.Rise && !today.Set)
-            today.AllDay = horizon.UpAt(noon) ? SunDay::Whole::Up : SunDay::Whole::Down;
-        sun.push_back(today);
+            today.AllDay = upAtNoon ? SunDay::Whole::Up : SunDay::Whole::Down;
     }
-    return sun;
+    return local.Days;
+}
+
+bool AfterMidnight(const SunDay &sun, const LocalMoment &moment)
+{
+    return moment.Date > sun.Date;
 }
 
 SunDay SunOn(year_month_day date, const UtcOffset &offset, GeoPoint where)

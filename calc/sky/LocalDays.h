@@ -13,31 +13,38 @@ namespace ladovir {
 
 // The Moon on local days.
 
-// A lunar day that begins during a local day, and its local time, to the minute.
+// A lunar day that begins during a local day, and when. Where the Moon does not rise between
+// two of its lower transits (beyond the polar circles, for days on end) the count goes on at
+// the first of them, the Moon's lowest point: a lunar day for each turn of the sky.
 struct LunarDayStart
 {
     int Number = 0;
-    std::chrono::minutes Time {};
+    LocalMoment Time;
+    bool AtLowestPoint = false;
 };
 
-// The Moon on a local day: a principal phase when one falls within it (00:00 to 24:00), at
-// its local time to the minute; else whether it waxes or wanes; and at local noon, how much
-// of it is lit and the sign of the zodiac it stands in. At the place: the local minutes of
-// its first rise and first set within the day, if any, and without either whether it stays up
-// all day; the lunar day in force as the day begins (the 1st from a new moon to the next
-// moonrise, each moonrise beginning the next), and each that begins during it.
+// The Moon on a local date, every time of it on that date's clock and none on a date the
+// clocks skipped: a principal phase when one falls within the date, at its moment; else
+// whether it waxes or wanes; and at local noon, how much of it is lit and the sign of the
+// zodiac it stands in. At the place: its first rise and first set on the date, if any, and
+// without either whether it stays up all day; the lunar day in force as the date begins (the
+// 1st from a new moon to the next moonrise, each moonrise beginning the next), each that
+// begins on it, and whether one of them was counted from the Moon's lowest point.
 struct MoonDay
 {
+    std::chrono::year_month_day Date {};
+    std::optional<SkippedDate> Skipped;
     std::optional<PrincipalPhase> Principal;
-    std::chrono::minutes Time {};
+    LocalMoment Time;
     bool Waxing = false;
     int Illumination = 0; // whole percent
     int Sign = 0; // 0 for Aries to 11 for Pisces
-    std::optional<std::chrono::minutes> Rise;
-    std::optional<std::chrono::minutes> Set;
+    std::optional<LocalMoment> Rise;
+    std::optional<LocalMoment> Set;
     bool UpAllDay = false;
     int LunarDay = 0;
     std::vector<LunarDayStart> LunarDaysBegun;
+    bool CountedByLowestPoint = false;
 };
 
 // The Moon on `count` days from `first` at `where`, worked out once for them all.
@@ -45,21 +52,28 @@ std::vector<MoonDay> MoonDays(std::chrono::year_month_day first, int count, cons
                               GeoPoint where);
 MoonDay MoonOn(std::chrono::year_month_day date, const UtcOffset &offset, GeoPoint where);
 
-// The Sun on a local day at a place, in local minutes from the day's midnight. The morning's
-// are the first within the day (00:00 to 24:00): dawn, the end of the night's civil twilight,
-// and sunrise. The evening's are the first after the day's noon, mean solar time at the place,
-// and may fall after midnight, past 24:00 (white nights): the golden hour's start, sunset and
-// dusk. Without either a rise or a set, whether it stays up or down all day.
+// The Sun on a local date at a place, none on a date the clocks skipped. The morning's are
+// the first on the date: dawn, the end of the night's civil twilight, and sunrise. The
+// evening's are the first after the day's noon, mean solar time at the place, within a day,
+// and may fall after midnight, on the next date (white nights): the golden hour's start,
+// sunset and dusk. Whether the Sun stays up from that noon through the next day; without
+// either a rise or a set, whether it stays up or down all day.
 struct SunDay
 {
     enum class Whole { No, Up, Down };
-    std::optional<std::chrono::minutes> Dawn;
-    std::optional<std::chrono::minutes> Rise;
-    std::optional<std::chrono::minutes> GoldenHour;
-    std::optional<std::chrono::minutes> Set;
-    std::optional<std::chrono::minutes> Dusk;
+    std::chrono::year_month_day Date {};
+    std::optional<SkippedDate> Skipped;
+    std::optional<LocalMoment> Dawn;
+    std::optional<LocalMoment> Rise;
+    std::optional<LocalMoment> GoldenHour;
+    std::optional<LocalMoment> Set;
+    std::optional<LocalMoment> Dusk;
+    bool StaysUp = false;
     Whole AllDay = Whole::No;
 };
+
+// Whether an evening's moment falls after the day's midnight.
+bool AfterMidnight(const SunDay &sun, const LocalMoment &moment);
 
 // The Sun on `count` days from `first` at `where`, worked out once for them all.
 std::vector<SunDay> SunDays(std::chrono::year_month_day first, int count, const UtcOffset &offset,
