@@ -169,6 +169,8 @@ QString SystemReason(int error)
         return QStringLiteral("ошибка ввода-вывода");
     case EBADF:
         return QStringLiteral("поток закрыт или открыт только для чтения");
+    case EPIPE:
+        return QStringLiteral("читающая сторона закрыла канал");
     default:
         return QStringLiteral("системная ошибка %1").arg(error);
     }

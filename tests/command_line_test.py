@@ -703,6 +703,30 @@ class SavedFiles(unittest.TestCase):
                 self.assertIn(f"«{fifo}»: из этого канала никто не читает.", result.stderr)
                 os.remove(fifo)
 
+    def test_a_reader_that_closes_early_is_a_failure_said(self):
+        # Four centuries of days: far more than a pipe holds.
+        every_year = [*DEFAULT, "--find", "--from", "2027", "--to", "2426"]
+        with self.subTest("a FIFO"):
+            fifo = os.path.join(self.folder, "рано.ics")
+            os.mkfifo(fifo)
+            reader = threading.Thread(target=lambda: open(fifo, "rb").read(100))
+            reader.start()
+            result = run([*every_year, "--ics", fifo])
+            reader.join(timeout=30)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn(f"«{fifo}»: читающая сторона закрыла канал.", result.stderr)
+            os.remove(fifo)
+        with self.subTest("standard output"):
+            read, write = os.pipe()
+            reader = threading.Thread(target=lambda: (os.read(read, 100), os.close(read)))
+            reader.start()
+            result = run(every_year, stdout=write)
+            os.close(write)
+            reader.join(timeout=30)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertIn("не удалось вывести ответ: читающая сторона закрыла канал.",
+                          result.stderr)
+
     def test_links_keep_pointing_where_they_did(self):
         for option, name, start in self.KINDS:
             for case, target in (("to a file", "файл"), ("to no file yet", "будет"),
