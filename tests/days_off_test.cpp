@@ -2,6 +2,7 @@
 // day of each year whose decree is known, a day is off exactly when it lies in a period or is a
 // Saturday or a Sunday not made a working day. And the Code's rule alone for a year without one.
 #include "DaysOff.h"
+#include "PublicHolidays.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,61 @@ TEST(DaysOff, KnownDecreesSpanTheTable)
     EXPECT_EQ(known.Last, kPublished.back().Year);
     EXPECT_FALSE(ladovir::DecreeFor(2027y));
     EXPECT_EQ(ladovir::DecreeFor(2026y), "от 24.09.2025 № 1466");
+}
+
+} // namespace
+
+namespace {
+
+// Each date told by the law in force on it, a row for each list's edge and each case the
+// Code's versions differ on, as the articles' texts give them.
+TEST(HolidaysByTheLawOfTheirYear, EachVersionsList)
+{
+    struct Case
+    {
+        const char *what;
+        year_month_day date;
+        std::string_view holiday;
+        bool known;
+    };
+    for (const Case &c : {
+             Case {"before the first version known", 1990y / January / 3, "", false},
+             Case {"7 November 1990 is not said to be a working day", 1990y / November / 7, "",
+                   false},
+             Case {"2 January 1992, before the law of 1992", 1992y / January / 2, "", false},
+             Case {"the КЗоТ's 7 November", 1992y / November / 7,
+                   "Годовщина Великой Октябрьской социалистической революции", true},
+             Case {"the КЗоТ's 2 January", 1995y / January / 2, "Новый год", true},
+             Case {"the КЗоТ knows no 23 February", 2001y / February / 23, "", true},
+             Case {"the Code's 2 May of 2000", 2000y / May / 2, "Праздник Весны и Труда", true},
+             Case {"the Code of 2002 adds 23 February", 2002y / February / 23,
+                   "День защитника Отечества", true},
+             Case {"and keeps 7 November", 2004y / November / 7, "День согласия и примирения",
+                   true},
+             Case {"4 November from 2005", 2004y / November / 4, "", true},
+             Case {"4 November of 2005", 2005y / November / 4, "День народного единства", true},
+             Case {"2 May no more", 2005y / May / 2, "", true},
+             Case {"6 January of 2010", 2010y / January / 6, "", true},
+             Case {"5 January of 2010", 2010y / January / 5, "Новогодние каникулы", true},
+             Case {"6 January from 2013", 2013y / January / 6, "Новогодние каникулы", true},
+             Case {"8 January from 2013", 2013y / January / 8, "Новогодние каникулы", true},
+         }) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(ladovir::PublicHoliday(c.date), c.holiday);
+        EXPECT_EQ(ladovir::HolidayLawOn(c.date).has_value(), c.known);
+    }
+}
+
+// Before 2013 the Code moved a weekend's New Year holiday too: 2 and 3 January 2010, a
+// Saturday and a Sunday, to Wednesday the 6th and Friday the 8th, past Christmas.
+TEST(HolidaysByTheLawOfTheirYear, NewYearMovesBefore2013)
+{
+    EXPECT_EQ(ladovir::DayOffOn(2010y / January / 6).MovedFrom, January / 2);
+    EXPECT_EQ(ladovir::DayOffOn(2010y / January / 8).MovedFrom, January / 3);
+    // Since 2013 the decree moves them, or nothing does.
+    EXPECT_FALSE(ladovir::DayOffOn(2018y / January / 9).Off);
+    // Before the Code, no move is known.
+    EXPECT_FALSE(ladovir::DayOffOn(1992y / November / 9).Off);
 }
 
 } // namespace

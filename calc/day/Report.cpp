@@ -185,6 +185,9 @@ std::string DayOffText(year_month_day date)
 std::string GuestsText(year_month_day date)
 {
     const DayOff off = DayOffOn(date);
+    if (!HolidayLawOn(date))
+        return std::string(off.Off ? "выходной" : "будний день") + "; праздничные дни на "
+            + Number(static_cast<int>(date.year())) + " год здесь не известны";
     std::string text = DayOffTextOf(date, off);
     if (text.empty())
         text = !off.Off                   ? "рабочий день"

@@ -75,7 +75,7 @@ bool IsHoliday(year_month_day date)
     return !PublicHoliday(date).empty();
 }
 
-// The New Year holidays, which the Code does not move: the decree does, or nothing.
+// The New Year holidays, which the Code does not move since 2013: the decree does, or nothing.
 bool IsNewYearHoliday(month_day day)
 {
     return day.month() == January && day.day() <= 8d;
@@ -96,8 +96,10 @@ std::optional<month_day> CodeMoveTo(year_month_day date, const Decree *decree)
     for (sys_days day = sys_days {date} - days {7}; day < sys_days {date}; day += days {1}) {
         const year_month_day holiday {day};
         const month_day from = holiday.month() / holiday.day();
-        if (holiday.year() != date.year() || !IsWeekend(day) || !IsHoliday(holiday)
-            || IsNewYearHoliday(from) || movedByDecree(from))
+        const std::optional<HolidayLaw> law = HolidayLawOn(holiday);
+        if (holiday.year() != date.year() || !IsWeekend(day) || !IsHoliday(holiday) || !law
+            || !law->MovesWeekendHolidays || (law->KeepsNewYearMoves && IsNewYearHoliday(from))
+            || movedByDecree(from))
             continue;
         sys_days to = std::max(day, taken.value_or(day)) + days {1};
         while (IsWeekend(to) || IsHoliday(year_month_day {to}))

@@ -9,7 +9,8 @@ namespace ladovir {
 // Whether the guests are off work on a day, for a five-day week from Monday to Friday.
 //
 // A public holiday that falls on a Saturday or a Sunday moves the day off to the next working
-// day, those of 1 to 8 January aside (the Labour Code, article 112, part 2). The government
+// day, since 2013 those of 1 to 8 January aside (the Labour Code, article 112, part 2, from
+// 2002). The government
 // moves more each year by decree, and may move those days elsewhere: its decrees are known here
 // for the years KnownDecreeYears gives; other years follow the Code alone.
 struct DayOff
