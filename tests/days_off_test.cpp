@@ -45,7 +45,12 @@ const std::vector<PublishedYear> kPublished {
       {May / 1, May / 5},
       {May / 9, May / 11},
       {June / 12, June / 14},
-      {November / 4, November / 4}},
+      {November / 4, November / 4},
+      // The President's non-working days: decrees № 206, 239, 294, 345 and 354.
+      {March / 30, April / 30},
+      {May / 6, May / 8},
+      {June / 24, June / 24},
+      {July / 1, July / 1}},
      {}},
     {2021y,
      {{January / 1, January / 10},
@@ -55,7 +60,10 @@ const std::vector<PublishedYear> kPublished {
       {May / 8, May / 10},
       {June / 12, June / 14},
       {November / 4, November / 7},
-      {December / 31, December / 31}},
+      {December / 31, December / 31},
+      // The President's: decrees № 242 and 595.
+      {May / 4, May / 7},
+      {October / 30, November / 7}},
      {February / 20}},
     {2022y,
      {{January / 1, January / 9},
@@ -234,6 +242,38 @@ TEST(HolidaysByTheLawOfTheirYear, NewYearMovesBefore2013)
     EXPECT_FALSE(ladovir::DayOffOn(2018y / January / 9).Off);
     // Before the Code, no move is known.
     EXPECT_FALSE(ladovir::DayOffOn(1992y / November / 9).Off);
+}
+
+} // namespace
+
+namespace {
+
+// The President's non-working days, each by its decree, and the working days beside them.
+TEST(NonWorkingDays, ByThePresidentsDecrees)
+{
+    struct Case
+    {
+        year_month_day date;
+        std::optional<std::string_view> decree;
+    };
+    for (const Case &c : {
+             Case {2020y / March / 27, std::nullopt},
+             Case {2020y / March / 30, "от 25.03.2020 № 206"},
+             Case {2020y / April / 30, "от 02.04.2020 № 239"},
+             Case {2020y / May / 6, "от 28.04.2020 № 294"},
+             Case {2020y / May / 12, std::nullopt},
+             Case {2020y / June / 24, "от 29.05.2020 № 345"},
+             Case {2020y / July / 1, "от 01.06.2020 № 354"},
+             Case {2021y / May / 4, "от 23.04.2021 № 242"},
+             Case {2021y / November / 1, "от 20.10.2021 № 595"},
+             Case {2021y / November / 8, std::nullopt},
+         }) {
+        const ladovir::DayOff off = ladovir::DayOffOn(c.date);
+        EXPECT_EQ(off.NonWorkingBy, c.decree) << static_cast<int>(c.date.year());
+        EXPECT_EQ(off.Off, c.decree.has_value());
+    }
+    // A day a decree of the government moved stays that day's.
+    EXPECT_EQ(ladovir::DayOffOn(2021y / November / 5).MovedFrom, January / 2);
 }
 
 } // namespace

@@ -166,6 +166,8 @@ std::string DayOffTextOf(year_month_day date, const DayOff &off)
     }
     if (off.WorkingWeekend)
         return weekday {sys_days {date}} == Saturday ? "рабочая суббота" : "рабочее воскресенье";
+    if (off.NonWorkingBy)
+        return "нерабочий день по указу Президента РФ " + std::string(*off.NonWorkingBy);
     return {};
 }
 

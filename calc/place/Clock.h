@@ -35,7 +35,11 @@ public:
     constexpr int Hour() const { return static_cast<int>(Minutes.count() / 60); }
     constexpr int Minute() const { return static_cast<int>(Minutes.count() % 60); }
     constexpr std::chrono::minutes SinceMidnight() const { return Minutes; }
-    friend constexpr auto operator<=>(ClockTime, ClockTime) = default;
+    friend constexpr bool operator==(ClockTime, ClockTime) = default;
+    friend constexpr auto operator<=>(ClockTime a, ClockTime b)
+    {
+        return a.Minutes.count() <=> b.Minutes.count();
+    }
 
 private:
     friend LocalMoment LocalAt(std::chrono::sys_seconds when, const UtcOffset &offset);
@@ -56,7 +60,7 @@ struct LocalMoment
     }
     friend constexpr auto operator<=>(const LocalMoment &a, const LocalMoment &b)
     {
-        return a.When <=> b.When;
+        return a.When.time_since_epoch().count() <=> b.When.time_since_epoch().count();
     }
 };
 

@@ -57,6 +57,31 @@ constexpr std::array kDecrees {
     Decree {2026y, "от 24.09.2025 № 1466", kMoves2026},
 };
 
+// The President's decrees that made working days non-working, with the pay kept.
+struct NonWorkingDays
+{
+    year_month_day First;
+    year_month_day Last;
+    std::string_view Title;
+};
+constexpr std::array kNonWorkingDays {
+    NonWorkingDays {2020y / March / 30, 2020y / April / 3, "от 25.03.2020 № 206"},
+    NonWorkingDays {2020y / April / 4, 2020y / April / 30, "от 02.04.2020 № 239"},
+    NonWorkingDays {2020y / May / 6, 2020y / May / 8, "от 28.04.2020 № 294"},
+    NonWorkingDays {2020y / June / 24, 2020y / June / 24, "от 29.05.2020 № 345"},
+    NonWorkingDays {2020y / July / 1, 2020y / July / 1, "от 01.06.2020 № 354"},
+    NonWorkingDays {2021y / May / 4, 2021y / May / 7, "от 23.04.2021 № 242"},
+    NonWorkingDays {2021y / October / 30, 2021y / November / 7, "от 20.10.2021 № 595"},
+};
+
+std::optional<std::string_view> NonWorkingBy(year_month_day date)
+{
+    const auto *const found = std::find_if(
+        kNonWorkingDays.begin(), kNonWorkingDays.end(),
+        [date](const NonWorkingDays &d) { return d.First <= date && date <= d.Last; });
+    return found == kNonWorkingDays.end() ? std::nullopt : std::optional {found->Title};
+}
+
 const Decree *DecreeOf(year y)
 {
     const auto *const found = std::find_if(kDecrees.begin(), kDecrees.end(),
@@ -133,6 +158,10 @@ DayOff DayOffOn(year_month_day date)
     }
     result.MovedFrom = CodeMoveTo(date, decree);
     result.Off = result.MovedFrom || IsHoliday(date) || IsWeekend(sys_days {date});
+    if (!result.Off) {
+        result.NonWorkingBy = NonWorkingBy(date);
+        result.Off = result.NonWorkingBy.has_value();
+    }
     return result;
 }
 

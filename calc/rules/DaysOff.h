@@ -22,6 +22,8 @@ struct DayOff
     std::optional<std::chrono::month_day> MovedFrom;
     // A Saturday or a Sunday that a decree made a working day.
     bool WorkingWeekend = false;
+    // A working day that a decree of the President made non-working: "от 02.04.2020 № 239".
+    std::optional<std::string_view> NonWorkingBy;
 };
 DayOff DayOffOn(std::chrono::year_month_day date);
 
