@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -93,10 +94,10 @@ std::string LibraryClock(sys_seconds when)
     const std::time_t time = when.time_since_epoch().count();
     std::tm local {};
     localtime_r(&time, &local);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900,
+    std::array<char, 64> text {};
+    std::snprintf(text.data(), text.size(), "%04d-%02d-%02d %02d:%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
-    return text;
+    return text.data();
 }
 
 std::string Shown(const ladovir::LocalMoment &moment)
@@ -120,7 +121,7 @@ protected:
     void SetUp() override
     {
         const char *zone = std::getenv("TZ");
-        Saved = zone ? zone : "";
+        Saved = zone != nullptr ? zone : "";
         setenv("TZ", GetParam().c_str(), 1);
         tzset();
     }
@@ -190,7 +191,7 @@ std::string RowName(const testing::TestParamInfo<std::string> &info)
 {
     std::string name = info.param;
     for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
+        if (std::isalnum(static_cast<unsigned char>(c)) == 0)
             c = '_';
     return name;
 }

@@ -93,7 +93,7 @@ const Version *VersionOn(year_month_day date)
 std::optional<HolidayLaw> HolidayLawOn(year_month_day date)
 {
     const Version *const version = VersionOn(date);
-    return version ? std::optional {version->Law} : std::nullopt;
+    return version != nullptr ? std::optional {version->Law} : std::nullopt;
 }
 
 std::string_view PublicHoliday(year_month_day date)

@@ -115,7 +115,8 @@ sys_seconds Crossing(const Function &above, sys_seconds before, double fBefore, 
 
 } // namespace
 
-Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const BodyTrack &body)
+Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const BodyTrack &body,
+                     bool lowerTransits)
 {
     const Track track(from, to, body);
     const double sinLatitude = Sin(place.Latitude);
@@ -146,6 +147,8 @@ Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const Bod
         when = next;
         f = fNext;
     }
+    if (!lowerTransits)
+        return horizon;
     // The hour angle grows by about 15° an hour: it passes 180° once between two hourly steps.
     when = from;
     double s = beforeLowest(when);

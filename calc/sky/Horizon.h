@@ -40,7 +40,8 @@ struct Horizon
 // to a second, at which its altitude passes h0. Its place is taken once a day and interpolated
 // between: through four daily places a cubic follows the Moon to a few ten-thousandths of a degree,
 // which is a second of a rise's time.
+// The lower transits only where they are asked for: the Moon's lunar days need them.
 Horizon RisesAndSets(GeoPoint place, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
-                     const BodyTrack &body);
+                     const BodyTrack &body, bool lowerTransits = false);
 
 } // namespace ladovir

@@ -102,7 +102,7 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
     const auto at = [&](sys_seconds when) { return LocalAt(when, offset); };
 
     for (const PhaseInstant &phase : phases)
-        if (MoonDay *day = local.DayOf(at(phase.When)); day && !day->Principal) {
+        if (MoonDay *day = local.DayOf(at(phase.When)); day != nullptr && !day->Principal) {
             day->Principal = phase.Phase;
             day->Time = at(phase.When);
         }

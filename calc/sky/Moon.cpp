@@ -298,11 +298,14 @@ double MoonIllumination(sys_seconds when)
 
 Horizon MoonRisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to)
 {
-    return RisesAndSets(place, from, to, [](sys_seconds when) {
-        const MoonPosition moon = MoonPositionAt(when);
-        return BodyPlace {moon.RightAscension, moon.Declination,
-                          0.7275 * moon.Parallax - 34.0 / 60};
-    });
+    return RisesAndSets(
+        place, from, to,
+        [](sys_seconds when) {
+            const MoonPosition moon = MoonPositionAt(when);
+            return BodyPlace {moon.RightAscension, moon.Declination,
+                              0.7275 * moon.Parallax - 34.0 / 60};
+        },
+        true);
 }
 
 } // namespace ladovir
