@@ -124,10 +124,6 @@ Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const Bod
     const auto above = [&](sys_seconds when) {
         return track.SeenFrom(place, sinLatitude, cosLatitude, when).Above;
     };
-    // Positive as the body nears its lower transit, negative once past it.
-    const auto beforeLowest = [&](sys_seconds when) {
-        return Sin(track.SeenFrom(place, sinLatitude, cosLatitude, when).HourAngle);
-    };
     const double fastest = kFastestClimb * std::max(cosLatitude, 0.05);
     Horizon horizon;
     sys_seconds when = from;
@@ -149,14 +145,19 @@ Horizon RisesAndSets(GeoPoint place, sys_seconds from, sys_seconds to, const Bod
     }
     if (!lowerTransits)
         return horizon;
-    // The hour angle grows by about 15° an hour: it passes 180° once between two hourly steps.
+    // The hour angle grows by about 15° an hour: it passes 180° once between two hourly steps,
+    // where its sine turns from positive to negative and its cosine is near −1.
+    const auto hourAngle = [&](sys_seconds when) {
+        return track.SeenFrom(place, sinLatitude, cosLatitude, when).HourAngle;
+    };
+    const auto beforeLowest = [&](sys_seconds when) { return Sin(hourAngle(when)); };
     when = from;
     double s = beforeLowest(when);
     while (when < to) {
         const sys_seconds next = std::min(when + hours {1}, to);
-        const double sNext = beforeLowest(next);
-        if (s > 0 && sNext <= 0
-            && Cos(track.SeenFrom(place, sinLatitude, cosLatitude, next).HourAngle) < 0) {
+        const double angle = hourAngle(next);
+        const double sNext = Sin(angle);
+        if (s > 0 && sNext <= 0 && Cos(angle) < 0) {
             const sys_seconds lowest = Crossing(beforeLowest, when, s, next, sNext);
             if (lowest < to)
                 horizon.LowerTransits.push_back(lowest);

@@ -36,11 +36,11 @@ struct Horizon
     std::vector<std::chrono::sys_seconds> LowerTransits;
 };
 
-// The body's rises and sets in [from, to) at `place`, and its lower transits there: the instants,
-// to a second, at which its altitude passes h0. Its place is taken once a day and interpolated
-// between: through four daily places a cubic follows the Moon to a few ten-thousandths of a degree,
-// which is a second of a rise's time.
-// The lower transits only where they are asked for: the Moon's lunar days need them.
+// The body's rises and sets in [from, to) at `place`: the instants, to a second, at which its
+// altitude passes h0. Its place is taken once a day and interpolated between: through four
+// daily places a cubic follows the Moon to a few ten-thousandths of a degree, which is a second
+// of a rise's time. With `lowerTransits`, also the instants at which its hour angle passes
+// 180°, as the Moon's lunar days need them.
 Horizon RisesAndSets(GeoPoint place, std::chrono::sys_seconds from, std::chrono::sys_seconds to,
                      const BodyTrack &body, bool lowerTransits = false);
 

@@ -31,13 +31,13 @@ std::vector<LunarMark> LunarMarks(const std::vector<PhaseInstant> &phases, const
     for (const HorizonCrossing &crossing : horizon.Crossings)
         if (crossing.Rising)
             marks.push_back({crossing.When, LunarMark::Kind::Rise});
+    // Both lists are in time order: one pass finds the first rise after each lower transit.
     const std::vector<sys_seconds> &lowest = horizon.LowerTransits;
+    auto rise = horizon.Crossings.begin();
     for (std::size_t i = 0; i + 1 < lowest.size(); ++i) {
-        const bool rises = std::any_of(
-            horizon.Crossings.begin(), horizon.Crossings.end(), [&](const HorizonCrossing &c) {
-                return c.Rising && c.When >= lowest[i] && c.When < lowest[i + 1];
-            });
-        if (!rises)
+        while (rise != horizon.Crossings.end() && (rise->When < lowest[i] || !rise->Rising))
+            ++rise;
+        if (rise == horizon.Crossings.end() || rise->When >= lowest[i + 1])
             marks.push_back({lowest[i], LunarMark::Kind::Lowest});
     }
     std::sort(marks.begin(), marks.end(),
@@ -102,20 +102,20 @@ std::vector<MoonDay> MoonDays(year_month_day first, int count, const UtcOffset &
     const auto at = [&](sys_seconds when) { return LocalAt(when, offset); };
 
     for (const PhaseInstant &phase : phases)
-        if (MoonDay *day = local.DayOf(at(phase.When)); day != nullptr && !day->Principal) {
-            day->Principal = phase.Phase;
-            day->Time = at(phase.When);
-        }
+        if (const LocalMoment moment = at(phase.When); MoonDay *day = local.DayOf(moment))
+            if (!day->Principal) {
+                day->Principal = phase.Phase;
+                day->Time = moment;
+            }
     for (const HorizonCrossing &crossing : horizon.Crossings)
-        if (MoonDay *day = local.DayOf(at(crossing.When))) {
+        if (const LocalMoment moment = at(crossing.When); MoonDay *day = local.DayOf(moment)) {
             std::optional<LocalMoment> &time = crossing.Rising ? day->Rise : day->Set;
             if (!time)
-                time = at(crossing.When);
+                time = moment;
         }
     for (const LunarMark &mark : marks)
-        if (MoonDay *day = local.DayOf(at(mark.When))) {
-            day->LunarDaysBegun.push_back(
-                {mark.Number, at(mark.When), mark.What == LunarMark::Kind::Lowest});
+        if (const LocalMoment moment = at(mark.When); MoonDay *day = local.DayOf(moment)) {
+            day->LunarDaysBegun.push_back({mark.Number, moment});
             day->CountedByLowestPoint = day->CountedByLowestPoint || mark.CountedByLowestPoint;
         }
 
@@ -180,10 +180,17 @@ public:
                                      const UtcOffset &offset, Keep keep) const
     {
         for (auto it = After(from); it != Found.Crossings.end() && it->When < to; ++it)
-            if (const LocalMoment moment = LocalAt(it->When, offset);
-                it->Rising == rising && keep(moment))
-                return moment;
+            if (it->Rising == rising)
+                if (const LocalMoment moment = LocalAt(it->When, offset); keep(moment))
+                    return moment;
         return std::nullopt;
+    }
+
+    // Whether the Sun passes the altitude at all in [from, to).
+    bool CrossesIn(sys_seconds from, sys_seconds to) const
+    {
+        const auto next = After(from);
+        return next != Found.Crossings.end() && next->When < to;
     }
 
     // Whether the Sun stands above the altitude at `when`.
@@ -225,7 +232,6 @@ std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &of
         const auto thatEvening = [&](const LocalMoment &m) {
             return m.Date == today.Date || sys_days {m.Date} == day + days {1};
         };
-        const auto anyDate = [](const LocalMoment &) { return true; };
         const sys_seconds morning = LocalInstant(day, {}, offset) - days {1};
         const sys_seconds end = LocalInstant(day + days {1}, {}, offset) + days {1};
         const sys_seconds noon
@@ -237,7 +243,7 @@ std::vector<SunDay> SunDays(year_month_day first, int count, const UtcOffset &of
         today.Set = horizon.First(noon, evening, false, offset, thatEvening);
         today.Dusk = twilight.First(noon, evening, false, offset, thatEvening);
         const bool upAtNoon = horizon.UpAt(noon);
-        today.StaysUp = upAtNoon && !horizon.First(noon, evening, false, offset, anyDate);
+        today.StaysUp = upAtNoon && !horizon.CrossesIn(noon, evening);
         if (!today.Rise && !today.Set)
             today.AllDay = upAtNoon ? SunDay::Whole::Up : SunDay::Whole::Down;
     }

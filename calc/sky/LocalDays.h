@@ -20,7 +20,6 @@ struct LunarDayStart
 {
     int Number = 0;
     LocalMoment Time;
-    bool AtLowestPoint = false;
 };
 
 // The Moon on a local date, every time of it on that date's clock and none on a date the
