@@ -690,14 +690,20 @@ QStringList ArgumentTexts(int argc, char **argv)
 // A standard stream that was closed would be the first descriptor that Qt opens, and the
 // answer would be written into that. Held by /dev/null, read-only where the answer goes, so
 // that writing there fails as it should.
-// A pipe or a FIFO whose reader has gone fails the write, rather than ending the program
-// without a word.
 void HoldClosedStandardStreams()
 {
 #ifdef Q_OS_UNIX
     for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
         if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
             ::open("/dev/null", fd == STDERR_FILENO ? O_WRONLY : O_RDONLY);
+#endif
+}
+
+// A pipe or a FIFO whose reader has gone fails the write, which is said, rather than ending
+// the program without a word.
+void FailWritesToClosedPipes()
+{
+#ifdef Q_OS_UNIX
     std::signal(SIGPIPE, SIG_IGN);
 #endif
 }
@@ -733,6 +739,7 @@ bool WantsCommandLine(int argc, char **argv)
 int RunCommandLine(int argc, char **argv)
 {
     HoldClosedStandardStreams();
+    FailWritesToClosedPipes();
     qInstallMessageHandler(KeepQtQuiet);
     const QStringList given = ArgumentTexts(argc, argv);
     std::unique_ptr<QCoreApplication> application;

@@ -128,6 +128,11 @@ std::string DayOfMonthText(year_month_day date)
         + std::string(kMonthWords.at(monthIndex).OfDay);
 }
 
+std::string DayMonthYearText(year_month_day date)
+{
+    return DayOfMonthText(date) + " " + Number(static_cast<int>(date.year())) + " г.";
+}
+
 namespace {
 
 // "28 июля — после 9999 г.": a date past the program's last year, said only to fall there.
@@ -145,7 +150,7 @@ std::string DateOrBeyondText(year_month_day date, const DateWriter &write)
 
 std::string DateText(year_month_day date)
 {
-    std::string text = DayOfMonthText(date) + " " + Number(static_cast<int>(date.year())) + " г., "
+    std::string text = DayMonthYearText(date) + ", "
         + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
     if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
         text += ", " + std::string(holiday);

@@ -34,8 +34,9 @@ std::vector<FavourableLine> FavourableLines(const CalcState &couple, const Setti
 std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &couple,
                                                          const Setting &setting);
 
-// "3 июля".
+// "3 июля", and "3 июля 2027 г.".
 std::string DayOfMonthText(std::chrono::year_month_day date);
+std::string DayMonthYearText(std::chrono::year_month_day date);
 
 // "3 июля 2027 г., суббота", and the public holiday or the moved day off when there is one:
 // "8 марта 2028 г., среда, Международный женский день", "3 мая 2027 г., понедельник, выходной

@@ -37,9 +37,8 @@ std::string SkippedDateText(std::chrono::year_month_day date, const SkippedDate 
     const std::string before = skipped.Before.month() == skipped.After.month()
         ? std::to_string(static_cast<unsigned>(skipped.Before.day()))
         : DayOfMonthText(skipped.Before);
-    return DayOfMonthText(date) + " " + std::to_string(static_cast<int>(date.year()))
-        + " г. по местному времени не было: часы перевели с " + before + " на "
-        + DayOfMonthText(skipped.After);
+    return DayMonthYearText(date) + " по местному времени не было: часы перевели с " + before
+        + " на " + DayOfMonthText(skipped.After);
 }
 
 std::string MoonPhaseText(const MoonDay &moon, bool withTime)
