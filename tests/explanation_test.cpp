@@ -3,9 +3,12 @@
 // month, the second day the month's length less the couple's number).
 #include "Couples.h"
 #include "Explanation.h"
+#include "PublicHolidays.h"
+#include "Report.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -90,6 +93,25 @@ TEST(Explanation, SaysTheNumbersAreATradition)
     const std::string text = ladovir::ExplanationText(couple);
     EXPECT_TRUE(text.starts_with("Как это считается\n\nЛичное число\n"));
     EXPECT_NE(text.find("народная традиция, а не прогноз"), std::string::npos);
+}
+
+// The holidays' paragraph names each version of their law, with the day it came into force,
+// as the rules' table holds them, and so does the command line's note.
+TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
+    const auto steps = ladovir::ExplanationOf(couple);
+    const auto holidays = std::find_if(steps.begin(), steps.end(), [](const auto &step) {
+        return step.Heading == "Праздники и выходные";
+    });
+    ASSERT_NE(holidays, steps.end());
+    for (const ladovir::HolidayLaw &law : ladovir::HolidayLaws()) {
+        const std::string named
+            = "с " + ladovir::DayMonthYearText(law.From) + " — " + std::string(law.Source);
+        EXPECT_NE(holidays->Text.find(named), std::string::npos) << law.Source;
+        EXPECT_NE(ladovir::HolidaysNote().find(named), std::string::npos) << law.Source;
+    }
 }
 
 } // namespace

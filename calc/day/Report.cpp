@@ -213,12 +213,21 @@ std::string MovesNote(year y)
         + " год по постановлению правительства не учтены";
 }
 
+std::string HolidayLawsText()
+{
+    const std::vector<HolidayLaw> laws = HolidayLaws();
+    std::string text = "по закону, действовавшему в тот день: ";
+    for (const HolidayLaw &law : laws)
+        text += "с " + DayMonthYearText(law.From) + " — " + std::string(law.Source) + "; ";
+    return text + "до " + DayMonthYearText(laws.front().From) + " они здесь не известны";
+}
+
 std::string HolidaysNote()
 {
     const DecreeYears known = KnownDecreeYears();
-    return "Праздники — нерабочие праздничные дни по статье 112 Трудового кодекса РФ; выходной, "
-           "совпавший с праздником, переносится по её части второй, переносы по постановлениям "
-           "правительства учтены на "
+    return "Праздники — нерабочие праздничные дни " + HolidayLawsText()
+        + "; выходной, совпавший с праздником, переносится по части второй статьи 112 "
+          "Трудового кодекса РФ, переносы по постановлениям правительства учтены на "
         + Number(static_cast<int>(known.First)) + "–" + Number(static_cast<int>(known.Last))
         + " годы.";
 }

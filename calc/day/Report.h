@@ -58,6 +58,9 @@ std::string GuestsText(std::chrono::year_month_day date);
 // учтены"; and for all years, what the days off rest on, with the decrees' years.
 std::string MovesNote(std::chrono::year year);
 std::string HolidaysNote();
+// "по закону, действовавшему в тот день: с 1 ноября 1992 г. — статья 65 КЗоТ РСФСР (…); …; до
+// 1 ноября 1992 г. они здесь не известны": the versions of the holidays' law, from its table.
+std::string HolidayLawsText();
 
 // "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021); else
 // "красивая дата" when the day's number is the month's (07.07.2027), when it is the year's last

@@ -8,11 +8,11 @@ namespace ladovir {
 
 // Whether the guests are off work on a day, for a five-day week from Monday to Friday.
 //
-// A public holiday that falls on a Saturday or a Sunday moves the day off to the next working
-// day, since 2013 those of 1 to 8 January aside (the Labour Code, article 112, part 2, from
-// 2002). The government
-// moves more each year by decree, and may move those days elsewhere: its decrees are known here
-// for the years KnownDecreeYears gives; other years follow the Code alone.
+// From 2002, a public holiday that falls on a Saturday or a Sunday moves the day off to the
+// next working day, since 2013 those of 1 to 8 January aside (the Labour Code, article 112,
+// part 2). The government moves more each year by decree, and may move those days elsewhere:
+// its decrees are known here for the years KnownDecreeYears gives; other years follow the
+// Code alone. The President's decrees of 2020 and 2021 made working days non-working.
 struct DayOff
 {
     // Not a working day: a Saturday or a Sunday not made a working day, a public holiday, or a

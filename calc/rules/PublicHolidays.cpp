@@ -96,6 +96,14 @@ std::optional<HolidayLaw> HolidayLawOn(year_month_day date)
     return version != nullptr ? std::optional {version->Law} : std::nullopt;
 }
 
+std::vector<HolidayLaw> HolidayLaws()
+{
+    std::vector<HolidayLaw> laws;
+    for (const Version &version : kVersions)
+        laws.push_back(version.Law);
+    return laws;
+}
+
 std::string_view PublicHoliday(year_month_day date)
 {
     const Version *const version = VersionOn(date);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ladovir {
 
@@ -23,6 +24,9 @@ struct HolidayLaw
 // The version in force on `date`, or nothing before the first known here (the КЗоТ's article
 // 65 as the law of 25.09.1992 gave it).
 std::optional<HolidayLaw> HolidayLawOn(std::chrono::year_month_day date);
+
+// Every version known here, in the order they came into force.
+std::vector<HolidayLaw> HolidayLaws();
 
 // The non-working public holiday that falls on `date` ("Международный женский день"), or an
 // empty text, also where the law is not known. Days off moved by decree are not known here.
