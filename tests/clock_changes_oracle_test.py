@@ -10,7 +10,6 @@ text, its JSON and its calendar file (read back by python3-icalendar), every tim
 Usage: clock_changes_oracle_test.py PRINT_SKY LADOVIR ZONE1970_TAB"""
 import datetime
 import json
-import math
 import os
 import random
 import re
@@ -21,6 +20,8 @@ import zoneinfo
 
 import ephem
 import icalendar
+
+from almanac import observer_at, solar_noon_near
 
 PRINT_SKY, LADOVIR, ZONE1970 = sys.argv[1:4]
 del sys.argv[1:4]
@@ -86,15 +87,6 @@ def sample():
     return cities, days
 
 
-def observer_at(latitude, longitude, horizon):
-    observer = ephem.Observer()
-    observer.lat, observer.lon = str(latitude), str(longitude)
-    observer.pressure = 0
-    observer.elevation = 0
-    observer.horizon = horizon
-    return observer
-
-
 def crossings(observer, body, start, end, use_center=False):
     """Each rise and set of `body` in [start, end), as ephem finds them."""
     events, when = [], ephem.Date(start)
@@ -127,13 +119,6 @@ def print_sky(what, latitude, longitude, first, count, zone_name):
                             env={**os.environ, "TZ": zone_name})
     return {datetime.date.fromisoformat(line.split()[0]): line.split()[1:]
             for line in result.stdout.splitlines()}
-
-
-def solar_noon_near(when, longitude):
-    noon_at_epoch = datetime.datetime(1970, 1, 1, tzinfo=UTC) + datetime.timedelta(
-        hours=12 - longitude / 15)
-    count = round((when - noon_at_epoch) / datetime.timedelta(days=1))
-    return noon_at_epoch + datetime.timedelta(days=count)
 
 
 def first_showing(day, hour, zone):

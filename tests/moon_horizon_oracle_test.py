@@ -17,6 +17,8 @@ import zoneinfo
 
 import ephem
 
+from almanac import observer_at
+
 PRINT_SKY = sys.argv.pop(1)
 UTC = datetime.timezone.utc
 YEARS = [1950, 2027, 2100]
@@ -68,11 +70,7 @@ def sampled_events(observer, moon, start, end):
 
 
 def ephem_events(latitude, longitude, start, end):
-    observer = ephem.Observer()
-    observer.lat, observer.lon = str(latitude), str(longitude)
-    observer.pressure = 0
-    observer.horizon = "-0:34"
-    observer.elevation = 0
+    observer = observer_at(latitude, longitude, "-0:34")
     moon = ephem.Moon()
     events = []
     when = ephem.Date(start)

@@ -19,6 +19,8 @@ import zoneinfo
 
 import ephem
 
+from almanac import observer_at, solar_noon_near
+
 PRINT_SKY = sys.argv.pop(1)
 UTC = datetime.timezone.utc
 YEAR = 2027
@@ -32,15 +34,6 @@ PLACES = {
     "Buenos Aires": (-34.6037, -58.3816, "America/Argentina/Buenos_Aires"),
 }
 NAMES = ["dawn", "rise", "golden", "set", "dusk"]
-
-
-def observer_at(latitude, longitude, horizon):
-    observer = ephem.Observer()
-    observer.lat, observer.lon = str(latitude), str(longitude)
-    observer.pressure = 0
-    observer.elevation = 0
-    observer.horizon = horizon
-    return observer
 
 
 def first_crossing(observer, rising, start, end, use_center):
@@ -89,13 +82,6 @@ def core_crossings(latitude, longitude, mark, start, end):
                             capture_output=True, text=True, check=True)
     lines = result.stdout.split("\n")
     return [(kind, int(when)) for kind, when in (line.split() for line in lines[1:] if line)]
-
-
-def solar_noon_near(when, longitude):
-    noon_at_epoch = datetime.datetime(1970, 1, 1, tzinfo=UTC) + datetime.timedelta(
-        hours=12 - longitude / 15)
-    count = round((when - noon_at_epoch) / datetime.timedelta(days=1))
-    return noon_at_epoch + datetime.timedelta(days=count)
 
 
 def oracle_days(latitude, longitude, zone):
