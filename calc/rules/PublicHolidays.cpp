@@ -98,9 +98,9 @@ std::optional<HolidayLaw> HolidayLawOn(year_month_day date)
 
 std::vector<HolidayLaw> HolidayLaws()
 {
-    std::vector<HolidayLaw> laws;
-    for (const Version &version : kVersions)
-        laws.push_back(version.Law);
+    std::vector<HolidayLaw> laws(kVersions.size());
+    std::transform(kVersions.begin(), kVersions.end(), laws.begin(),
+                   [](const Version &version) { return version.Law; });
     return laws;
 }
 
