@@ -193,24 +193,6 @@ void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const Plan
     answer["notShown"] = plan.NotShown;
 }
 
-// What is wrong with a date that was typed but could not be read.
-std::string WrongDateText(const DateReading &reading)
-{
-    return "Дата указана неверно: " + reading.Problem + ". Нужна дата в виде " + kDateForm
-        + ", например " + kDateExample + ".";
-}
-
-// What is wrong with a date of birth typed for `whose`, or nothing.
-std::optional<std::string> DateProblem(std::string_view text, const DateReading &reading,
-                                       std::string_view whose)
-{
-    if (text.empty())
-        return "Введите дату рождения " + std::string(whose) + ".";
-    if (reading.Date)
-        return std::nullopt;
-    return WrongDateText(reading);
-}
-
 Json WeekdaysJson()
 {
     Json weekdays = Json::array();
@@ -509,9 +491,9 @@ std::variant<CalcState, Json> StateForInput(std::string_view bride, std::string_
     const DateReading groomDate = ReadBirthDate(groom, now);
     const YearReading chosen = year ? ReadYear(*year) : YearReading {};
     Json errors = Json::object();
-    if (const auto problem = DateProblem(bride, brideDate, "невесты"))
+    if (const auto problem = BirthDateProblem(brideDate, "невесты"))
         errors["bride"] = *problem;
-    if (const auto problem = DateProblem(groom, groomDate, "жениха"))
+    if (const auto problem = BirthDateProblem(groomDate, "жениха"))
         errors["groom"] = *problem;
     if (year && !chosen.Year)
         errors["year"] = "Год указан неверно: " + YearProblemText(chosen) + ".";
@@ -570,7 +552,8 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
         const DateReading date = ReadDate(text);
         if (!date.Date)
             return Json {
-                {"errors", {{"date", text.empty() ? "Введите дату." : WrongDateText(date)}}}}
+                {"errors",
+                 {{"date", date.Problem == kNoDateText ? "Введите дату." : WrongDateText(date)}}}}
                 .dump();
         read.push_back(*date.Date);
     }
@@ -579,16 +562,19 @@ std::string CardsForInput(std::string_view bride, std::string_view groom, std::s
     return CardsJson(setting, read, std::get_if<CalcState>(&couple));
 }
 
-std::string FindForInput(std::string_view bride, std::string_view groom,
-                         const std::optional<FindSpan> &span, const FindFilter &filter,
-                         DateSource today, UtcOffset offset, Place place)
+std::string FindForInput(std::string_view bride, std::string_view groom, std::string_view from,
+                         std::string_view to, const FindFilter &filter, DateSource today,
+                         UtcOffset offset, Place place)
 {
     Setting setting {std::move(today), std::move(offset), std::move(place), std::nullopt};
     const auto read = StateForInput(bride, groom, std::nullopt, setting);
     if (const auto *errors = std::get_if<Json>(&read))
         return errors->dump();
     const auto &couple = std::get<CalcState>(read);
-    const FindSpan searched = span.value_or(DefaultSpan(setting));
+    const SpanReading span = ReadSpan(from, to, setting.Today());
+    if (!span.Span)
+        return Json {{"version", kVersion}, {"errors", {{"years", span.Problem}}}}.dump();
+    const FindSpan &searched = *span.Span;
     const Found found = FindDays(couple, setting, searched, filter);
     Json days = Json::array();
     for (const year_month_day date : found.Days)

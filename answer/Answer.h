@@ -57,21 +57,21 @@ std::string CalendarForInput(std::string_view bride, std::string_view groom,
 std::string CardsForInput(std::string_view bride, std::string_view groom, std::string_view dates,
                           DateSource today, UtcOffset offset, Place place);
 
-// The texts around an answer that do not depend on it, as one JSON object: the window's
-// introduction, the calendar's week heads, legend and notes, the page's own words, the
-// program's years and the palette.
-// The finder for typed dates of birth (FindDays) over the span asked, or the five years from
-// today, as the page lists its days: "found" as FoundJson has it, and "days", each its "date",
+// The finder for typed dates of birth (FindDays) over the span of the years typed (ReadSpan),
+// as the page lists its days: "found" as FoundJson has it, and "days", each its "date",
 // "typed", "text" (ChurchDateText) and "guests" (GuestsText), the cards being asked for one at
-// a time.
-std::string FindForInput(std::string_view bride, std::string_view groom,
-                         const std::optional<FindSpan> &span, const FindFilter &filter,
-                         DateSource today, UtcOffset offset, Place place);
+// a time; or "errors", with the span's as "years".
+std::string FindForInput(std::string_view bride, std::string_view groom, std::string_view from,
+                         std::string_view to, const FindFilter &filter, DateSource today,
+                         UtcOffset offset, Place place);
 
 // «Как это считается» for typed dates of birth (ExplanationJson), or "errors".
 std::string ExplanationForInput(std::string_view bride, std::string_view groom,
                                 DateSource today = LocalToday);
 
+// The texts around an answer that do not depend on it, as one JSON object: the window's
+// introduction, the calendar's week heads, legend and notes, the page's own words, the
+// program's years and the palette.
 std::string TextsJson();
 
 } // namespace ladovir

@@ -6,7 +6,6 @@
 #include "DayCard.h"
 #include "Explanation.h"
 #include "Finder.h"
-#include "Input.h"
 #include "PlaceTexts.h"
 #include "Places.h"
 #include "Product.h"
@@ -16,6 +15,7 @@
 #include "SkyTexts.h"
 #include "Texts.h"
 #include "Translations.h"
+#include "Typed.h"
 #include "YearPainter.h"
 #include "YearPlan.h"
 
@@ -415,40 +415,14 @@ int Arguments::SaveFiles(const CalcState &couple, const Setting &setting, const 
     return 0;
 }
 
-// The years to search, or nothing after saying what is wrong with them: from today for five
-// years, or from --from for five, or to --to from this year.
+// The years to search, or nothing after saying what is wrong with them.
 std::optional<FindSpan> Arguments::ReadSpan(const Setting &setting) const
 {
-    FindSpan span = DefaultSpan(setting);
-    const auto read = [this](const QCommandLineOption &option) -> std::optional<std::chrono::year> {
-        const QString text = Parser.value(option);
-        const YearReading reading = ReadYear(text.toStdString());
-        if (!reading.Year)
-            Fail(QStringLiteral("--%1 «%2»: %3.")
-                     .arg(option.names().constFirst(), text,
-                          QString::fromStdString(YearProblemText(reading))));
-        return reading.Year;
-    };
-    if (Parser.isSet(From)) {
-        const std::optional<std::chrono::year> from = read(From);
-        if (!from)
-            return std::nullopt;
-        span = {*from, std::min(*from + std::chrono::years {4}, kLastYear), std::nullopt,
-                std::nullopt};
-    }
-    if (Parser.isSet(To)) {
-        const std::optional<std::chrono::year> to = read(To);
-        if (!to)
-            return std::nullopt;
-        span.To = *to;
-    }
-    if (span.To < span.From) {
-        Fail(QStringLiteral("--to %1 раньше начала поиска, %2 года.")
-                 .arg(static_cast<int>(span.To))
-                 .arg(static_cast<int>(span.From)));
-        return std::nullopt;
-    }
-    return span;
+    const SpanReading reading = ladovir::ReadSpan(Parser.value(From).toStdString(),
+                                                  Parser.value(To).toStdString(), setting.Today());
+    if (!reading.Span)
+        Fail(QString::fromStdString(reading.Problem));
+    return reading.Span;
 }
 
 // The conditions asked for, or nothing after saying which cannot be read.

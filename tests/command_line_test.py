@@ -483,8 +483,10 @@ class Finder(unittest.TestCase):
         for arguments, message in [
             (["--find", "--weekday", "суббота"], "--weekday «суббота»: нужен день недели"),
             (["--find", "--month", "13"], "--month «13»: нужен месяц"),
-            (["--find", "--from", "2031", "--to", "2027"], "--to 2027 раньше начала поиска, 2031 года."),
-            (["--find", "--from", "10000"], "--from «10000»: "),
+            (["--find", "--from", "2031", "--to", "2027"],
+             "ladovir: Год конца поиска, 2027, раньше года его начала, 2031."),
+            (["--find", "--from", "10000"],
+             "ladovir: Год начала поиска указан неверно: год должен быть от 1 до 9999."),
             (["--weekday", "сб"], "--weekday действует только с --find."),
             (["--find", "--year", "2027"], "--year и --find вместе не действуют"),
             (["--find", "--filing-open", "--not-too-late"], "вместе не нужны"),
@@ -547,7 +549,7 @@ class BadArguments(unittest.TestCase):
     ] + [
         (f"year «{year}»", [*DEFAULT, "--church", "--year", year],
          f"--year «{year}»: нужен год в виде ГГГГ, целое число от 1 до 9999")
-        for year in ("abc", "2027.5", "", "-2027", "+2027", " 2027", "２０２７")
+        for year in ("abc", "2027.5", "", "-2027", "+2027", "20 27", "２０２７")
     ] + [
         (f"year «{year}»", [*DEFAULT, "--church", "--year", year], f"--year «{year}»: {problem}")
         for year, problem in (("0", "год — четырьмя цифрами, например 1995"),

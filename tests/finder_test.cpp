@@ -99,7 +99,7 @@ const std::vector<FilterCase> kFilters {
 
 TEST(Finder, FindsWhatAWalkOfTheCalendarFinds)
 {
-    const ladovir::FindSpan span = ladovir::DefaultSpan(Moscow());
+    const ladovir::FindSpan span = *ladovir::ReadSpan("", "", kToday).Span;
     ASSERT_EQ(span.NotBefore, kToday);
     ASSERT_EQ(span.Before, 2031y / 12 / 22);
     for (const auto &[bride, groom] : {std::pair {couples::kBrideDefault, couples::kGroomDefault},
@@ -131,8 +131,85 @@ TEST(Finder, SaysWhatToRelaxWhenNoneIsFound)
     EXPECT_EQ(any.Text, "10 дней за 5 лет, 2027–2031");
 }
 
+// The one rule of the years searched, for every face, and what the search says it searched.
+struct SpanCase
+{
+    const char *Name;
+    const char *From;
+    const char *To;
+    year_month_day Today;
+    // The first and last years and the search's own words for them, or the problem.
+    int First;
+    int Last;
+    const char *Searched;
+    const char *Problem;
+};
+class SpanTest : public testing::TestWithParam<SpanCase>
+{
+};
+
+TEST_P(SpanTest, ReadsTheYearsByOneRule)
+{
+    const SpanCase &c = GetParam();
+    const ladovir::SpanReading reading = ladovir::ReadSpan(c.From, c.To, c.Today);
+    ASSERT_EQ(reading.Problem, c.Problem);
+    if (*c.Problem != '\0') {
+        EXPECT_FALSE(reading.Span);
+        return;
+    }
+    ASSERT_TRUE(reading.Span);
+    EXPECT_EQ(reading.Span->From, year {c.First});
+    EXPECT_EQ(reading.Span->To, year {c.Last});
+    const ladovir::Setting setting {[&c] { return c.Today; },
+                                    [](sys_seconds) { return seconds {hours {3}}; },
+                                    ladovir::DefaultPlace(), std::nullopt};
+    const ladovir::CalcState couple = Couple(couples::kBrideDefault, couples::kGroomDefault);
+    const ladovir::Found found = ladovir::FindDays(couple, setting, *reading.Span, {});
+    EXPECT_TRUE(found.Text.ends_with(c.Searched)) << found.Text;
+    // Every day found lies in the span, the last year searched whole; none before today
+    // unless the first year was asked for.
+    for (const year_month_day date : found.Days) {
+        EXPECT_GE(date.year(), year {c.First});
+        EXPECT_LE(date.year(), year {c.Last});
+        if (*c.From == '\0') {
+            EXPECT_GE(date, c.Today);
+        }
+    }
+    if (*c.To != '\0' || *c.From != '\0') {
+        EXPECT_EQ(found.Days.back().year(), year {c.Last});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, SpanTest,
+    testing::Values(
+        SpanCase {"Neither", "", "", 2027y / 1 / 4, 2027, 2032, "за 5 лет, 2027–2032", ""},
+        SpanCase {"FirstAlone", "2035", "", 2027y / 1 / 4, 2035, 2039, "за 5 лет, 2035–2039", ""},
+        SpanCase {"LastAlone", "", "2040", 2027y / 1 / 4, 2027, 2040, "за 14 лет, 2027–2040", ""},
+        SpanCase {"LastYearWhole", "", "2032", 2027y / 1 / 4, 2027, 2032, "за 6 лет, 2027–2032",
+                  ""},
+        SpanCase {"Both", " 2030 ", "2031", 2027y / 1 / 4, 2030, 2031, "за 2 года, 2030–2031", ""},
+        SpanCase {"NearTheLast", "9998", "", 2027y / 1 / 4, 9998, 9999, "за 2 года, 9998–9999", ""},
+        SpanCase {"TodayInTheLastYear", "", "", 9999y / 1 / 4, 9999, 9999, "за 1 год, 9999", ""},
+        SpanCase {"Backwards", "2030", "2028", 2027y / 1 / 4, 0, 0, "",
+                  "Год конца поиска, 2028, раньше года его начала, 2030."},
+        SpanCase {"LastBeforeToday", "", "2020", 2027y / 1 / 4, 0, 0, "",
+                  "Год конца поиска, 2020, раньше года его начала, 2027."},
+        SpanCase {"FirstZero", "0", "", 2027y / 1 / 4, 0, 0, "",
+                  "Год начала поиска указан неверно: год — четырьмя цифрами, например 1995."},
+        SpanCase {"LastOutOfRange", "2030", "10000", 2027y / 1 / 4, 0, 0, "",
+                  "Год конца поиска указан неверно: год должен быть от 1 до 9999."},
+        SpanCase {"NotAYear", "две тысячи", "", 2027y / 1 / 4, 0, 0, "",
+                  "Год начала поиска указан неверно: нужен год в виде ГГГГ, целое число от 1 до "
+                  "9999."}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
 TEST(Finder, ReadsWeekdaysMonthsAndSeasons)
 {
+    // In any case, as typed.
+    EXPECT_EQ(ladovir::WeekdayNamed("СБ"), Saturday);
+    EXPECT_EQ(ladovir::MonthsNamed("Лето"), (std::vector<month> {June, July, August}));
+    EXPECT_EQ(ladovir::MonthsNamed("ИЮЛЬ"), std::vector<month> {July});
     EXPECT_EQ(ladovir::WeekdayNamed("пн"), Monday);
     EXPECT_EQ(ladovir::WeekdayNamed("вс"), Sunday);
     EXPECT_FALSE(ladovir::WeekdayNamed("суббота"));

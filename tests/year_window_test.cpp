@@ -842,7 +842,9 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     const auto expected = [&](const ladovir::FindFilter &filter) {
         QStringList dates;
         for (const auto date :
-             ladovir::FindDays(couple, setting, ladovir::DefaultSpan(setting), filter).Days)
+             ladovir::FindDays(couple, setting, *ladovir::ReadSpan("", "", setting.Today()).Span,
+                               filter)
+                 .Days)
             dates << QString::fromStdString(ladovir::TypedDateText(date));
         return dates;
     };

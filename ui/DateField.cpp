@@ -1,24 +1,52 @@
 #include "DateField.h"
 
 #include "Dates.h"
-#include "Input.h"
+#include "Typed.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
 
 namespace ladovir {
 
 namespace {
 
-// The date that a run of typing spells out whole: ДД.ММ.ГГГГ with one or two digits for the
-// day and the month, or ДДММГГГГ without the dots.
-QDate TypedDate(const QString &typed)
+// A key that edits the text as text: a character typed, or one rubbed out.
+bool EditsText(const QKeyEvent *event)
 {
-    QString dotted = typed;
-    if (!typed.contains(u'.') && typed.size() == 8)
-        dotted = typed.left(2) + u'.' + typed.mid(2, 2) + u'.' + typed.mid(4);
-    const DateReading reading = ReadDate(dotted.toStdString());
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete)
+        return event->modifiers() == Qt::NoModifier;
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint()
+        && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+}
+
+// Keys that move in the field's sections, which typed text does not have.
+bool MovesInText(const QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The date a text reads as, by the reading that every face shares.
+QDate ReadAsDate(const QString &text)
+{
+    const DateReading reading = ReadDate(text.toStdString());
     return reading.Date ? ToQDate(*reading.Date) : QDate();
 }
 
@@ -26,31 +54,123 @@ QDate TypedDate(const QString &typed)
 
 DateField::DateField(QDate date, QWidget *parent) : QDateEdit(date, parent)
 {
+    // The program's first year, where Qt's fields start in 1752.
+    setMinimumDate(QDate(1, 1, 1));
+    lineEdit()->setMaxLength(kLongestInput);
     lineEdit()->installEventFilter(this);
 }
 
 DateField::~DateField() = default;
 
-void DateField::keyPressEvent(QKeyEvent *event)
+// The date's own text is Qt's to take; any other is left as it stands, for the shared reading.
+QValidator::State DateField::validate(QString &input, int &position) const
 {
-    const QString text = event->text();
-    const bool typing = text.size() == 1 && (text.front().isDigit() || text.front() == u'.')
-        && text.front().unicode() < 0x80;
-    Typed = typing ? Typed + text : QString();
-    QDateEdit::keyPressEvent(event);
-    if (const QDate date = TypedDate(Typed);
-        date.isValid() && date >= minimumDate() && date <= maximumDate()) {
-        setDate(date);
-        setSelectedSection(QDateTimeEdit::NoSection);
-        lineEdit()->end(false);
-        Typed.clear();
-    }
+    if (input == textFromDateTime(dateTime()))
+        return QDateEdit::validate(input, position);
+    return QValidator::Intermediate;
 }
 
+void DateField::fixup(QString & /*input*/) const { }
+
+void DateField::keyPressEvent(QKeyEvent *event)
+{
+    QLineEdit *edit = lineEdit();
+    // A modifier pressed alone, as Shift before a digit on some keyboards, edits nothing.
+    if (event->key() >= Qt::Key_Shift && event->key() <= Qt::Key_ScrollLock) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    if (EditsText(event)) {
+        const bool rubbing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+        Run = rubbing ? QString() : Run + event->text();
+        Replace(rubbing ? QString() : event->text(), event->key());
+        // A date typed whole ("12.05.1990", "12051990") is taken as its last digit comes, and
+        // so is a text that reads as a date once its last digit is typed.
+        if (ReadAsDate(Run).isValid())
+            Take(Run);
+        else if (edit->cursorPosition() == edit->text().size())
+            Take(edit->text());
+        return;
+    }
+    Run.clear();
+    if (event->matches(QKeySequence::Paste)) {
+        Replace(QGuiApplication::clipboard()->text().simplified(), 0);
+        Take(edit->text());
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) && !Before.isNull()) {
+        const QString before = std::exchange(Before, QString());
+        SetText(before, static_cast<int>(before.size()));
+        Take(before);
+        emit Edited();
+        return;
+    }
+    if (HoldsTyped() && MovesInText(event)) {
+        QCoreApplication::sendEvent(edit, event);
+        return;
+    }
+    if (HoldsTyped() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        Take(edit->text());
+        event->ignore();
+        return;
+    }
+    // Qt's own edit has its own undo.
+    Before = QString();
+    QDateEdit::keyPressEvent(event);
+}
+
+// The text edited as text, not by Qt's sections: the selection, or else the character that
+// Backspace or Delete (`key`) rubs out, replaced by `text`.
+void DateField::Replace(const QString &text, int key)
+{
+    QLineEdit *edit = lineEdit();
+    QString whole = edit->text();
+    qsizetype start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    qsizetype length = edit->hasSelectedText() ? edit->selectedText().size() : 0;
+    if (length == 0 && key == Qt::Key_Backspace && start > 0) {
+        --start;
+        length = 1;
+    } else if (length == 0 && key == Qt::Key_Delete && start < whole.size()) {
+        length = 1;
+    }
+    whole.replace(start, length, text);
+    whole.truncate(kLongestInput);
+    Before = edit->text();
+    SetText(whole, static_cast<int>(std::min(start + text.size(), whole.size())));
+    emit Edited();
+}
+
+// Leaving the field takes the date typed, or keeps the text: Qt's spin box would put back the
+// date it held.
 void DateField::focusInEvent(QFocusEvent *event)
 {
-    Typed.clear();
+    Run.clear();
     QDateEdit::focusInEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent *event)
+{
+    Take(lineEdit()->text());
+    if (!HoldsTyped()) {
+        QDateEdit::focusOutEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+}
+
+// Set unseen by the spin box, which on a text that is no date puts its own back.
+void DateField::SetText(const QString &text, int cursor)
+{
+    QLineEdit *edit = lineEdit();
+    const QSignalBlocker unseen(edit);
+    edit->setText(text);
+    edit->setCursorPosition(cursor);
+}
+
+bool DateField::HoldsTyped() const
+{
+    return lineEdit()->text() != textFromDateTime(dateTime());
 }
 
 bool DateField::eventFilter(QObject *watched, QEvent *event)
@@ -58,8 +178,22 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
     if (watched == lineEdit()
         && (event->type() == QEvent::MouseButtonPress
             || event->type() == QEvent::MouseButtonDblClick))
-        Typed.clear();
+        Run.clear();
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DateField::Take(const QString &text)
+{
+    if (text == textFromDateTime(dateTime()) && !HoldsTyped())
+        return;
+    const QDate date = ReadAsDate(text);
+    if (!date.isValid() || date < minimumDate() || date > maximumDate())
+        return;
+    Run.clear();
+    setDate(date);
+    // The date's text, though the date be the one held.
+    lineEdit()->setText(textFromDateTime(dateTime()));
+    lineEdit()->end(false);
 }
 
 } // namespace ladovir

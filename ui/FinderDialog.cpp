@@ -5,6 +5,7 @@
 #include "Finder.h"
 #include "Report.h"
 #include "Texts.h"
+#include "Typed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,9 +13,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -34,11 +35,12 @@ std::vector<month> MonthsOfChoice(int index)
     return {month {static_cast<unsigned>(index - static_cast<int>(kSeasonNames.size()))}};
 }
 
-QSpinBox *YearBox(int value, QWidget *parent)
+// A year typed, or none: the search's span is read from both as the other faces read it.
+QLineEdit *YearBox(QWidget *parent)
 {
-    auto *box = new QSpinBox(parent);
-    box->setRange(static_cast<int>(kFirstYear), static_cast<int>(kLastYear));
-    box->setValue(value);
+    auto *box = new QLineEdit(parent);
+    box->setMaxLength(kLongestInput);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
     return box;
 }
 
@@ -46,16 +48,15 @@ QSpinBox *YearBox(int value, QWidget *parent)
 
 FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayOpener open,
                            QWidget *parent)
-    : QDialog(parent), Couple(couple), Planning(setting), Open(std::move(open)),
-      Default(DefaultSpan(setting))
+    : QDialog(parent), Couple(couple), Planning(setting), Open(std::move(open))
 {
     setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kFinderCaption),
                                                  QString::fromUtf8(kProgramName)));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     auto *years = new QHBoxLayout;
-    From = YearBox(static_cast<int>(Default.From), this);
-    To = YearBox(static_cast<int>(Default.To), this);
+    From = YearBox(this);
+    To = YearBox(this);
     From->setAccessibleName(QString::fromUtf8(kFinderFromLabel));
     To->setAccessibleName(QString::fromUtf8(kFinderToLabel));
     auto *toLabel = new QLabel(QString::fromUtf8(kFinderToLabel), this);
@@ -104,8 +105,8 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
         = buttons->addButton(QStringLiteral("Показать в году"), QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
 
-    for (QSpinBox *box : {From, To})
-        connect(box, &QSpinBox::valueChanged, this, &FinderDialog::Search);
+    for (QLineEdit *box : {From, To})
+        connect(box, &QLineEdit::textChanged, this, &FinderDialog::Search);
     for (QCheckBox *box : Weekdays)
         connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
     for (QCheckBox *box : {Church, DayOff, NotCrowded})
@@ -133,21 +134,20 @@ FindFilter FinderDialog::Filter() const
     return filter;
 }
 
-// The default span while its years are the default ones: from today, five years on.
-FindSpan FinderDialog::Span() const
-{
-    const year from {From->value()};
-    const year to {std::max(From->value(), To->value())};
-    if (from == Default.From && to == Default.To)
-        return Default;
-    return {from, to, std::nullopt, std::nullopt};
-}
-
 void FinderDialog::Search()
 {
-    Shown = FindDays(Couple, Planning, Span(), Filter());
-    Summary->setText(QString::fromStdString(Shown.Text + "."));
+    const SpanReading span
+        = ReadSpan(From->text().toStdString(), To->text().toStdString(), Planning.Today());
     Days->clear();
+    if (!span.Span) {
+        Shown = {};
+        Summary->setText(QString::fromStdString(span.Problem));
+    } else {
+        Shown = FindDays(Couple, Planning, *span.Span, Filter());
+        Summary->setText(QString::fromStdString(Shown.Text + "."));
+        From->setPlaceholderText(QString::number(static_cast<int>(span.Span->From)));
+        To->setPlaceholderText(QString::number(static_cast<int>(span.Span->To)));
+    }
     // Each day by what needs no Moon or Sun, so that a hundred years list at once; its card,
     // shown in the year, has the rest.
     for (const year_month_day date : Shown.Days)

@@ -13,7 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
-class QSpinBox;
+class QLineEdit;
 
 namespace ladovir {
 
@@ -36,7 +36,6 @@ public:
 
 private:
     [[nodiscard]] FindFilter Filter() const;
-    [[nodiscard]] FindSpan Span() const;
     void Search();
     void OpenSelected();
 
@@ -44,10 +43,9 @@ private:
     const Setting &Planning;
     DayOpener Open;
     std::function<void(std::vector<std::chrono::year_month_day>)> FoundShown;
-    FindSpan Default;
     Found Shown;
-    QSpinBox *From = nullptr;
-    QSpinBox *To = nullptr;
+    QLineEdit *From = nullptr;
+    QLineEdit *To = nullptr;
     std::array<QCheckBox *, 7> Weekdays {};
     QCheckBox *Church = nullptr;
     QCheckBox *DayOff = nullptr;

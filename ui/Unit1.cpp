@@ -41,6 +41,19 @@ constexpr int kIconSize = 32;
 // The icon's sizes in the resources beside the 32-pixel one, for screens of higher density.
 constexpr std::array kLargerIconSizes {48, 64, 128};
 
+// `text` in lines no wider than `width`, broken between words.
+QStringList WrappedLines(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + u' ' + word) <= width)
+            lines.back() += u' ' + word;
+        else
+            lines.append(word);
+    }
+    return lines;
+}
+
 // Labels size themselves to their text. A carriage return alone marks a line break in the
 // window's texts, which QLabel only understands as a line feed.
 void SetCaption(QLabel *label, QStringView text)
@@ -74,7 +87,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QPoint position, QStr
     return button;
 }
 
-QDateEdit *MakePicker(QWidget *parent, const char *name, QPoint position, QDate date)
+DateField *MakePicker(QWidget *parent, const char *name, QPoint position, QDate date)
 {
     auto *picker = new DateField(date, parent);
     picker->setObjectName(QLatin1StringView(name));
@@ -266,8 +279,10 @@ void TForm1::ConnectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Label2, &ClickLabel::clicked, this, &TForm1::Label2Click);
     connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
-    for (QDateEdit *picker : {DateTimePicker1, DateTimePicker2})
+    for (DateField *picker : {DateTimePicker1, DateTimePicker2}) {
         connect(picker, &QDateEdit::dateChanged, this, &TForm1::ForgetResults);
+        connect(picker, &DateField::Edited, this, &TForm1::ForgetResults);
+    }
 }
 
 // Window-wide keys, and a context menu on the heading and the result lines. Ctrl+C, Ctrl+V
@@ -366,9 +381,10 @@ void TForm1::FormActivate()
 // them away, and the window is as it was before the first calculation until the next one.
 void TForm1::ForgetResults()
 {
-    if (!Calculated)
+    if (!Calculated && !Refused)
         return;
     Calculated = false;
+    Refused = false;
     FormActivate();
     for (QLabel *label : ResultLabels())
         SetCaption(label, {});
@@ -380,9 +396,17 @@ void TForm1::ForgetResults()
 
 void TForm1::Button1Click()
 {
+    // The dates are read from what the fields show, as the other faces read what is typed.
+    const std::array<DateReading, 2> read {
+        ReadBirthDate(DateTimePicker1->text().toStdString(), Planning.Today()),
+        ReadBirthDate(DateTimePicker2->text().toStdString(), Planning.Today())};
+    if (!read[0].Date || !read[1].Date) {
+        RefuseDates(read);
+        return;
+    }
+    ForgetResults();
     Calculated = true;
-    Calc->Calculate(ToCalendarDate(DateTimePicker1->date()),
-                    ToCalendarDate(DateTimePicker2->date()), Planning.WeddingYear());
+    Calc->Calculate(*read[0].Date, *read[1].Date, Planning.WeddingYear());
     SetCaption(Label5, QString::fromUtf8(kHeadingText));
     const auto lines = ResultLabels();
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -391,6 +415,26 @@ void TForm1::Button1Click()
     ShowDetails();
     if (Year != nullptr)
         Year->Follow();
+}
+
+// Nothing is worked out from a date that cannot be read: where the lines would stand, the
+// first such field's caption and what is wrong with it, in the page's words; the field is
+// focused to be mended.
+void TForm1::RefuseDates(const std::array<DateReading, 2> &read)
+{
+    ForgetResults();
+    const bool bride = !read[0].Date;
+    const std::optional<std::string> problem
+        = BirthDateProblem(bride ? read[0] : read[1], bride ? "невесты" : "жениха");
+    SetCaption(Label5, QString::fromUtf8(bride ? kBrideCaption : kGroomCaption) + u':');
+    const auto lines = ResultLabels();
+    const QStringList wrapped
+        = WrappedLines(QString::fromStdString(problem.value_or("")), lines.front()->fontMetrics(),
+                       kClientSize.width() - 2 * lines.front()->x());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        SetCaption(lines[i], wrapped.value(static_cast<qsizetype>(i)));
+    Refused = true;
+    (bride ? DateTimePicker1 : DateTimePicker2)->setFocus();
 }
 
 // Hovering the heading tells how the numbers came about; hovering a line, its two dates.

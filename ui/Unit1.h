@@ -2,6 +2,7 @@
 
 #include "CalcState.h"
 #include "Setting.h"
+#include "Typed.h"
 
 #include <QWidget>
 
@@ -9,13 +10,13 @@
 #include <memory>
 
 class QAction;
-class QDateEdit;
 class QLabel;
 class QPushButton;
 
 namespace ladovir {
 
 class ClickLabel;
+class DateField;
 class YearWindow;
 
 // The program's one window: two dates of birth in, up to five wedding-day lines out.
@@ -55,11 +56,12 @@ private:
     void CompactLines();
     void ForgetResults();
     void ShowDetails();
+    void RefuseDates(const std::array<DateReading, 2> &read);
     std::array<QLabel *, 5> ResultLabels() const;
     std::array<QLabel *, 6> TextLabels() const;
     std::array<QAction *, 3> ResultActions() const;
 
-    QDateEdit *DateTimePicker1 = nullptr;
+    DateField *DateTimePicker1 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;
     QLabel *Label5 = nullptr;
@@ -68,7 +70,7 @@ private:
     ClickLabel *Label2 = nullptr;
     ClickLabel *Label3 = nullptr;
     QLabel *Label4 = nullptr;
-    QDateEdit *DateTimePicker2 = nullptr;
+    DateField *DateTimePicker2 = nullptr;
     QLabel *Label6 = nullptr;
     QLabel *Label7 = nullptr;
     QLabel *Label8 = nullptr;
@@ -87,6 +89,8 @@ private:
     Setting Planning;
     bool MoonPlaced = false;
     bool Calculated = false;
+    // Dates were refused, and the lines say why.
+    bool Refused = false;
     bool Activated = false;
     qreal PictureRatio = 0;
 };

@@ -108,18 +108,14 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
     return Reply.c_str();
 }
 
-// The finder's days (FindForInput) for its conditions as numbers: the years (0 for the five
-// years from today), the days of the week and the months as bits (Monday's and January's the
+// The finder's days (FindForInput) for its conditions: the years as typed ("" for none), and
+// as numbers the days of the week and the months as bits (Monday's and January's the
 // lowest), the flags (1 the Church weds, 2 a day off, 4 not crowded) and the term (0 any, 1
 // filing open, 2 not too late).
-EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *groom, int from,
-                                              int to, int weekdays, int months, int flags, int term)
+EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *groom,
+                                              const char *from, const char *to, int weekdays,
+                                              int months, int flags, int term)
 {
-    using namespace std::chrono;
-    std::optional<ladovir::FindSpan> span;
-    if (from >= static_cast<int>(ladovir::kFirstYear) && to <= static_cast<int>(ladovir::kLastYear)
-        && from <= to)
-        span = ladovir::FindSpan {year {from}, year {to}, std::nullopt, std::nullopt};
     ladovir::FindFilter filter;
     for (unsigned day = 1; day <= 7; ++day)
         if ((weekdays & (1 << (day - 1))) != 0)
@@ -133,7 +129,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *gro
     filter.Term = term == 1 ? ladovir::FindFilter::Filing::Open
         : term == 2         ? ladovir::FindFilter::Filing::NotClosed
                             : ladovir::FindFilter::Filing::Any;
-    Reply = ladovir::FindForInput(bride, groom, span, filter, ladovir::LocalToday, OffsetAt,
+    Reply = ladovir::FindForInput(bride, groom, from, to, filter, ladovir::LocalToday, OffsetAt,
                                   Place.Where());
     return Reply.c_str();
 }

@@ -4,10 +4,12 @@
 #include "ChurchCalendar.h"
 #include "DaysOff.h"
 #include "Digits.h"
+#include "Folding.h"
 #include "Plural.h"
 #include "Registry.h"
 #include "Report.h"
 #include "Texts.h"
+#include "Typed.h"
 #include "YearPlan.h"
 
 #include <algorithm>
@@ -141,14 +143,45 @@ std::string NoneText(const FindFilter &filter, const std::vector<year_month_day>
 
 } // namespace
 
-FindSpan DefaultSpan(const Setting &setting)
+SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day today)
 {
-    const year_month_day today = setting.Today();
-    const year from = std::clamp(today.year(), kFirstYear, kLastYear);
-    // 29 February's fifth anniversary falls on 1 March.
-    const year_month_day ahead = today + years {5};
-    const year_month_day before = ahead.ok() ? ahead : ahead.year() / March / 1;
-    return {from, std::min(from + years {5}, kLastYear), today, before};
+    const auto read = [](std::string_view text, const char *which) -> SpanReading {
+        const YearReading reading = ReadYear(text);
+        if (reading.Year)
+            return {FindSpan {*reading.Year, *reading.Year, std::nullopt, std::nullopt}, {}};
+        return {std::nullopt,
+                std::string("Год ") + which + " поиска указан неверно: " + YearProblemText(reading)
+                    + "."};
+    };
+    const bool fromGiven = !Trimmed(from).empty();
+    const bool toGiven = !Trimmed(to).empty();
+    FindSpan span {std::clamp(today.year(), kFirstYear, kLastYear), kLastYear, today, std::nullopt};
+    if (fromGiven) {
+        const SpanReading first = read(from, "начала");
+        if (!first.Span)
+            return first;
+        span = {first.Span->From, std::min(first.Span->From + years {4}, kLastYear), std::nullopt,
+                std::nullopt};
+    } else if (!toGiven) {
+        // Five years to the day; 29 February's fifth anniversary falls on 1 March.
+        const year_month_day ahead = today + years {5};
+        if (ahead.year() <= kLastYear) {
+            span.To = ahead.year();
+            span.Before = ahead.ok() ? ahead : ahead.year() / March / 1;
+        }
+    }
+    if (toGiven) {
+        const SpanReading last = read(to, "конца");
+        if (!last.Span)
+            return last;
+        span.To = last.Span->To;
+    }
+    if (span.To < span.From)
+        return {std::nullopt,
+                "Год конца поиска, " + std::to_string(static_cast<int>(span.To))
+                    + ", раньше года его начала, " + std::to_string(static_cast<int>(span.From))
+                    + "."};
+    return {span, {}};
 }
 
 bool Meets(const FindFilter &filter, year_month_day date, year_month_day today)
@@ -179,6 +212,7 @@ Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &
     Found found;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(found.Days),
                  [&](year_month_day d) { return Meets(filter, d, today); });
+    // The years searched: five to the day from today, else every year touched.
     const int length = span.Before && span.NotBefore
         ? static_cast<int>(span.Before->year()) - static_cast<int>(span.NotBefore->year())
         : static_cast<int>(span.To) - static_cast<int>(span.From) + 1;
@@ -195,21 +229,23 @@ Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &
 
 std::optional<weekday> WeekdayNamed(std::string_view name)
 {
+    const std::u32string typed = Folded(name);
     for (std::size_t i = 0; i < kWeekdayHeads.size(); ++i)
-        if (name == kWeekdayHeads.at(i).Name)
+        if (typed == Folded(kWeekdayHeads.at(i).Name))
             return weekday {static_cast<unsigned>((i + 1) % 7)};
     return std::nullopt;
 }
 
 std::optional<std::vector<month>> MonthsNamed(std::string_view name)
 {
+    const std::u32string typed = Folded(name);
     for (const Season &season : kSeasons)
-        if (name == season.Name)
+        if (typed == Folded(season.Name))
             return std::vector<month>(season.Months.begin(), season.Months.end());
     for (unsigned m = 1; m <= 12; ++m) {
         const MonthWords &words = kMonthWords.at(m - 1);
-        if (name == words.Name || name == words.Heading || name == std::to_string(m)
-            || name == ZeroPadded(m, 2))
+        if (typed == Folded(words.Name) || typed == Folded(words.Heading)
+            || Trimmed(name) == std::to_string(m) || Trimmed(name) == ZeroPadded(m, 2))
             return std::vector<month> {month {m}};
     }
     return std::nullopt;

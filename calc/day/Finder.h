@@ -6,6 +6,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ladovir {
@@ -35,8 +36,7 @@ struct FindFilter
     Filing Term = Filing::Any;
 };
 
-// The years searched, and the days they are searched between: by default, the five years
-// from today.
+// The years searched, and the days they are searched between.
 struct FindSpan
 {
     std::chrono::year From;
@@ -44,7 +44,17 @@ struct FindSpan
     std::optional<std::chrono::year_month_day> NotBefore;
     std::optional<std::chrono::year_month_day> Before;
 };
-FindSpan DefaultSpan(const Setting &setting);
+
+// The span asked for by the years typed for its first and its last ("" where none is), by
+// one rule for every face: neither, the five years from today; the first alone, five years
+// from it; the last alone, from today to it; the last year always whole. Or what is wrong with
+// them: "Год конца поиска, 2028, раньше года его начала, 2030."
+struct SpanReading
+{
+    std::optional<FindSpan> Span;
+    std::string Problem;
+};
+SpanReading ReadSpan(std::string_view from, std::string_view to, std::chrono::year_month_day today);
 
 // Whether a favourable day meets the filter, seen from `today`.
 bool Meets(const FindFilter &filter, std::chrono::year_month_day date,
@@ -61,7 +71,7 @@ Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &
                const FindFilter &filter);
 
 // The short names of the week's days, from Monday ("пн" ... "вс"), and the months and seasons
-// that the finder is given by name: "июнь", "лето".
+// that the finder is given by name ("июнь", "лето"), in any case: "СБ", "Июль".
 std::optional<std::chrono::weekday> WeekdayNamed(std::string_view name);
 std::optional<std::vector<std::chrono::month>> MonthsNamed(std::string_view name);
 

@@ -53,12 +53,11 @@ export function startFinder(root, core, texts, couple, pick, found) {
     ].map(([value, name]) => element("option", { value }, name)),
   );
 
-  // The conditions as the core takes them; a span only where both years are typed.
+  // The conditions as the core takes them, the years as typed: the core reads the span.
   function filter() {
-    const year = (input) => (/^\d{1,4}$/.test(input.value.trim()) ? Number(input.value) : null);
-    const span = year(parts.from) && year(parts.to) ? { from: year(parts.from), to: year(parts.to) } : {};
     return {
-      ...span,
+      from: parts.from.value,
+      to: parts.to.value,
       weekdays: weekdays.filter((box) => box.checked).map((box) => Number(box.value)),
       church: parts.church.checked,
       dayOff: parts.dayOff.checked,
@@ -73,7 +72,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
       [parts.from, given.from],
       [parts.to, given.to],
     ])
-      input.value = Number.isInteger(value) ? String(value) : "";
+      input.value = typeof value === "string" || Number.isInteger(value) ? String(value) : "";
     for (const box of weekdays) box.checked = (given.weekdays ?? []).includes(Number(box.value));
     parts.church.checked = given.church === true;
     parts.dayOff.checked = given.dayOff === true;
@@ -100,13 +99,18 @@ export function startFinder(root, core, texts, couple, pick, found) {
   }
   function list(given) {
     const answer = core.find(given.bride, given.groom, filter());
+    if (answer.errors?.years) {
+      found([]);
+      parts.summary.textContent = answer.errors.years;
+      parts.days.replaceChildren();
+      return;
+    }
     if (answer.errors) return;
     // Marked in the year only where a condition narrows the favourable days, which are ringed.
     found(linkText() ? answer.days.map((day) => day.date) : []);
-    if (parts.from.value === "" && parts.to.value === "") {
-      parts.from.placeholder = String(answer.found.from);
-      parts.to.placeholder = String(answer.found.to);
-    }
+    // An empty year shows the one searched.
+    parts.from.placeholder = String(answer.found.from);
+    parts.to.placeholder = String(answer.found.to);
     parts.summary.textContent = `${answer.found.text}.`;
     parts.days.replaceChildren(
       ...answer.days.map((day) => {
@@ -120,7 +124,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
   function linkText() {
     const chosen = filter();
     const none = Object.values(chosen).every(
-      (value) => value === false || value === "any" || (Array.isArray(value) && value.length === 0),
+      (value) => value === false || value === "any" || value === "" || (Array.isArray(value) && value.length === 0),
     );
     return none ? null : JSON.stringify(chosen);
   }

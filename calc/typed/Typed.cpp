@@ -1,6 +1,6 @@
-#include "Input.h"
+#include "Typed.h"
 
-#include "CalcState.h"
+#include "Years.h"
 
 #include <algorithm>
 #include <charconv>
@@ -22,17 +22,47 @@ std::optional<int> Digits(std::string_view text, std::size_t least, std::size_t 
     return value;
 }
 
-} // namespace
-
-DateReading ReadDate(std::string_view text)
+// The day, the month and the year as typed: with two dots, or eight digits without any.
+struct DateParts
 {
+    std::string_view Day;
+    std::string_view Month;
+    std::string_view Year;
+};
+std::optional<DateParts> PartsOf(std::string_view text)
+{
+    if (text.size() == 8 && Digits(text, 8, 8))
+        return DateParts {text.substr(0, 2), text.substr(2, 2), text.substr(4)};
     const std::size_t first = text.find('.');
     const std::size_t second = first == std::string_view::npos ? first : text.find('.', first + 1);
     if (second == std::string_view::npos)
+        return std::nullopt;
+    return DateParts {text.substr(0, first), text.substr(first + 1, second - first - 1),
+                      text.substr(second + 1)};
+}
+
+} // namespace
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+DateReading ReadDate(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty())
+        return {std::nullopt, kNoDateText};
+    const std::optional<DateParts> parts = PartsOf(text);
+    if (!parts)
         return {std::nullopt, "это не дата"};
-    const std::optional<int> dayPart = Digits(text.substr(0, first), 1, 2);
-    const std::optional<int> monthPart = Digits(text.substr(first + 1, second - first - 1), 1, 2);
-    const YearReading yearPart = ReadYear(text.substr(second + 1));
+    const std::optional<int> dayPart = Digits(parts->Day, 1, 2);
+    const std::optional<int> monthPart = Digits(parts->Month, 1, 2);
+    const YearReading yearPart
+        = parts->Year.find(' ') == std::string_view::npos ? ReadYear(parts->Year) : YearReading {};
     if (!dayPart || !monthPart || (!yearPart.Year && yearPart.Problem.empty()))
         return {std::nullopt, "это не дата"};
     if (!yearPart.Year)
@@ -44,8 +74,32 @@ DateReading ReadDate(std::string_view text)
     return {date, {}};
 }
 
+DateReading ReadBirthDate(std::string_view text, year_month_day today)
+{
+    DateReading reading = ReadDate(text);
+    if (reading.Date && *reading.Date > today)
+        return {std::nullopt, "дата рождения ещё не наступила"};
+    return reading;
+}
+
+std::string WrongDateText(const DateReading &reading)
+{
+    return "Дата указана неверно: " + reading.Problem + ". Нужна дата в виде " + kDateForm
+        + ", например " + kDateExample + ".";
+}
+
+std::optional<std::string> BirthDateProblem(const DateReading &reading, std::string_view whose)
+{
+    if (reading.Date)
+        return std::nullopt;
+    if (reading.Problem == kNoDateText)
+        return "Введите дату рождения " + std::string(whose) + ".";
+    return WrongDateText(reading);
+}
+
 YearReading ReadYear(std::string_view text)
 {
+    text = Trimmed(text);
     // Nine digits at most: enough to tell a year past the last from a typing slip.
     const std::optional<int> value = Digits(text, 1, 9);
     if (!value)
@@ -63,14 +117,6 @@ std::string YearProblemText(const YearReading &reading)
     if (!reading.Problem.empty())
         return reading.Problem;
     return std::string("нужен год в виде ") + kYearForm + ", " + YearRangeText();
-}
-
-DateReading ReadBirthDate(std::string_view text, year_month_day today)
-{
-    DateReading reading = ReadDate(text);
-    if (reading.Date && *reading.Date > today)
-        return {std::nullopt, "дата рождения ещё не наступила"};
-    return reading;
 }
 
 std::string YearsText()
