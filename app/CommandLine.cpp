@@ -201,12 +201,16 @@ private:
                        "и --to — с сегодняшнего дня на пять лет), по дню в строке со всеми его "
                        "фактами; с --json — карточки дней, с --ics — файл календаря с ними. "
                        "Условия ниже можно сочетать; --church — только дни венчания.")};
-    const QCommandLineOption From {QStringLiteral("from"),
-                                   QStringLiteral("С --find: первый год поиска, от 1 до 9999."),
-                                   QStringLiteral("ГГГГ")};
-    const QCommandLineOption To {QStringLiteral("to"),
-                                 QStringLiteral("С --find: последний год поиска, от 1 до 9999."),
-                                 QStringLiteral("ГГГГ")};
+    const QCommandLineOption From {
+        QStringLiteral("from"),
+        QStringLiteral("С --find: первый год поиска, от 1 до 9999; без --to — пять "
+                       "лет с него."),
+        QStringLiteral("ГГГГ")};
+    const QCommandLineOption To {
+        QStringLiteral("to"),
+        QStringLiteral("С --find: последний год поиска, от 1 до 9999, весь; без "
+                       "--from — с сегодняшнего дня."),
+        QStringLiteral("ГГГГ")};
     const QCommandLineOption Weekday {
         QStringLiteral("weekday"),
         QStringLiteral("С --find: только этот день недели: пн, вт, ср, чт, пт, сб или вс. Можно "

@@ -15,12 +15,16 @@ import stat
 import tempfile
 import threading
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 import gi
 import icalendar
 
 gi.require_version("ICalGLib", "3.0")
 from gi.repository import ICalGLib  # noqa: E402  libical's own parser
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import typed_dates  # noqa: E402  the typed strings that every face reads alike
 
 PROGRAM = sys.argv.pop(1)
 # The dates of the results count from this day, which libfaketime makes the program's today.
@@ -570,6 +574,33 @@ class BadArguments(unittest.TestCase):
                     self.assertIn(message, result.stderr)
                     self.assertIn("ladovir --help", result.stderr)
                     self.assertEqual(os.listdir(folder), [], "a file was written")
+
+
+class TypedDates(unittest.TestCase):
+    """The shared table of typed strings, read as the window and the page read them: each its
+    date, or the same problem."""
+
+    def test_the_table_holds_the_rules_verdicts(self):
+        for text, verdict in typed_dates.read_table():
+            self.assertEqual(verdict, typed_dates.verdict(text), repr(text))
+
+    def test_every_string_means_what_it_means_on_every_face(self):
+        rows = typed_dates.read_table()
+        self.assertEqual(len(rows), 2012)
+        today = datetime.date(2027, 1, 10)
+        answer = lambda text: run(["--bride", text, "--groom", "16.01.1982", "--json"])
+        with ThreadPoolExecutor(os.cpu_count()) as pool:
+            results = list(pool.map(answer, [text for text, _ in rows]))
+        for (text, _), result in zip(rows, results):
+            expected = typed_dates.birth_verdict(text, today)
+            with self.subTest(text=text):
+                if expected[0].isdigit():
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    self.assertEqual(json.loads(result.stdout)["bride"], expected)
+                else:
+                    self.assertEqual(result.returncode, 2)
+                    self.assertIn(f"--bride «{text}»: {expected}; нужна дата в виде ДД.ММ.ГГГГ",
+                                  result.stderr)
 
 
 def limit_file_size():

@@ -104,6 +104,8 @@ private slots:
     void typedDatesAreTakenWhole_data();
     void typedDatesAreTakenWhole();
     void aDateOfBirthIsNotAfterToday();
+    void aRefusedDateIsKeptAndSaid();
+    void typedDatesReadAsOnEveryFace();
     void handsAddressesToTheDesktop_data();
     void handsAddressesToTheDesktop();
     void closeEndsTheProgram();
@@ -636,7 +638,96 @@ void WindowTest::typedDatesAreTakenWhole()
         QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(picker, typed);
     QCOMPARE(picker->date(), date);
+    // Written as the date's own once the field is left.
+    QTest::keyClick(picker, Qt::Key_Tab);
+    QCOMPARE(picker->date(), date);
     QCOMPARE(edit->text(), date.toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+// The typed text stays, nothing is worked out from it, and the lines say why, in the page's
+// words, under the field's caption; mending the date gives the lines.
+void WindowTest::aRefusedDateIsKeptAndSaid()
+{
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return kToday; });
+    showActive();
+    auto *groom = control<QDateEdit>(QStringLiteral("DateTimePicker2"));
+    groom->setFocus();
+    QTest::keyClick(groom, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(groom, QStringLiteral("12.05.90"));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(groom->text(), QStringLiteral("12.05.90"));
+    QCOMPARE(groom->date(), QDate(1982, 1, 16));
+    QCOMPARE(control<QLabel>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("Дата рождения жениха:"));
+    QCOMPARE(resultLines().join(u' ').simplified(),
+             QStringLiteral("Дата указана неверно: год — четырьмя цифрами, например 1995. Нужна "
+                            "дата в виде ДД.ММ.ГГГГ, например 19.09.1981."));
+    QCOMPARE(QApplication::focusWidget(), groom);
+    QVERIFY(!action(QStringLiteral("Календарь на год…"))->isEnabled());
+    // Each line within the window.
+    for (const QString &name : kResultLabels)
+        QVERIFY(control<QLabel>(name)->geometry().right() < form->width());
+
+    QTest::keyClick(groom, Qt::Key_End);
+    QTest::keyClick(groom, Qt::Key_Backspace);
+    QTest::keyClick(groom, Qt::Key_Backspace);
+    QTest::keyClicks(groom, QStringLiteral("1990"));
+    QCOMPARE(control<QLabel>(QStringLiteral("Label5"))->text(),
+             QString::fromUtf8(ladovir::kIntroText).replace(u'\r', u'\n'));
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QCOMPARE(groom->date(), QDate(1990, 5, 12));
+    QVERIFY(action(QStringLiteral("Календарь на год…"))->isEnabled());
+}
+
+// Every string of the shared table, typed over the bride's date as a person would, means what
+// it means on the command line and the page: its date, or the same message.
+void WindowTest::typedDatesReadAsOnEveryFace()
+{
+    form = std::make_unique<ladovir::TForm1>(nullptr, [] { return kToday; });
+    showActive();
+    auto *bride = control<QDateEdit>(QStringLiteral("DateTimePicker1"));
+    QFile table(QStringLiteral(LADOVIR_TYPED_DATES));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QDate today = QDate(2027, 1, 10);
+    int read = 0;
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+        if (line.startsWith(u'#'))
+            continue;
+        const QString typed = line.section(u'\t', 0, 0);
+        QString verdict = line.section(u'\t', 1);
+        const QDate date = QDate::fromString(verdict, Qt::ISODate);
+        if (date.isValid() && date > today)
+            verdict = QStringLiteral("дата рождения ещё не наступила");
+        bride->setFocus();
+        QTest::keyClick(bride, Qt::Key_A, Qt::ControlModifier);
+        if (typed.isEmpty())
+            QTest::keyClick(bride, Qt::Key_Backspace);
+        QTest::keyClicks(bride, typed);
+        QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+        const QString heading = control<QLabel>(QStringLiteral("Label5"))->text();
+        if (date.isValid() && date <= today) {
+            QCOMPARE(heading, QString::fromUtf8(ladovir::kHeadingText));
+            // The date worked out from, as its working tells it; Qt's field holds none
+            // before the year 100.
+            const QString working = control<QLabel>(QStringLiteral("Label5"))->toolTip();
+            QVERIFY2(working.startsWith(date.toString(u"'Невеста, 'dd.MM.yyyy':'")),
+                     qPrintable(typed + QStringLiteral(" → ") + working));
+            if (date.year() >= 100)
+                QCOMPARE(bride->date(), date);
+        } else {
+            const QString said = verdict == u"дата не указана"
+                ? QStringLiteral("Введите дату рождения невесты.")
+                : QStringLiteral("Дата указана неверно: %1. Нужна дата в виде ДД.ММ.ГГГГ, "
+                                 "например 19.09.1981.")
+                      .arg(verdict);
+            QCOMPARE(heading, QStringLiteral("Дата рождения невесты:"));
+            QCOMPARE(resultLines().join(u' ').simplified(), said);
+            QCOMPARE(bride->text(), typed);
+        }
+        ++read;
+    }
+    QCOMPARE(read, 2012);
 }
 
 void WindowTest::handsAddressesToTheDesktop_data()

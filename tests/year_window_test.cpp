@@ -52,6 +52,18 @@ using ladovir::YearWindow;
 
 constexpr year_month_day kToday = 2027y / January / 10;
 
+// The window's first couple, as the finder sees them from the real today, in Moscow.
+ladovir::CalcState FirstCouple()
+{
+    ladovir::CalcState couple;
+    couple.Calculate(1981y / 9 / 19, 1982y / 1 / 16, ladovir::LocalToday().year());
+    return couple;
+}
+ladovir::Setting LocalSetting()
+{
+    return {ladovir::LocalToday, ladovir::SystemUtcOffset, ladovir::DefaultPlace(), std::nullopt};
+}
+
 const QString kJulyThird
     = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
 const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
@@ -158,6 +170,7 @@ private slots:
     void walksTheDaysByKeyboard();
     void showsAPickedDaysCardAndKeepsTheShortlist();
     void findsTheDaysAndShowsOneInTheYear();
+    void finderYearsFollowOneRule();
     void shortlistKeepsWhatAnotherCopyAdded();
     void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
@@ -826,12 +839,8 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     button(u"Подобрать дату…")->click();
     auto *finder = window->findChild<FinderDialog *>();
     QVERIFY(finder != nullptr && finder->isVisible());
-    ladovir::CalcState couple;
-    couple.Calculate(std::chrono::year_month_day {std::chrono::year {1981} / 9 / 19},
-                     std::chrono::year_month_day {std::chrono::year {1982} / 1 / 16},
-                     ladovir::LocalToday().year());
-    const ladovir::Setting setting {ladovir::LocalToday, ladovir::SystemUtcOffset,
-                                    ladovir::DefaultPlace(), std::nullopt};
+    const ladovir::CalcState couple = FirstCouple();
+    const ladovir::Setting setting = LocalSetting();
     const auto listed = [finder] {
         QStringList dates;
         const auto *days = finder->findChild<QListWidget *>();
@@ -891,6 +900,57 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     const QString text = explanation->findChild<QTextBrowser *>()->toPlainText();
     QVERIFY2(text.contains(u"Число пары") && text.contains(u"2 + 1 = 3"), qPrintable(text));
     explanation->close();
+}
+
+// Each pair of the shared table of years, typed into the finder, searches what the core's one
+// rule says, as the command line and the page do: the same days and words, or the same
+// problem and no days.
+void YearWindowTest::finderYearsFollowOneRule()
+{
+    YearWindow *window = open();
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text() == u"Подобрать дату…")
+            button->click();
+    auto *finder = window->findChild<FinderDialog *>();
+    QVERIFY(finder != nullptr);
+    auto *from = finder->findChild<QLineEdit *>(QStringLiteral("FinderFrom"));
+    auto *to = finder->findChild<QLineEdit *>(QStringLiteral("FinderTo"));
+    const auto *summary = finder->findChild<QLabel *>(QStringLiteral("FinderSummary"));
+    const auto *days = finder->findChild<QListWidget *>();
+    const ladovir::CalcState couple = FirstCouple();
+    const ladovir::Setting setting = LocalSetting();
+    QFile table(QStringLiteral(LADOVIR_FINDER_SPANS));
+    QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!table.atEnd()) {
+        const QString line = QString::fromUtf8(table.readLine()).chopped(1);
+        if (line.startsWith(u'#'))
+            continue;
+        const QString first = line.section(u'\t', 0, 0);
+        const QString last = line.section(u'\t', 1);
+        for (QLineEdit *box : {from, to}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+        QTest::keyClicks(from, first);
+        QTest::keyClicks(to, last);
+        const ladovir::SpanReading span
+            = ladovir::ReadSpan(first.toStdString(), last.toStdString(), setting.Today());
+        QStringList expected;
+        QString said = QString::fromStdString(span.Problem);
+        if (span.Span) {
+            const ladovir::Found found = ladovir::FindDays(couple, setting, *span.Span, {});
+            said = QString::fromStdString(found.Text + ".");
+            for (const auto date : found.Days)
+                expected << QString::fromStdString(ladovir::TypedDateText(date));
+        }
+        QStringList listed;
+        for (int row = 0; row < days->count(); ++row)
+            listed << days->item(row)->text().left(10);
+        QCOMPARE(summary->text(), said);
+        QCOMPARE(listed, expected);
+    }
+    finder->close();
 }
 
 void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()

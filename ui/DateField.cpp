@@ -54,8 +54,9 @@ QDate ReadAsDate(const QString &text)
 
 DateField::DateField(QDate date, QWidget *parent) : QDateEdit(date, parent)
 {
-    // The program's first year, where Qt's fields start in 1752.
-    setMinimumDate(QDate(1, 1, 1));
+    // As early as Qt's fields go, the year 100, where they start in 1752; an earlier date stays
+    // as typed, and is read as the other faces read it.
+    setMinimumDate(QDate(100, 1, 1));
     lineEdit()->setMaxLength(kLongestInput);
     lineEdit()->installEventFilter(this);
 }
@@ -84,12 +85,13 @@ void DateField::keyPressEvent(QKeyEvent *event)
         const bool rubbing = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
         Run = rubbing ? QString() : Run + event->text();
         Replace(rubbing ? QString() : event->text(), event->key());
-        // A date typed whole ("12.05.1990", "12051990") is taken as its last digit comes, and
-        // so is a text that reads as a date once its last digit is typed.
-        if (ReadAsDate(Run).isValid())
+        // A text that reads as a date is the field's date as its last digit comes, the text
+        // left as typed until the field is left; a date typed whole ("12.05.1990",
+        // "12051990") over part of the text takes the place of all of it.
+        if (Run == edit->text() || edit->cursorPosition() == edit->text().size())
+            Hold();
+        else if (ReadAsDate(Run).isValid())
             Take(Run);
-        else if (edit->cursorPosition() == edit->text().size())
-            Take(edit->text());
         return;
     }
     Run.clear();
@@ -142,10 +144,19 @@ void DateField::Replace(const QString &text, int key)
 
 // Leaving the field takes the date typed, or keeps the text: Qt's spin box would put back the
 // date it held.
+// Qt's fields put their date back on being entered, as on being left: typed text is entered
+// whole, as a line of text.
 void DateField::focusInEvent(QFocusEvent *event)
 {
     Run.clear();
-    QDateEdit::focusInEvent(event);
+    if (!HoldsTyped()) {
+        QDateEdit::focusInEvent(event);
+        return;
+    }
+    QCoreApplication::sendEvent(lineEdit(), event);
+    // Past the spin box's own, which would put the date back.
+    QWidget::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
+    lineEdit()->selectAll();
 }
 
 void DateField::focusOutEvent(QFocusEvent *event)
@@ -156,7 +167,7 @@ void DateField::focusOutEvent(QFocusEvent *event)
         return;
     }
     QCoreApplication::sendEvent(lineEdit(), event);
-    QWidget::focusOutEvent(event);
+    QWidget::focusOutEvent(event); // NOLINT(bugprone-parent-virtual-call)
 }
 
 // Set unseen by the spin box, which on a text that is no date puts its own back.
@@ -180,6 +191,18 @@ bool DateField::eventFilter(QObject *watched, QEvent *event)
             || event->type() == QEvent::MouseButtonDblClick))
         Run.clear();
     return QDateEdit::eventFilter(watched, event);
+}
+
+void DateField::Hold()
+{
+    QLineEdit *edit = lineEdit();
+    const QString typed = edit->text();
+    const int cursor = edit->cursorPosition();
+    const QDate date = ReadAsDate(typed);
+    if (!date.isValid() || date < minimumDate() || date > maximumDate())
+        return;
+    setDate(date);
+    SetText(typed, cursor);
 }
 
 void DateField::Take(const QString &text)

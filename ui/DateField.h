@@ -35,7 +35,9 @@ private:
     [[nodiscard]] bool HoldsTyped() const;
     void Replace(const QString &text, int key);
     void SetText(const QString &text, int cursor);
-    // The date `text` reads as, set where the field may hold it.
+    // The date the text reads as, set where the field may hold it, the text left as it is.
+    void Hold();
+    // The date `text` reads as, set where the field may hold it, and its text.
     void Take(const QString &text);
 
     // What has been typed since the field was last entered, clicked or moved in.

@@ -57,6 +57,8 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
     auto *years = new QHBoxLayout;
     From = YearBox(this);
     To = YearBox(this);
+    From->setObjectName(QStringLiteral("FinderFrom"));
+    To->setObjectName(QStringLiteral("FinderTo"));
     From->setAccessibleName(QString::fromUtf8(kFinderFromLabel));
     To->setAccessibleName(QString::fromUtf8(kFinderToLabel));
     auto *toLabel = new QLabel(QString::fromUtf8(kFinderToLabel), this);

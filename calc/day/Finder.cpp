@@ -157,7 +157,7 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day 
     const bool toGiven = !Trimmed(to).empty();
     FindSpan span {std::clamp(today.year(), kFirstYear, kLastYear), kLastYear, today, std::nullopt};
     if (fromGiven) {
-        const SpanReading first = read(from, "начала");
+        SpanReading first = read(from, "начала");
         if (!first.Span)
             return first;
         span = {first.Span->From, std::min(first.Span->From + years {4}, kLastYear), std::nullopt,
@@ -171,7 +171,7 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day 
         }
     }
     if (toGiven) {
-        const SpanReading last = read(to, "конца");
+        SpanReading last = read(to, "конца");
         if (!last.Span)
             return last;
         span.To = last.Span->To;

@@ -534,6 +534,38 @@ describe("the dates in mind", () => {
     assert.deepEqual(sent, []);
   });
 
+  test("the finder's years, typed as in the shared table, search what the command line searches", async () => {
+    const pairs = readFileSync(new URL("../tables/finder_spans.tsv", import.meta.url), "utf8")
+      .split("\n")
+      .filter((line) => line !== "" && !line.startsWith("#"))
+      .map((line) => line.split("\t"));
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    const couple = ["--bride", "19.09.1981", "--groom", "16.01.1982", "--find"];
+    for (const [first, last] of pairs) {
+      let expected;
+      try {
+        const answer = JSON.parse(runProgram(...couple, "--from", first, "--to", last, "--json"));
+        expected = {
+          summary: `${answer.found.text}.`,
+          days: answer.days.map((day) => day.date.split("-").reverse().join(".")),
+        };
+      } catch (failed) {
+        expected = { summary: failed.stderr.split("\n")[0].replace(/^ladovir: /, ""), days: [] };
+      }
+      await page.fill("#finder-from", first);
+      await page.fill("#finder-to", last);
+      await page.press("#finder-to", "Tab");
+      const shown = {
+        summary: await page.textContent("#finder-summary"),
+        days: await page.$$eval("#finder-days .finder-day", (days) => days.map((day) => day.textContent.slice(0, 10))),
+      };
+      assert.deepEqual(shown, expected, JSON.stringify([first, last]));
+    }
+    await context.close();
+  });
+
   test("the finder lists the program's --find days, keeps its conditions on the device and in a link, and shows a day in its year", async () => {
     const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
     await page.goto(`${server.origin}/`);
@@ -753,6 +785,50 @@ describe("what a hostile user types", () => {
     assert.match(await page.textContent("#bride-error"), /это не дата/);
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("every string of the shared table means what it means in the window and on the command line", async () => {
+    const rows = readFileSync(new URL("../tables/typed_dates.tsv", import.meta.url), "utf8")
+      .split("\n")
+      .filter((line) => line !== "" && !line.startsWith("#"))
+      .map((line) => line.split("\t"));
+    assert.equal(rows.length, 2012);
+    const { context, page, problems } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    // Typed into the field and sent as a person sends it; the page's verdict is the date its
+    // working starts from, or the message under the field.
+    const { today, shown } = await page.evaluate(
+      (texts) => {
+        const bride = document.querySelector("#bride");
+        document.querySelector("#groom").value = "16.01.1982";
+        const verdicts = texts.map((text) => {
+          bride.value = text;
+          document.querySelector("#calculate").click();
+          const error = document.querySelector("#bride-error");
+          if (!error.hidden) return error.lastChild.textContent;
+          const working = document.querySelector(".working p").textContent;
+          const [, day, month, year] = working.match(/^Невеста, (\d\d)\.(\d\d)\.(\d{4}):/);
+          return `${year}-${month}-${day}`;
+        });
+        const now = new Date();
+        const pad = (n) => String(n).padStart(2, "0");
+        return { today: `${now.getFullYear()}-${pad(now.getMonth() + 1)}-${pad(now.getDate())}`, shown: verdicts };
+      },
+      rows.map(([text]) => text),
+    );
+    rows.forEach(([text, verdict], i) => {
+      const expected = /^\d{4}-/.test(verdict)
+        ? verdict > today
+          ? "Дата указана неверно: дата рождения ещё не наступила. Нужна дата в виде ДД.ММ.ГГГГ, например 19.09.1981."
+          : verdict
+        : verdict === "дата не указана"
+          ? "Введите дату рождения невесты."
+          : `Дата указана неверно: ${verdict}. Нужна дата в виде ДД.ММ.ГГГГ, например 19.09.1981.`;
+      assert.equal(shown[i], expected, JSON.stringify(text));
+    });
     assert.deepEqual(problems, []);
     await context.close();
   });

@@ -136,7 +136,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     );
   }
 
-  onSend(parts.form, () => showCard(input.value.trim()));
+  onSend(parts.form, () => showCard(input.value));
   listen(card, "click", (event) => {
     const button = event.target.closest(".shortlist-toggle");
     return button ? toggle(button.dataset.date) : undefined;

@@ -69,7 +69,8 @@ async function start() {
     afterNextFrame(() => finder?.coupleChanged());
   }
   function calculate() {
-    const typed = { bride: bride.value.trim(), groom: groom.value.trim() };
+    // As typed: the core reads a date the same way on every face.
+    const typed = { bride: bride.value, groom: groom.value };
     const answer = core.lines(typed.bride, typed.groom);
     if (!showErrors(answer.errors, fields, texts.page.error)) {
       forgetCouple();
@@ -85,7 +86,7 @@ async function start() {
   // A date changed after the answer takes it away until the next press, as in the window.
   for (const [name, field] of Object.entries(fields)) {
     listen(field, "input", () => {
-      if (couple && field.value.trim() !== couple[name]) forgetCouple();
+      if (couple && field.value !== couple[name]) forgetCouple();
     });
   }
 

@@ -101,7 +101,7 @@ export function startYear(root, core, texts, { pick }) {
     return from === undefined ? undefined : show(yearDigits(from + step));
   };
 
-  onSend(parts.form, () => show(parts.input.value.trim()));
+  onSend(parts.form, () => show(parts.input.value));
   listen(parts.previous, "click", move(-1));
   listen(parts.next, "click", move(+1));
   listen(parts.download, "click", () => {
