@@ -26,10 +26,16 @@ const QString kShortlistKey = QStringLiteral("shortlist/dates");
 
 } // namespace
 
-std::vector<std::chrono::year_month_day> RememberedShortlist()
+namespace {
+
+using Dates = std::vector<std::chrono::year_month_day>;
+
+// The dates of a kept list, in date order, each once; a text that is no date of the
+// program's range is left out.
+Dates ShortlistOf(const QVariant &value)
 {
-    std::vector<std::chrono::year_month_day> dates;
-    for (const QString &text : ProgramSettings().value(kShortlistKey).toStringList())
+    Dates dates;
+    for (const QString &text : value.toStringList())
         if (const QDate date = QDate::fromString(text, Qt::ISODate);
             date.isValid() && InRange(ToCalendarDate(date)))
             dates.push_back(ToCalendarDate(date));
@@ -38,12 +44,35 @@ std::vector<std::chrono::year_month_day> RememberedShortlist()
     return dates;
 }
 
-bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates)
+QVariant KeptShortlist(const Dates &dates)
 {
     QStringList texts;
     for (const std::chrono::year_month_day date : dates)
         texts += ToQDate(date).toString(Qt::ISODate);
-    return KeepSetting(kShortlistKey, texts);
+    return texts;
+}
+
+} // namespace
+
+Dates RememberedShortlist()
+{
+    return ShortlistOf(ProgramSettings().value(kShortlistKey));
+}
+
+bool RememberShortlist(const Dates &dates)
+{
+    return KeepSetting(kShortlistKey, KeptShortlist(dates));
+}
+
+std::optional<Dates> ChangeShortlist(const std::function<void(Dates &)> &change)
+{
+    Dates dates;
+    const bool kept = ChangeSetting(kShortlistKey, [&](const QVariant &value) {
+        dates = ShortlistOf(value);
+        change(dates);
+        return KeptShortlist(dates);
+    });
+    return kept ? std::optional(dates) : std::nullopt;
 }
 
 Comparison::Comparison(const CalcState &couple, const Setting &setting,

@@ -6,6 +6,8 @@
 #include <QDialog>
 
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QTableWidget;
@@ -16,6 +18,10 @@ namespace ladovir {
 // be remembered.
 std::vector<std::chrono::year_month_day> RememberedShortlist();
 [[nodiscard]] bool RememberShortlist(const std::vector<std::chrono::year_month_day> &dates);
+// The remembered shortlist changed by `change` as one step with every other copy's changes:
+// the list kept, or nothing where it could not be.
+std::optional<std::vector<std::chrono::year_month_day>>
+ChangeShortlist(const std::function<void(std::vector<std::chrono::year_month_day> &)> &change);
 
 // The shortlist side by side: a column a date, a row a fact of its card; it can be saved as a
 // calendar file of those dates.

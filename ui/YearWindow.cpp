@@ -463,16 +463,24 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
 
 void YearWindow::ToggleShortlisted()
 {
-    // Read anew: another copy of the program may have changed the list since. A list that
+    const auto toggle = [date = *Carded](std::vector<std::chrono::year_month_day> &dates) {
+        const auto place = std::lower_bound(dates.begin(), dates.end(), date);
+        if (place != dates.end() && *place == date)
+            dates.erase(place);
+        else
+            dates.insert(place, date);
+    };
+    // Changed as it is kept: another copy of the program may be changing it too. A list that
     // could not be kept is this run's alone.
+    std::optional<std::vector<std::chrono::year_month_day>> kept;
     if (ShortlistKept)
-        Shortlist = RememberedShortlist();
-    const auto place = std::lower_bound(Shortlist.begin(), Shortlist.end(), *Carded);
-    if (place != Shortlist.end() && *place == *Carded)
-        Shortlist.erase(place);
-    else
-        Shortlist.insert(place, *Carded);
-    ShortlistKept = RememberShortlist(Shortlist);
+        kept = ChangeShortlist(toggle);
+    if (kept) {
+        Shortlist = std::move(*kept);
+    } else {
+        toggle(Shortlist);
+        ShortlistKept = RememberShortlist(Shortlist);
+    }
     if (!ShortlistKept)
         QMessageBox::warning(
             this, windowTitle(),

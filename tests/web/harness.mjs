@@ -106,6 +106,12 @@ export async function choosePlace(page, text) {
 
 // A page opened by a link, once it has the answer, the place and the year the link brings and
 // the cards of its dates.
+// The card's «В список» pressed, and its change kept.
+export async function shortlistToggled(page) {
+  await page.click(".shortlist-toggle");
+  await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
+}
+
 export async function linkShown(page) {
   await page.waitForSelector("html[data-ready]");
   await placeTaken(page);

@@ -15,6 +15,7 @@ import {
   launch,
   linkShown,
   openPage,
+  shortlistToggled,
   programAnswer,
   run,
   runProgram,
@@ -414,9 +415,9 @@ describe("the dates in mind", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     for (const date of ["2027-08-12", "2027-07-03", "2027-07-04"]) {
       await page.click(`td.day[data-date="${date}"]`);
-      await page.click(".shortlist-toggle");
+      await shortlistToggled(page);
     }
-    await page.click(".shortlist-toggle"); // 4 July off again
+    await shortlistToggled(page); // 4 July off again
     await page.reload();
     await calculate(page, "19.09.1981", "16.01.1982");
     const listed = await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
@@ -443,11 +444,11 @@ describe("the dates in mind", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     for (const date of ["2027-07-28", "2027-07-04"]) {
       await page.click(`td.day[data-date="${date}"]`);
-      await page.click(".shortlist-toggle");
+      await shortlistToggled(page);
     }
     await page.fill("#check-input", "10.01.2028");
     await page.click("#check-form button[type=submit]");
-    await page.click(".shortlist-toggle");
+    await shortlistToggled(page);
     const shown = () =>
       page.evaluate(() => ({
         marked: [...document.querySelectorAll("td.day.kept")].map((cell) => {
@@ -488,7 +489,7 @@ describe("the dates in mind", () => {
     await calculate(other, "19.09.1981", "16.01.1982");
     await showYear(other, "2029");
     await other.click('td.day[data-date="2029-03-01"]');
-    await other.click(".shortlist-toggle");
+    await shortlistToggled(other);
     await page.waitForSelector('td.day.kept[data-date="2029-03-01"]');
     assert.deepEqual((await shown()).listed, ["1 марта 2029 г., четверг"]);
     await context.close();
@@ -503,7 +504,7 @@ describe("the dates in mind", () => {
     // The year as the sender saw it before keeping a day of it, which the link's dates are not.
     const year = await shownYear(page);
     await page.click('td.day[data-date="2028-06-03"]');
-    await page.click(".shortlist-toggle");
+    await shortlistToggled(page);
     await page.click("#share");
     await page.waitForFunction(() => document.querySelector("#share-note").textContent.includes("#"));
     const link = await page.evaluate(() => navigator.clipboard.readText());
@@ -646,7 +647,7 @@ describe("the dates in mind", () => {
     await page.goto(`${server.origin}/`);
     await calculate(page, "19.09.1981", "16.01.1982");
     await page.click('td.day[data-date="2027-08-12"]');
-    await page.click(".shortlist-toggle");
+    await shortlistToggled(page);
     const dates = (list) => page.$$eval(`${list} button`, (buttons) => buttons.map((b) => b.dataset.date));
     for (const hash of [
       "#list=31.02.2027",
@@ -660,6 +661,7 @@ describe("the dates in mind", () => {
     }
     assert.deepEqual(await dates("#linked-dates"), ["03.07.2027"]);
     await page.click("#add-linked");
+    await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
     assert.deepEqual(await dates("#shortlist"), ["03.07.2027", "12.08.2027"]);
     assert.equal(await page.isHidden("#linked"), true);
     await context.close();
@@ -673,15 +675,88 @@ describe("the dates in mind", () => {
       await calculate(tab, "19.09.1981", "16.01.1982");
     }
     await page.click('td.day[data-date="2027-08-12"]');
-    await page.click(".shortlist-toggle");
+    await shortlistToggled(page);
     await other.click('td.day[data-date="2027-07-03"]');
-    await other.click(".shortlist-toggle");
+    await shortlistToggled(other);
     const dates = (tab) => tab.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
     await page.waitForFunction(() => document.querySelectorAll("#shortlist button").length === 2);
     for (const tab of [page, other]) assert.deepEqual(await dates(tab), ["03.07.2027", "12.08.2027"]);
     await other.reload();
     await other.waitForSelector("html[data-ready]");
     assert.deepEqual(await dates(other), ["03.07.2027", "12.08.2027"]);
+    await context.close();
+  });
+
+  test("two tabs changing the kept list and the finder's conditions at the same instant lose nothing, a hundred times", async () => {
+    const { context, page } = await openPage(browser);
+    const other = await context.newPage();
+    const tabs = [
+      [page, "2027-08-12", "6"],
+      [other, "2027-07-03", "5"],
+    ];
+    for (const [tab, date] of tabs) {
+      await tab.goto(`${server.origin}/`);
+      await calculate(tab, "19.09.1981", "16.01.1982");
+      await tab.click(`td.day[data-date="${date}"]`);
+      await tab.waitForSelector(".shortlist-toggle");
+    }
+    for (let round = 1; round <= 100; round += 1) {
+      await Promise.all(tabs.map(([tab]) => tab.evaluate(() => document.querySelector(".shortlist-toggle").click())));
+      const expected = round % 2 === 1 ? "03.07.2027,12.08.2027" : "";
+      // Polled by time: a tab behind another draws no frames.
+      for (const [tab] of tabs)
+        await tab
+          .waitForFunction(
+            (want) => [...document.querySelectorAll("#shortlist button")].map((b) => b.dataset.date).join() === want,
+            expected,
+            { polling: 20, timeout: 2000 },
+          )
+          .catch(() => assert.fail(`round ${round}: ${JSON.stringify(expected)} was not kept`));
+    }
+    // A value written whole, as the conditions are, is one tab's or the other's.
+    for (let round = 1; round <= 20; round += 1) {
+      await Promise.all(
+        tabs.map(([tab, , weekday]) =>
+          tab.evaluate((value) => {
+            const box = document.querySelector(`#finder-weekdays input[value="${value}"]`);
+            box.click();
+          }, weekday),
+        ),
+      );
+      const kept = await page.evaluate(() => JSON.parse(localStorage.getItem("ladovir.finder")).weekdays);
+      assert.ok(kept.length === 1 && ["5", "6"].includes(String(kept[0])), JSON.stringify(kept));
+      for (const [tab, , weekday] of tabs)
+        await tab.evaluate((value) => {
+          const box = document.querySelector(`#finder-weekdays input[value="${value}"]`);
+          if (box.checked) box.click();
+        }, weekday);
+    }
+    await context.close();
+  });
+
+  test("adding a link's dates past the list's most keeps every date kept and says which stay behind", async () => {
+    const { context, page } = await openPage(browser);
+    const kept = Array.from(
+      { length: 48 },
+      (_, i) => `${String((i % 28) + 1).padStart(2, "0")}.${String(Math.floor(i / 28) + 1).padStart(2, "0")}.2028`,
+    );
+    await context.addInitScript((list) => {
+      if (!localStorage.getItem("ladovir.shortlist")) localStorage.setItem("ladovir.shortlist", list);
+    }, JSON.stringify(kept));
+    await page.goto(
+      `${server.origin}/#bride=19.09.1981&groom=16.01.1982&list=03.07.2027,28.07.2027,12.08.2027,13.08.2027`,
+    );
+    await linkShown(page);
+    const dates = (list) => page.$$eval(`${list} button`, (buttons) => buttons.map((b) => b.dataset.date));
+    assert.equal((await dates("#shortlist")).length, 48);
+    await page.click("#add-linked");
+    await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
+    await page.waitForSelector("#linked-not-added", { state: "visible" });
+    const listed = await dates("#shortlist");
+    assert.equal(listed.length, 50);
+    for (const date of [...kept, "03.07.2027", "28.07.2027"]) assert.ok(listed.includes(date), date);
+    assert.deepEqual(await dates("#linked-dates"), ["12.08.2027", "13.08.2027"]);
+    assert.match(await page.textContent("#linked-not-added"), /не больше 50 дат/);
     await context.close();
   });
 
@@ -731,7 +806,7 @@ describe("the dates in mind", () => {
       const dates = () => page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date));
       assert.deepEqual(await dates(), kept, value);
       await page.click('td.day[data-date="2027-07-03"]');
-      await page.click(".shortlist-toggle");
+      await shortlistToggled(page);
       assert.deepEqual(
         await dates(),
         ["03.07.2027", ...kept].sort((a, b) =>
@@ -755,7 +830,7 @@ describe("the dates in mind", () => {
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.isHidden("#shortlist-not-kept"), true);
     await page.click('td.day[data-date="2027-08-12"]');
-    await page.click(".shortlist-toggle");
+    await shortlistToggled(page);
     assert.equal(await page.isVisible("#shortlist-not-kept"), true);
     await choosePlace(page, "Новосибирск");
     assert.equal(
@@ -1164,7 +1239,7 @@ describe("everyone", () => {
         await page.click(".working summary");
         // A day's card, the shortlist and its comparison shown as well.
         await page.click('td.day[data-date="2027-07-03"]');
-        await page.click(".shortlist-toggle");
+        await shortlistToggled(page);
         await page.click("#compare");
         await page.addScriptTag({ path: axePath });
         const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));

@@ -1,7 +1,7 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
 import { busyUntil, guarded, listen, onSend, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
-import { onStoredChange, store, storedList } from "./storage.js";
+import { changeStored, listOf, onStoredChange, readStored, storedList } from "./storage.js";
 
 const kShortlistKey = "ladovir.shortlist";
 // The most of a link's fragment that is read: the longest shortlist with its couple, year and
@@ -27,6 +27,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     linkedCut: "#linked-cut",
     linkedDates: "#linked-dates",
     addLinked: "#add-linked",
+    notAdded: "#linked-not-added",
     shortlist: "#shortlist",
     empty: "#shortlist-empty",
     notKept: "#shortlist-not-kept",
@@ -57,12 +58,21 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     const days = (answer.days ?? []).sort((a, b) => a.date.localeCompare(b.date));
     return days.filter((day, i) => i === 0 || day.date !== days[i - 1].date);
   }
-  // The kept list as stored (or as made here, where nothing could be stored), unread.
-  const kept = () => unkept ?? storedList(kShortlistKey);
-  const keptDates = () => readable(kept()).map((day) => day.typed);
-  function keep(dates) {
-    unkept = store(kShortlistKey, dates.length > 0 ? JSON.stringify(dates) : null) ? null : dates;
+  // The kept list as last read (or as made here, where nothing could be stored), unread.
+  let keptText = null;
+  const kept = () => unkept ?? listOf(keptText);
+  // The kept list changed by `change`, given its dates as read, in one step with every other
+  // tab's changes, then drawn.
+  async function changeList(change) {
+    let dates = [];
+    const saved = await changeStored(kShortlistKey, (text) => {
+      dates = change(readable(unkept ?? listOf(text)).map((day) => day.typed));
+      keptText = dates.length > 0 ? JSON.stringify(dates) : null;
+      return keptText;
+    });
+    unkept = saved ? null : dates;
     parts.notKept.hidden = unkept === null;
+    draw();
   }
 
   // Work with cards, done once the core has the places they need; the card says it is busy
@@ -96,6 +106,13 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     parts.linked.hidden = linkedCards.length === 0;
     if (shown) drawCard(shown);
   }
+  // The kept list read anew, as another tab may have changed it, then shown.
+  async function reread() {
+    // Not said to be empty while the list is read.
+    if (storedList(kShortlistKey).length > 0) parts.empty.hidden = true;
+    keptText = await readStored(kShortlistKey);
+    return refresh();
+  }
   // The lists and the card anew: at once where there is no card to make. A kept list is not
   // said to be empty while its cards are on their way.
   function refresh() {
@@ -104,15 +121,25 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     if (keeping) parts.empty.hidden = true;
     return placed(draw)();
   }
-  const toggle = placed((typed) => {
-    const current = keptDates();
-    keep(current.includes(typed) ? current.filter((date) => date !== typed) : [...current, typed]);
-    draw();
-  });
+  const toggle = placed((typed) =>
+    changeList((current) => (current.includes(typed) ? current.filter((date) => date !== typed) : [...current, typed])),
+  );
+  // The link's dates that the list has room for; those it has none for stay beside it, and
+  // the page says why.
   const addLinked = placed(() => {
-    keep(readable([...kept(), ...linked]).map((day) => day.typed));
-    linked = [];
-    draw();
+    let left = [];
+    return changeList((current) => {
+      const fresh = readable(linked)
+        .map((day) => day.typed)
+        .filter((date) => !current.includes(date));
+      const room = Math.max(0, texts.mostCards - current.length);
+      left = fresh.slice(room);
+      return readable([...current, ...fresh.slice(0, room)]).map((day) => day.typed);
+    }).then(() => {
+      linked = left;
+      parts.notAdded.hidden = left.length === 0;
+      draw();
+    });
   });
   function share() {
     const given = couple();
@@ -153,10 +180,10 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   });
   listen(parts.addLinked, "click", addLinked);
   listen(parts.share, "click", share);
-  onStoredChange(kShortlistKey, refresh);
+  onStoredChange(kShortlistKey, reread);
   return {
     // The kept list shown, at once or once the core has what its cards need.
-    started: refresh(),
+    started: reread(),
     // A new couple: their part of every card.
     coupleChanged: guarded(refresh),
     // A day of the year picked: its card, in view and with the focus, wherever the year
@@ -173,6 +200,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     showLinked(dates, cut) {
       linked = dates;
       parts.linkedCut.hidden = !cut;
+      parts.notAdded.hidden = true;
       return refresh();
     },
   };

@@ -22,13 +22,62 @@ export function store(key, value) {
 }
 
 // A kept value read as a stranger may have written it: a list of texts, or none.
-export function storedList(key) {
+export function listOf(text) {
   try {
-    const value = JSON.parse(stored(key) ?? "[]");
+    const value = JSON.parse(text ?? "[]");
     return Array.isArray(value) ? value.filter((item) => typeof item === "string") : [];
   } catch {
     return [];
   }
+}
+export const storedList = (key) => listOf(stored(key));
+
+// The kept values that are read, changed and written back, each change one transaction of
+// this database: a tab reads localStorage from a copy of its own, which another tab's write
+// reaches only later, so two changes at once would each start from the value before. The
+// database's value is the one read and changed; localStorage keeps a copy, which tells the
+// other tabs of a change and serves where there is no database.
+let database;
+function keptValues() {
+  database ??= new Promise((resolve, reject) => {
+    const request = indexedDB.open("ladovir", 1);
+    request.onupgradeneeded = () => request.result.createObjectStore("kept");
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+  return database;
+}
+
+// A kept value as the database has it, or as localStorage does where it has none: a promise.
+export async function readStored(key) {
+  const values = await keptValues().catch(() => null);
+  if (!values) return stored(key);
+  return new Promise((resolve) => {
+    const read = values.transaction("kept").objectStore("kept").get(key);
+    read.onsuccess = () => resolve(read.result === undefined ? stored(key) : read.result);
+    read.onerror = () => resolve(stored(key));
+  });
+}
+
+// A kept value changed as one step, whatever other tabs do at the same moment: `change` is
+// given the value kept and returns the one to keep (null for none). A promise of whether it
+// was kept. Where the browser keeps no database, the step is this tab's alone.
+export async function changeStored(key, change) {
+  const values = await keptValues().catch(() => null);
+  if (!values) return store(key, change(stored(key)));
+  return new Promise((resolve) => {
+    const transaction = values.transaction("kept", "readwrite");
+    const kept = transaction.objectStore("kept");
+    const read = kept.get(key);
+    let value = null;
+    read.onsuccess = () => {
+      // Kept before there was a database: the copy is the value.
+      value = change(read.result === undefined ? stored(key) : read.result);
+      kept.put(value, key);
+    };
+    transaction.oncomplete = () => resolve(store(key, value));
+    transaction.onabort = () => resolve(false);
+  });
 }
 
 // Another tab's change of a kept value.
