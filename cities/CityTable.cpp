@@ -1,22 +1,25 @@
 // Makes the city tables from Debian's GeoNames list (libgeonames) at build time, so that the
 // program and the page carry them without the library:
-//   ladovir-city-table ZONE1970.TAB FOLDER
-// writes into FOLDER
+//   ladovir-city-table ZONE1970.TAB ADDED-CITIES.TSV FOLDER
+// adds to the list the rows of ADDED-CITIES.TSV (cities it lacks) and writes into FOLDER
 //   cities.tsv       every city of the list, the most populous first (the format of Cities.h);
 //   page-cities.tsv  those of them the page offers: every city of Russia;
 //   zone-names.tsv   the Russian name of each zone's principal city in ZONE1970.TAB, where the
 //                    list has that city: a zone and a name a line.
 #include "Cities.h"
+#include "TextTable.h"
 #include "Zones.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <geonames/geonames.h>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,9 +50,32 @@ std::string ColumnText(const char *text)
     return column;
 }
 
-std::vector<ListedCity> ReadTheList()
+// The rows of the added cities' table: name, region, country, country code, zone, latitude,
+// longitude and population.
+std::vector<ListedCity> AddedCities(std::string_view table)
 {
     std::vector<ListedCity> cities;
+    ladovir::ForEachLine(table, [&cities](std::string_view line) {
+        const auto column = [line](std::size_t index) {
+            return std::string(ladovir::Column(line, index));
+        };
+        const auto number = [line]<typename Number>(std::size_t index, Number value) {
+            const std::string_view text = ladovir::Column(line, index);
+            std::from_chars(text.data(), text.data() + text.size(), value);
+            return value;
+        };
+        cities.push_back({{{column(0), {number(5, 0.0), number(6, 0.0)}, column(4)},
+                           column(1),
+                           column(2),
+                           number(7, 0UL)},
+                          column(3)});
+        return true;
+    });
+    return cities;
+}
+
+std::vector<ListedCity> ReadTheList(std::vector<ListedCity> cities)
+{
     const int count = geonames_get_n_cities();
     for (int i = 0; i < count; ++i) {
         GeonamesCity *city = geonames_get_city(i);
@@ -106,21 +132,31 @@ bool Write(const std::string &path, const std::string &text)
 
 } // namespace
 
+// The whole of a file, or nothing after saying it cannot be read.
+std::optional<std::string> FileText(const char *path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::cerr << "ladovir-city-table: cannot read " << path << '\n';
+        return std::nullopt;
+    }
+    return text.str();
+}
+
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: ladovir-city-table ZONE1970.TAB FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "usage: ladovir-city-table ZONE1970.TAB ADDED-CITIES.TSV FOLDER\n";
         return 2;
     }
-    std::ifstream tableFile(argv[1], std::ios::binary);
-    std::stringstream zoneTable;
-    zoneTable << tableFile.rdbuf();
-    if (!tableFile) {
-        std::cerr << "ladovir-city-table: cannot read " << argv[1] << '\n';
+    const std::optional<std::string> zoneTable = FileText(argv[1]);
+    const std::optional<std::string> added = FileText(argv[2]);
+    if (!zoneTable || !added)
         return 1;
-    }
     AskForRussianNames();
-    const std::vector<ListedCity> cities = ReadTheList();
+    const std::vector<ListedCity> cities = ReadTheList(AddedCities(*added));
     if (cities.empty()) {
         std::cerr << "ladovir-city-table: the GeoNames list is empty\n";
         return 1;
@@ -133,13 +169,13 @@ int main(int argc, char **argv)
             page += Row(city.City);
     }
     std::string names;
-    const std::string table = zoneTable.str();
+    const std::string &table = *zoneTable;
     for (const std::string_view zone : ladovir::ZonesIn(table)) {
         const ladovir::Place principal = *ladovir::PrincipalCityIn(table, zone);
         if (const ListedCity *city = ListedPrincipalCity(cities, principal))
             names += std::string(zone) + '\t' + city->City.Place.Name + '\n';
     }
-    const std::string folder = argv[2];
+    const std::string folder = argv[3];
     const bool written = Write(folder + "/cities.tsv", all)
         && Write(folder + "/page-cities.tsv", page) && Write(folder + "/zone-names.tsv", names);
     return written ? 0 : 1;

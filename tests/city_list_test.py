@@ -39,7 +39,28 @@ def geonames_cities():
     return cities
 
 
-CITIES = geonames_cities()
+def added_cities():
+    """The rows the build adds to the list, as geonames_cities() gives a city."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cities",
+                        "added-cities.tsv")
+    with open(path, encoding="utf-8") as file:
+        rows = [line.rstrip("\n").split("\t") for line in file if not line.startswith("#")]
+    return [(*row[:5], float(row[5]), float(row[6]), int(row[7])) for row in rows]
+
+
+CITIES = geonames_cities() + added_cities()
+
+# The administrative centres of the regions that the list has in Russia.
+CENTRES = """Майкоп Горно-Алтайск Уфа Улан-Удэ Махачкала Магас Нальчик Элиста Черкесск Петрозаводск
+Сыктывкар Йошкар-Ола Саранск Якутск Владикавказ Казань Кызыл Ижевск Абакан Грозный Чебоксары
+Барнаул Чита Петропавловск-Камчатский Краснодар Красноярск Пермь Владивосток Ставрополь Хабаровск
+Благовещенск Архангельск Астрахань Белгород Брянск Владимир Волгоград Вологда Воронеж Иваново
+Иркутск Калининград Калуга Кемерово Киров Кострома Курган Курск Гатчина Липецк Магадан Красногорск
+Мурманск Нижний_Новгород Великий_Новгород Новосибирск Омск Оренбург Орёл Пенза Псков
+Ростов-на-Дону Рязань Самара Саратов Южно-Сахалинск Екатеринбург Смоленск Тамбов Тверь Томск Тула
+Тюмень Ульяновск Челябинск Ярославль Москва Санкт-Петербург Биробиджан Нарьян-Мар
+Ханты-Мансийск Анадырь Салехард""".split()
+CENTRES = [centre.replace("_", " ") for centre in CENTRES]
 
 
 def run(arguments, zone="Europe/Moscow"):
@@ -70,6 +91,22 @@ class Tables(unittest.TestCase):
         self.assertEqual(written(table("cities.tsv")), rows(CITIES))
         self.assertEqual(written(table("page-cities.tsv")), rows(c for c in CITIES if c[3] == "RU"))
         self.assertGreater(len(table("page-cities.tsv")), 900)
+
+
+class RegionalCentres(unittest.TestCase):
+    def test_every_regional_centre_of_russia_is_on_the_page_and_chosen_by_its_name(self):
+        self.assertEqual(len(CENTRES), 83)
+        page = {row[0] for row in table("page-cities.tsv")}
+        for centre in CENTRES:
+            with self.subTest(centre):
+                self.assertIn(centre, page)
+                # Blagoveshchensk has a namesake in Bashkortostan of a tenth its people or more.
+                region = "Амурская область" if centre == "Благовещенск" else "Россия"
+                chosen = answer(["--place", f"{centre}, {region}"])["place"]
+                self.assertEqual(chosen["name"], centre)
+        # Chukotka's own clock, twelve hours ahead of Greenwich.
+        anadyr = answer(["--place", "Анадырь"])["place"]
+        self.assertEqual(anadyr["zone"], "Asia/Anadyr")
 
 
 class ChosenByName(unittest.TestCase):

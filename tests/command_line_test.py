@@ -290,8 +290,9 @@ class Places(unittest.TestCase):
                            ("Asia/Novosibirsk", "Новосибирск"),
                            ("Asia/Kamchatka", "Петропавловск-Камчатский"),
                            ("America/Argentina/Buenos_Aires", "Буэнос-Айрес"),
-                           ("Europe/Kyiv", "Киев"), ("Asia/Anadyr", "Anadyr"),
-                           ("America/North_Dakota/New_Salem", "New Salem")]:
+                           ("Europe/Kyiv", "Киев"), ("Asia/Anadyr", "Анадырь"),
+                           ("America/North_Dakota/New_Salem", "New Salem"),
+                           ("Asia/Srednekolymsk", "Srednekolymsk")]:
             with self.subTest(zone):
                 place = self.answer([], zone)["place"]
                 self.assertEqual((place["name"], place["zone"]), (name, zone))
