@@ -56,9 +56,8 @@ std::vector<ListedCity> AddedCities(std::string_view table)
 {
     std::vector<ListedCity> cities;
     ladovir::ForEachLine(table, [&cities](std::string_view line) {
-        const auto column = [line](std::size_t index) {
-            return std::string(ladovir::Column(line, index));
-        };
+        const auto column
+            = [line](std::size_t index) { return std::string(ladovir::Column(line, index)); };
         const auto number = [line]<typename Number>(std::size_t index, Number value) {
             const std::string_view text = ladovir::Column(line, index);
             std::from_chars(text.data(), text.data() + text.size(), value);

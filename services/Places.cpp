@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <QTimeZone>
 
@@ -20,30 +21,65 @@ UtcOffset ZoneOffset(const QByteArray &zone)
     };
 }
 
+namespace {
+
+const QString kTzdata = QStringLiteral(LADOVIR_TZDATA);
+
+// tzdata's zone1970.tab, read the first time it is asked for; empty where it cannot be.
+const std::string &ZoneTable()
+{
+    static const std::string table = [] {
+        QFile file(kTzdata + QStringLiteral("/zone1970.tab"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    return table;
+}
+
+} // namespace
+
 std::optional<Place> PrincipalCity(const QByteArray &zone)
 {
-    const QString tzdata = QStringLiteral(LADOVIR_TZDATA);
-    QFile file(tzdata + QStringLiteral("/zone1970.tab"));
-    if (zone.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::string &zones = ZoneTable();
+    if (zone.isEmpty() || zones.empty())
         return std::nullopt;
     const QResource namesResource(QStringLiteral(":/cities/zone-names.tsv"));
     const std::string_view names {reinterpret_cast<const char *>(namesResource.data()),
                                   static_cast<std::size_t>(namesResource.size())};
-    const std::string zones = file.readAll().toStdString();
     if (std::optional<Place> city = PrincipalCityIn(zones, zone.toStdString(), names))
         return city;
     // Only an old name needs the links, and most systems name their zone anew.
-    QFile linkFile(tzdata + QStringLiteral("/tzdata.zi"));
+    QFile linkFile(kTzdata + QStringLiteral("/tzdata.zi"));
     if (!linkFile.open(QIODevice::ReadOnly))
         return std::nullopt;
     return PrincipalCityIn(zones, zone.toStdString(), names, linkFile.readAll().toStdString());
 }
 
+QByteArray SystemZoneId()
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    if (QTimeZone::isTimeZoneIdAvailable(id))
+        return id;
+    QString path = qEnvironmentVariable("TZ");
+    if (path.startsWith(u':'))
+        path.remove(0, 1);
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString folder = QFileInfo(kTzdata).canonicalFilePath() + u'/';
+    if (path.isEmpty() || file.isEmpty() || !file.startsWith(folder))
+        return id;
+    QString name = file.mid(folder.size());
+    // tzdata's copies of every zone under "posix/" and "right/" are the zones themselves.
+    for (const QStringView copies : {u"posix/", u"right/"})
+        if (name.startsWith(copies))
+            name.remove(0, copies.size());
+    const QByteArray named = name.toUtf8();
+    return QTimeZone::isTimeZoneIdAvailable(named) ? named : id;
+}
+
 PlaceAndClock SystemPlace()
 {
-    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    const QByteArray zone = SystemZoneId();
     if (const std::optional<Place> city = PrincipalCity(zone))
-        return {*city, ZoneOffset({})};
+        return {*city, ZoneOffset(zone)};
     const Place moscow = DefaultPlace();
     return {moscow, ZoneOffset(QByteArray::fromStdString(moscow.Zone))};
 }
@@ -60,7 +96,7 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
         || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
         return std::nullopt;
     // The clocks there are those of the nearest city's zone, and the name says which.
-    const std::string zone = NearestCity(CityTable(), {latitude, longitude}).Place.Zone;
+    const std::string zone = ZoneAt(CityTable(), ZoneTable(), {latitude, longitude});
     const QString name = QStringLiteral("%1° %2, %3° %4 (часовой пояс %5)")
                              .arg(std::abs(latitude), 0, 'f', 4)
                              .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")

@@ -28,12 +28,17 @@ UtcOffset ZoneOffset(const QByteArray &zone);
 // Both are read from the tzdata folder that the build was told of (cmake/Common.cmake).
 std::optional<Place> PrincipalCity(const QByteArray &zone);
 
+// The system's time zone by its tzdata name, also where TZ names one of tzdata's files by its
+// path (TZ=/usr/share/zoneinfo/Asia/Tokyo, or ":" before it), which Qt does not name.
+QByteArray SystemZoneId();
+
 // Where the couple marries when nobody says: the principal city of the system's time zone, in
 // its local time; where the zone has none (UTC, say), Moscow in Moscow's time.
 PlaceAndClock SystemPlace();
 
 // A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the time
-// zone of the list's nearest city, which its name gives; nothing when the text is not that.
+// zone of the nearest of the list's cities and tzdata's principal ones (ZoneAt), which its
+// name gives; nothing when the text is not that.
 std::optional<PlaceAndClock> PlaceAt(const QString &text);
 
 // The list of cities (the format of Cities.h), read the first time it is asked for.

@@ -15,6 +15,7 @@ import stat
 import tempfile
 import threading
 import unittest
+import zoneinfo
 from concurrent.futures import ThreadPoolExecutor
 
 import gi
@@ -281,6 +282,41 @@ class Places(unittest.TestCase):
         result = run([*DEFAULT, *arguments, "--json"], zone=zone)
         self.assertEqual(result.returncode, 0, result.stderr)
         return json.loads(result.stdout)
+
+    def test_coordinates_keep_the_clock_of_the_nearest_city_or_tzdata_location(self):
+        # Islands far from any city of the list keep their own clocks: Kiritimati is a day
+        # ahead of Honolulu, Apia of Pago Pago.
+        for where, zone in [("1.87,-157.4", "Pacific/Kiritimati"), ("-13.9,-171.8", "Pacific/Apia"),
+                            ("-31.55,159.08", "Australia/Lord_Howe"),
+                            ("-43.95,-176.55", "Pacific/Chatham"), ("55.75,37.62", "Europe/Moscow")]:
+            with self.subTest(where):
+                self.assertEqual(self.answer(["--place", where], "Europe/Moscow")["place"]["zone"],
+                                 zone)
+
+    def test_a_zone_given_as_a_path_is_that_zone(self):
+        named = self.answer(["--year", "2027"], "Asia/Tokyo")
+        for zone in ["/usr/share/zoneinfo/Asia/Tokyo", ":/usr/share/zoneinfo/Asia/Tokyo",
+                     ":Asia/Tokyo", "/usr/share/zoneinfo/posix/Asia/Tokyo"]:
+            with self.subTest(zone):
+                self.assertEqual(self.answer(["--year", "2027"], zone), named)
+
+    def test_every_tzdata_location_keeps_its_own_clock(self):
+        # A point a few kilometres from each zone's principal city keeps that zone's offsets,
+        # winter and summer, as Python's zoneinfo tells them.
+        table = zone_table()
+        near = {zone: f"{latitude + 0.03:.4f},{longitude + 0.03:.4f}"
+                for zone, (latitude, longitude) in table.items()}
+        with ThreadPoolExecutor(os.cpu_count()) as pool:
+            found = dict(zip(near, pool.map(
+                lambda where: run([*DEFAULT, "--place", where, "--json"]), near.values())))
+        offsets = lambda zone: [datetime.datetime(2027, month, 10, 12,
+                                                  tzinfo=zoneinfo.ZoneInfo(zone)).utcoffset()
+                                for month in (1, 7)]
+        for zone, result in found.items():
+            with self.subTest(zone):
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(offsets(json.loads(result.stdout)["place"]["zone"]),
+                                 offsets(zone))
 
     def test_the_principal_city_of_the_zone(self):
         table = zone_table()

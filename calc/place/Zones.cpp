@@ -1,9 +1,11 @@
 #include "Zones.h"
 
+#include "Cities.h"
 #include "TextTable.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace ladovir {
 
@@ -47,6 +49,21 @@ std::string CityName(std::string_view names, std::string_view zone)
     return name;
 }
 
+// Where a line of the table puts its zone's principal city, or nothing where that cannot be
+// read.
+std::optional<GeoPoint> PointOf(std::string_view line)
+{
+    const std::string_view coordinates = Column(line, 1);
+    const std::size_t split = coordinates.find_last_of("+-");
+    if (split == 0 || split == std::string_view::npos)
+        return std::nullopt;
+    const auto latitude = Degrees(coordinates.substr(0, split), 2);
+    const auto longitude = Degrees(coordinates.substr(split), 3);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    return GeoPoint {*latitude, *longitude};
+}
+
 // The principal city of a zone that the table lists by that name.
 std::optional<Place> ListedCity(std::string_view table, std::string_view zone,
                                 std::string_view names)
@@ -55,14 +72,8 @@ std::optional<Place> ListedCity(std::string_view table, std::string_view zone,
     ForEachLine(table, [&](std::string_view line) {
         if (Column(line, 2) != zone)
             return true;
-        const std::string_view coordinates = Column(line, 1);
-        const std::size_t split = coordinates.find_last_of("+-");
-        if (split == 0 || split == std::string_view::npos)
-            return false;
-        const auto latitude = Degrees(coordinates.substr(0, split), 2);
-        const auto longitude = Degrees(coordinates.substr(split), 3);
-        if (latitude && longitude)
-            city = Place {CityName(names, zone), {*latitude, *longitude}, std::string(zone)};
+        if (const std::optional<GeoPoint> point = PointOf(line))
+            city = Place {CityName(names, zone), *point, std::string(zone)};
         return false;
     });
     return city;
@@ -94,6 +105,27 @@ std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zo
         return city;
     const std::string_view linked = LinkedZone(links, zone);
     return linked == zone ? std::nullopt : ListedCity(table, linked, names);
+}
+
+std::string ZoneAt(std::string_view cities, std::string_view table, GeoPoint where)
+{
+    const City city = NearestCity(cities, where);
+    std::string zone = city.Place.Zone;
+    // tzdata is the authority on the clocks: its place for a zone is taken over a city of the
+    // list that is not a kilometre nearer, as where both give one town (Vincennes, Indiana,
+    // which GeoNames puts on Chicago's time) two zones.
+    constexpr double kSamePlace = 1;
+    double least = zone.empty() ? std::numeric_limits<double>::infinity()
+                                : Kilometres(where, city.Place.Where) + kSamePlace;
+    ForEachLine(table, [&](std::string_view line) {
+        if (const std::optional<GeoPoint> point = PointOf(line);
+            point && Kilometres(where, *point) < least) {
+            least = Kilometres(where, *point);
+            zone = Column(line, 2);
+        }
+        return true;
+    });
+    return zone;
 }
 
 std::vector<std::string_view> ZonesIn(std::string_view table)
