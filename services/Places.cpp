@@ -56,7 +56,7 @@ std::optional<Place> PrincipalCity(const QByteArray &zone)
 
 QByteArray SystemZoneId()
 {
-    const QByteArray id = QTimeZone::systemTimeZoneId();
+    QByteArray id = QTimeZone::systemTimeZoneId();
     if (QTimeZone::isTimeZoneIdAvailable(id))
         return id;
     QString path = qEnvironmentVariable("TZ");
