@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -171,6 +172,7 @@ private slots:
     void showsAPickedDaysCardAndKeepsTheShortlist();
     void findsTheDaysAndShowsOneInTheYear();
     void finderYearsFollowOneRule();
+    void cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay();
     void shortlistKeepsWhatAnotherCopyAdded();
     void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
@@ -951,6 +953,40 @@ void YearWindowTest::finderYearsFollowOneRule()
         QCOMPARE(listed, expected);
     }
     finder->close();
+}
+
+// Cards of days a place's clocks skipped or repeated an hour: every time of day is ЧЧ:ММ, and
+// a day skipped has none and says so.
+void YearWindowTest::cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay()
+{
+    YearWindow *window = open();
+    const auto *card = window->findChild<QLabel *>(QStringLiteral("Card"));
+    const QRegularExpression timeLike(QStringLiteral("\\d+:\\d+"));
+    const QRegularExpression timeOfDay(QStringLiteral("^([01]\\d|2[0-3]):[0-5]\\d$"));
+    for (const auto &[place, dates] : {
+             std::pair {QStringLiteral("Апиа, Туамасага"),
+                        std::vector {2011y / 12 / 29, 2011y / 12 / 30, 2011y / 12 / 31}},
+             std::pair {QStringLiteral("Сент-Джонс, Newfoundland"),
+                        std::vector {1990y / 10 / 27, 1990y / 10 / 28, 1990y / 10 / 29}},
+         }) {
+        QLineEdit *edit = PlaceEdit(window);
+        edit->setFocus();
+        edit->selectAll();
+        Type(edit, place);
+        edit->completer()->popup()->hide();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY2(PlaceNote(window).contains(place.section(u',', 0, 0)), qPrintable(PlaceNote(window)));
+        for (const year_month_day date : dates) {
+            window->ShowCard(date);
+            const QString text = card->text();
+            for (auto match = timeLike.globalMatch(text); match.hasNext();) {
+                const QString time = match.next().captured();
+                QVERIFY2(timeOfDay.match(time).hasMatch(), qPrintable(time + u'\n' + text));
+            }
+            if (date == 2011y / 12 / 30)
+                QVERIFY2(text.contains(u"по местному времени не было"), qPrintable(text));
+        }
+    }
 }
 
 void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()

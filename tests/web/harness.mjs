@@ -104,13 +104,14 @@ export async function choosePlace(page, text) {
   await placeTaken(page);
 }
 
-// A page opened by a link, once it has the answer, the place and the year the link brings and
-// the cards of its dates.
 // The card's «В список» pressed, and its change kept.
 export async function shortlistToggled(page) {
   await page.click(".shortlist-toggle");
   await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
 }
+
+// A page opened by a link, once it has the answer, the place and the year the link brings and
+// the cards of its dates.
 
 export async function linkShown(page) {
   await page.waitForSelector("html[data-ready]");

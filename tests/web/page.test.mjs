@@ -409,6 +409,31 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("cards of days a place's clocks skipped or repeated hold only times of day, as the program's", async () => {
+    // The page offers Russia's cities; elsewhere the place is the browser's zone's principal city.
+    for (const [zone, dates] of [
+      ["Pacific/Apia", ["29.12.2011", "30.12.2011", "31.12.2011"]],
+      ["America/St_Johns", ["27.10.1990", "28.10.1990", "29.10.1990"]],
+    ]) {
+      const { context, page, problems } = await openPage(browser, { timezoneId: zone });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      for (const date of dates) {
+        await page.fill("#check-input", date);
+        await page.click("#check-form button[type=submit]");
+        await page.waitForSelector("#card:not([aria-busy]) h3", { state: "attached" });
+        const text = await page.textContent("#card");
+        for (const [time] of text.matchAll(/\d+:\d+/g)) assert.match(time, /^([01]\d|2[0-3]):[0-5]\d$/, text);
+        const program = programAnswer(["--bride", "19.09.1981", "--groom", "16.01.1982", "--date", date], zone);
+        for (const fact of program.days[0].facts.filter((fact) => /Луна|Солнце/.test(fact.name)))
+          assert.ok(text.includes(fact.text), `${zone} ${date}: ${fact.text}\n${text}`);
+        if (date === "30.12.2011") assert.match(text, /по местному времени не было/);
+      }
+      assert.deepEqual(problems, []);
+      await context.close();
+    }
+  });
+
   test("the shortlist stays on the device after a reload and is compared side by side", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
