@@ -140,7 +140,7 @@ class Answers(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         for text in ("Параметры:", "--bride <ДД.ММ.ГГГГ>", "--groom <ДД.ММ.ГГГГ>", "--date <ДД.ММ.ГГГГ>", "--dates",
                      "--year <ГГГГ>", "--church", "--moon", "--place <МЕСТО>", "--json", "--ics <ФАЙЛ>", "--pdf <ФАЙЛ>", "--version",
-                     "переносы по постановлениям правительства учтены на 2019–2026 годы", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
+                     "переносы по постановлениям Правительства РФ учтены на 2019–2026 годы", "переносится на следующий рабочий день с 1 февраля 2002 г.", "уточните дату венчания", "GeoNames (geonames.org), лицензия CC BY 4.0"):
             self.assertIn(text, result.stdout)
         self.assertNotIn("platform", result.stdout)
 

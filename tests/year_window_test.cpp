@@ -29,9 +29,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -975,7 +975,8 @@ void YearWindowTest::cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay()
         Type(edit, place);
         edit->completer()->popup()->hide();
         QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY2(PlaceNote(window).contains(place.section(u',', 0, 0)), qPrintable(PlaceNote(window)));
+        QVERIFY2(PlaceNote(window).contains(place.section(u',', 0, 0)),
+                 qPrintable(PlaceNote(window)));
         for (const year_month_day date : dates) {
             window->ShowCard(date);
             const QString text = card->text();

@@ -76,7 +76,6 @@ std::string CommonMonthsText(const CalcState &couple)
 
 std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
 {
-    const DecreeYears decrees = KnownDecreeYears();
     return {
         {"Личное число",
          "Цифры дня, месяца и года рождения складываются, пока не останется одна цифра; сумма "
@@ -98,12 +97,7 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
          "Предтечи и Воздвижения Креста Господня и накануне их. Престольные праздники храмов не "
          "учтены: уточните дату венчания в своём храме."},
         {"Праздники и выходные",
-         "Праздники — " + HolidayLawsText()
-             + "; праздник, выпавший на субботу или воскресенье, переносит выходной на "
-               "следующий рабочий день, а постановления "
-               "Правительства РФ о переносе выходных дней учтены на "
-             + std::to_string(static_cast<int>(decrees.First)) + "–"
-             + std::to_string(static_cast<int>(decrees.Last)) + " годы."},
+         "Праздники — " + HolidayLawsText() + "; " + WeekendMovesText() + "."},
         {"Луна и Солнце",
          "Луна и Солнце — по книге Ж. Меуса «Астрономические алгоритмы»: фазы, освещённость и "
          "знак зодиака Луны, её восход и заход и лунные дни; восход и заход верхнего края "

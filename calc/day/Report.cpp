@@ -222,14 +222,30 @@ std::string HolidayLawsText()
     return text + "до " + DayMonthYearText(laws.front().From) + " они здесь не известны";
 }
 
+std::string WeekendMovesText()
+{
+    const std::vector<HolidayLaw> laws = HolidayLaws();
+    const auto since = [&laws](bool HolidayLaw::*flag) {
+        return DayMonthYearText(
+            std::find_if(laws.begin(), laws.end(), [flag](const HolidayLaw &law) {
+                return law.*flag;
+            })->From);
+    };
+    const DecreeYears known = KnownDecreeYears();
+    return "выходной, совпавший с праздником, переносится на следующий рабочий день с "
+        + since(&HolidayLaw::MovesWeekendHolidays)
+        + " (часть вторая статьи 112 Трудового кодекса РФ), а с "
+        + since(&HolidayLaw::KeepsNewYearMoves)
+        + " — кроме совпавших с праздниками 1–8 января: их переносит правительство; переносы "
+          "по постановлениям Правительства РФ учтены на "
+        + Number(static_cast<int>(known.First)) + "–" + Number(static_cast<int>(known.Last))
+        + " годы";
+}
+
 std::string HolidaysNote()
 {
-    const DecreeYears known = KnownDecreeYears();
-    return "Праздники — нерабочие праздничные дни " + HolidayLawsText()
-        + "; выходной, совпавший с праздником, переносится по части второй статьи 112 "
-          "Трудового кодекса РФ, переносы по постановлениям правительства учтены на "
-        + Number(static_cast<int>(known.First)) + "–" + Number(static_cast<int>(known.Last))
-        + " годы.";
+    return "Праздники — нерабочие праздничные дни " + HolidayLawsText() + "; " + WeekendMovesText()
+        + ".";
 }
 
 std::string_view BeautifulDate(year_month_day date)

@@ -61,6 +61,10 @@ std::string HolidaysNote();
 // "по закону, действовавшему в тот день: с 1 ноября 1992 г. — статья 65 КЗоТ РСФСР (…); …; до
 // 1 ноября 1992 г. они здесь не известны": the versions of the holidays' law, from its table.
 std::string HolidayLawsText();
+// How a day off that falls on a holiday moves, by the law of its year, and the years for
+// which the government's moves are known: "выходной, совпавший с праздником, переносится на
+// следующий рабочий день с 1 февраля 2002 г. …".
+std::string WeekendMovesText();
 
 // "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021); else
 // "красивая дата" when the day's number is the month's (07.07.2027), when it is the year's last
