@@ -478,6 +478,13 @@ class Finder(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         return json.loads(result.stdout)
 
+    def test_names_are_read_in_any_case(self):
+        for typed, written in [(["--weekday", "СБ", "--month", "ИЮЛЬ"], ["--weekday", "сб", "--month", "июль"]),
+                               (["--month", "Лето"], ["--month", "лето"]),
+                               (["--weekday", "Пт", "--month", " 07 "], ["--weekday", "пт", "--month", "7"])]:
+            with self.subTest(typed):
+                self.assertEqual(self.found(*typed), self.found(*written))
+
     def test_the_text_the_json_and_the_calendar_file_hold_the_same_days(self):
         for extra in ([], ["--weekday", "пт", "--weekday", "сб"], ["--church", "--day-off"],
                       ["--month", "лето", "--not-crowded"]):
