@@ -22,4 +22,15 @@ TEST(CalendarFile, AReminderAtNineInTheMorningOfTheDay)
         << file;
 }
 
+// RFC 5545's TEXT: a comma, a semicolon, a backslash and a line break escaped, which both
+// readers of the other tests would take without; the bytes themselves are held here.
+TEST(CalendarFile, TextIsEscapedAsTheStandardSays)
+{
+    const ladovir::CalendarEvent event {"a@b", 2027y / 7 / 3, "a, b; c\\d", "C:\\new\nline", {}};
+    const std::string file
+        = ladovir::CalendarText({event}, sys_seconds {sys_days {2027y / 1 / 10}});
+    EXPECT_NE(file.find("\r\nSUMMARY:a\\, b\\; c\\\\d\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("\r\nDESCRIPTION:C:\\\\new\\nline\r\n"), std::string::npos) << file;
+}
+
 } // namespace

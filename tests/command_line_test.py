@@ -478,6 +478,19 @@ class Finder(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         return json.loads(result.stdout)
 
+    def test_not_crowded_leaves_out_the_beautiful_dates_alone(self):
+        # A couple whose days of 2027 and 2028 include 04.04 and 27.07.2027, dates every couple
+        # wants.
+        couple = ["--bride", "01.01.1990", "--groom", "16.01.1982", "--find", "--from", "2027",
+                  "--to", "2028", "--json"]
+        every = json.loads(run(couple).stdout)["days"]
+        left = json.loads(run([*couple, "--not-crowded"]).stdout)["days"]
+        crowded = lambda day: any("красивая дата" in fact["text"] or "зеркальная дата" in fact["text"]
+                                  for fact in day["facts"])
+        self.assertEqual({day["date"] for day in every if crowded(day)},
+                         {"2027-04-04", "2027-07-27", "2028-04-04"})
+        self.assertEqual(left, [day for day in every if not crowded(day)])
+
     def test_names_are_read_in_any_case(self):
         for typed, written in [(["--weekday", "СБ", "--month", "ИЮЛЬ"], ["--weekday", "сб", "--month", "июль"]),
                                (["--month", "Лето"], ["--month", "лето"]),

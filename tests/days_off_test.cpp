@@ -180,6 +180,59 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase {"AHolidayIsNoMove", 2026y / May / 1, true, std::nullopt}),
     [](const testing::TestParamInfo<MoveCase> &info) { return info.param.Name; });
 
+// Every move of every decree known, as the decree words it ("с воскресенья 1 января на
+// пятницу 24 февраля"): the weekdays it names hold, and the day off it gives says where it
+// came from and which decree moved it.
+struct DecreeMove
+{
+    const char *Decree;
+    year_month_day From;
+    weekday FromDay;
+    year_month_day To;
+    weekday ToDay;
+};
+constexpr std::array kDecreeMoves {
+    DecreeMove {"от 01.10.2018 № 1163", 2019y / 1 / 5, Saturday, 2019y / 5 / 2, Thursday},
+    DecreeMove {"от 01.10.2018 № 1163", 2019y / 1 / 6, Sunday, 2019y / 5 / 3, Friday},
+    DecreeMove {"от 01.10.2018 № 1163", 2019y / 2 / 23, Saturday, 2019y / 5 / 10, Friday},
+    DecreeMove {"от 10.07.2019 № 875", 2020y / 1 / 4, Saturday, 2020y / 5 / 4, Monday},
+    DecreeMove {"от 10.07.2019 № 875", 2020y / 1 / 5, Sunday, 2020y / 5 / 5, Tuesday},
+    DecreeMove {"от 10.10.2020 № 1648", 2021y / 1 / 2, Saturday, 2021y / 11 / 5, Friday},
+    DecreeMove {"от 10.10.2020 № 1648", 2021y / 1 / 3, Sunday, 2021y / 12 / 31, Friday},
+    DecreeMove {"от 10.10.2020 № 1648", 2021y / 2 / 20, Saturday, 2021y / 2 / 22, Monday},
+    DecreeMove {"от 16.09.2021 № 1564", 2022y / 1 / 1, Saturday, 2022y / 5 / 3, Tuesday},
+    DecreeMove {"от 16.09.2021 № 1564", 2022y / 1 / 2, Sunday, 2022y / 5 / 10, Tuesday},
+    DecreeMove {"от 16.09.2021 № 1564", 2022y / 3 / 5, Saturday, 2022y / 3 / 7, Monday},
+    DecreeMove {"от 29.08.2022 № 1505", 2023y / 1 / 1, Sunday, 2023y / 2 / 24, Friday},
+    DecreeMove {"от 29.08.2022 № 1505", 2023y / 1 / 8, Sunday, 2023y / 5 / 8, Monday},
+    DecreeMove {"от 10.08.2023 № 1314", 2024y / 1 / 6, Saturday, 2024y / 5 / 10, Friday},
+    DecreeMove {"от 10.08.2023 № 1314", 2024y / 1 / 7, Sunday, 2024y / 12 / 31, Tuesday},
+    DecreeMove {"от 10.08.2023 № 1314", 2024y / 4 / 27, Saturday, 2024y / 4 / 29, Monday},
+    DecreeMove {"от 10.08.2023 № 1314", 2024y / 11 / 2, Saturday, 2024y / 4 / 30, Tuesday},
+    DecreeMove {"от 10.08.2023 № 1314", 2024y / 12 / 28, Saturday, 2024y / 12 / 30, Monday},
+    DecreeMove {"от 04.10.2024 № 1335", 2025y / 1 / 4, Saturday, 2025y / 5 / 2, Friday},
+    DecreeMove {"от 04.10.2024 № 1335", 2025y / 1 / 5, Sunday, 2025y / 12 / 31, Wednesday},
+    DecreeMove {"от 04.10.2024 № 1335", 2025y / 2 / 23, Sunday, 2025y / 5 / 8, Thursday},
+    DecreeMove {"от 04.10.2024 № 1335", 2025y / 3 / 8, Saturday, 2025y / 6 / 13, Friday},
+    DecreeMove {"от 04.10.2024 № 1335", 2025y / 11 / 1, Saturday, 2025y / 11 / 3, Monday},
+    DecreeMove {"от 24.09.2025 № 1466", 2026y / 1 / 3, Saturday, 2026y / 1 / 9, Friday},
+    DecreeMove {"от 24.09.2025 № 1466", 2026y / 1 / 4, Sunday, 2026y / 12 / 31, Thursday},
+};
+
+TEST(DaysOff, EachDecreesMovesAsTheDecreeWordsThem)
+{
+    for (const DecreeMove &move : kDecreeMoves) {
+        SCOPED_TRACE(int(move.To.year()));
+        EXPECT_EQ(weekday {sys_days {move.From}}, move.FromDay);
+        EXPECT_EQ(weekday {sys_days {move.To}}, move.ToDay);
+        EXPECT_EQ(ladovir::DecreeFor(move.To.year()),
+                  std::optional<std::string_view> {move.Decree});
+        const ladovir::DayOff off = ladovir::DayOffOn(move.To);
+        EXPECT_TRUE(off.Off);
+        EXPECT_EQ(off.MovedFrom, move.From.month() / move.From.day());
+    }
+}
+
 TEST(DaysOff, KnownDecreesSpanTheTable)
 {
     const ladovir::DecreeYears known = ladovir::KnownDecreeYears();

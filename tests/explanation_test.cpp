@@ -95,6 +95,19 @@ TEST(Explanation, SaysTheNumbersAreATradition)
     EXPECT_NE(text.find("народная традиция, а не прогноз"), std::string::npos);
 }
 
+// The rules' own figures, as the tradition and the almanacs give them: a change to a rule
+// shows in what the couple is told.
+TEST(Explanation, StatesTheRulesFigures)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
+    const std::string text = ladovir::ExplanationText(couple);
+    for (const char *figure :
+         {"через 3, 4, 6, 9 и 10 месяцев после месяца рождения", "с рефракцией 34′",
+          "опускается до 6° над горизонтом", "когда до 6° под ним"})
+        EXPECT_NE(text.find(figure), std::string::npos) << figure;
+}
+
 // The holidays' paragraph names each version of their law, with the day it came into force,
 // as the rules' table holds them, and so does the command line's note.
 TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)

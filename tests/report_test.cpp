@@ -307,7 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReportedDateCase {"TwoFiguresNotAtTheEnds", 1122y / 11 / 21, "красивая дата"},
                     ReportedDateCase {"DayAsTheYearAlone", 2026y / 3 / 26, ""},
                     ReportedDateCase {"SevensOfAnotherYear", 2026y / 7 / 27, ""},
-                    ReportedDateCase {"MonthAsTheYearAlone", 2026y / 6 / 15, ""}),
+                    ReportedDateCase {"MonthAsTheYearAlone", 2026y / 6 / 15, ""},
+                    // Its eight figures hold three, 0, 1 and 2: not a date of two figures.
+                    ReportedDateCase {"ThreeFigures", 2021y / 1 / 10, ""}),
     RowName<ReportedDateCase>);
 
 TEST(CrowdedText, NamesTheMorningFilingOpens)
@@ -377,6 +379,21 @@ TEST(FavourableDates, AreBothDaysOfEveryLineInDateOrder)
     EXPECT_TRUE(std::ranges::is_sorted(dates));
     EXPECT_EQ(dates.front(), 2027y / 1 / 28);
     EXPECT_EQ(dates.back(), 2028y / 1 / 3);
+}
+
+// What the guests are told of a day: a day off says where it was moved from, by the Code or a
+// decree; a year without a known decree says its moves are not counted.
+TEST(GuestsText, SaysWhereADayOffCameFrom)
+{
+    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 24), "выходной (перенос с 1 января)");
+    EXPECT_EQ(ladovir::GuestsText(2023y / 5 / 8), "выходной (перенос с 8 января)");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 5 / 3),
+              "выходной (перенос с 1 мая); переносы выходных на 2027 год по постановлению "
+              "правительства не учтены");
+    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 23), "выходной, праздничный день");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 7 / 28),
+              "рабочий день; переносы выходных на 2027 год по постановлению правительства не "
+              "учтены");
 }
 
 TEST(ChurchDateText, AddsTheChurchsWordToTheDate)

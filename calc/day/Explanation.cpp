@@ -2,6 +2,7 @@
 
 #include "DaysOff.h"
 #include "Report.h"
+#include "Sun.h"
 
 #include <chrono>
 
@@ -72,6 +73,18 @@ std::string CommonMonthsText(const CalcState &couple)
         + ", второй — число дней в месяце без числа пары: " + days + ".";
 }
 
+// "3, 4, 6, 9 и 10": the months after the month of birth that are favourable.
+std::string OffsetsText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < MonthOffsets.size(); ++i)
+        text += (i == 0                             ? ""
+                     : i + 1 == MonthOffsets.size() ? " и "
+                                                    : ", ")
+            + std::to_string(MonthOffsets.at(i));
+    return text;
+}
+
 } // namespace
 
 std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
@@ -86,7 +99,7 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
          "Личные числа невесты и жениха складываются, и сумма сводится к одной цифре: "
              + CoupleNumberText(couple) + "."},
         {"Благоприятные месяцы",
-         "Благоприятны месяцы через 3, 4, 6, 9 и 10 месяцев после месяца рождения. "
+         "Благоприятны месяцы через " + OffsetsText() + " месяцев после месяца рождения. "
              + MonthsOfText("Невеста родилась", "её", couple.BrideDate, couple.BrideMonths) + ". "
              + MonthsOfText("Жених родился", "его", couple.GroomDate, couple.GroomMonths) + "."},
         {"Два дня месяца", CommonMonthsText(couple)},
@@ -101,8 +114,11 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
         {"Луна и Солнце",
          "Луна и Солнце — по книге Ж. Меуса «Астрономические алгоритмы»: фазы, освещённость и "
          "знак зодиака Луны, её восход и заход и лунные дни; восход и заход верхнего края "
-         "Солнца с рефракцией 34′, золотой час — когда его центр опускается до 6° над "
-         "горизонтом, темнеет — когда до 6° под ним; всё по местному времени места свадьбы."},
+         "Солнца с рефракцией "
+             + std::to_string(kRefractionArcMinutes) + "′, золотой час — когда его центр "
+             + "опускается до " + std::to_string(kGoldenHourDegrees)
+             + "° над горизонтом, темнеет — когда до " + std::to_string(kTwilightDegrees)
+             + "° под ним; всё по местному времени места свадьбы."},
         {"Срок заявления",
          "Брак регистрируется не раньше чем через месяц после подачи заявления (статья 11 "
          "Семейного кодекса РФ) и не позже чем через двенадцать месяцев (административный "

@@ -41,11 +41,11 @@ double MarkAltitude(SunMark mark, double distance)
 {
     switch (mark) {
     case SunMark::Sunrise:
-        return -34.0 / 60 - kSemidiameterAtOneUnit / distance;
+        return -kRefractionArcMinutes / 60.0 - kSemidiameterAtOneUnit / distance;
     case SunMark::CivilTwilight:
-        return -6;
+        return -kTwilightDegrees;
     case SunMark::GoldenHour:
-        return 6;
+        return kGoldenHourDegrees;
     }
     return 0;
 }

@@ -24,6 +24,9 @@ SunPosition SunPositionAt(std::chrono::sys_seconds when);
 // the horizon with 34′ of refraction; civil twilight, the centre 6° below; and the evening's
 // golden hour, from the centre 6° above.
 enum class SunMark { Sunrise, CivilTwilight, GoldenHour };
+inline constexpr int kRefractionArcMinutes = 34;
+inline constexpr int kTwilightDegrees = 6;
+inline constexpr int kGoldenHourDegrees = 6;
 
 // The instants in [from, to) at which the Sun passes the mark at `place`, rising or setting,
 // and whether it stands above it at `from`.

@@ -759,6 +759,44 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("a list written in the same tab by other code and then changed keeps both dates", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    await page.click('td.day[data-date="2027-08-12"]');
+    await shortlistToggled(page);
+    // Written as any code of the page may write it: no storage event tells this tab.
+    await page.evaluate(() => localStorage.setItem("ladovir.shortlist", '["12.08.2027","28.07.2027"]'));
+    await page.click('td.day[data-date="2027-07-03"]');
+    await shortlistToggled(page);
+    assert.deepEqual(await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date)), [
+      "03.07.2027",
+      "28.07.2027",
+      "12.08.2027",
+    ]);
+    await context.close();
+  });
+
+  test("a link with a long place and more dates than the list holds says it was cut and reads no date past the cap", async () => {
+    const { context, page } = await openPage(browser);
+    const dates = Array.from(
+      { length: 60 },
+      (_, i) => `${String((i % 28) + 1).padStart(2, "0")}.0${Math.floor(i / 28) + 1}.2028`,
+    );
+    await page.goto(
+      `${server.origin}/#bride=19.09.1981&groom=16.01.1982&place=${"я".repeat(3000)}&list=03.07.2027,28.07.2027,12.08.2027`,
+    );
+    await page.waitForSelector("html[data-ready]");
+    assert.equal(await page.isVisible("#linked-cut"), true);
+    await page.goto("about:blank");
+    await page.goto(`${server.origin}/#bride=19.09.1981&groom=16.01.1982&list=${dates.join(",")}`);
+    await linkShown(page);
+    assert.equal(await page.isVisible("#linked-cut"), true);
+    const linked = await page.$$eval("#linked-dates button", (buttons) => buttons.map((b) => b.dataset.date));
+    assert.deepEqual(linked, dates.slice(0, 50));
+    await context.close();
+  });
+
   test("adding a link's dates past the list's most keeps every date kept and says which stay behind", async () => {
     const { context, page } = await openPage(browser);
     const kept = Array.from(

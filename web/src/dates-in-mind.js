@@ -103,7 +103,9 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     renderComparison(comparison, comparing ? cards : [], texts);
     const linkedCards = readable(linked);
     renderShortlist(parts.linkedDates, null, linkedCards);
-    parts.linked.hidden = linkedCards.length === 0;
+    // A link that was cut says so, though none of its dates could be read.
+    parts.linked.hidden = linkedCards.length === 0 && parts.linkedCut.hidden;
+    parts.addLinked.hidden = linkedCards.length === 0;
     if (shown) drawCard(shown);
   }
   // The kept list read anew, as another tab may have changed it, then shown.

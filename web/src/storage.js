@@ -48,13 +48,25 @@ function keptValues() {
   return database;
 }
 
+// Which value of a change the copy is: the copy written with the value, so that a copy
+// changed since by other code in this tab (its stamp the value's, its text not) is told from
+// a copy that another tab's change has not reached yet (its stamp older).
+const stampOf = (key) => `${key}.stamp`;
+
+// The value kept, of the database's entry ({ value, stamp }) and the copy in localStorage.
+function keptOf(key, entry) {
+  const copy = stored(key);
+  if (entry === undefined || (stored(stampOf(key)) === entry.stamp && copy !== entry.value)) return copy;
+  return entry.value;
+}
+
 // A kept value as the database has it, or as localStorage does where it has none: a promise.
 export async function readStored(key) {
   const values = await keptValues().catch(() => null);
   if (!values) return stored(key);
   return new Promise((resolve) => {
     const read = values.transaction("kept").objectStore("kept").get(key);
-    read.onsuccess = () => resolve(read.result === undefined ? stored(key) : read.result);
+    read.onsuccess = () => resolve(keptOf(key, read.result));
     read.onerror = () => resolve(stored(key));
   });
 }
@@ -69,13 +81,13 @@ export async function changeStored(key, change) {
     const transaction = values.transaction("kept", "readwrite");
     const kept = transaction.objectStore("kept");
     const read = kept.get(key);
-    let value = null;
+    const entry = { value: null, stamp: `${Date.now()}-${Math.random()}` };
     read.onsuccess = () => {
-      // Kept before there was a database: the copy is the value.
-      value = change(read.result === undefined ? stored(key) : read.result);
-      kept.put(value, key);
+      entry.value = change(keptOf(key, read.result));
+      kept.put(entry, key);
     };
-    transaction.oncomplete = () => resolve(store(key, value));
+    // The value before its stamp: a tab that has the new stamp has the new value too.
+    transaction.oncomplete = () => resolve(store(key, entry.value) && store(stampOf(key), entry.stamp));
     transaction.onabort = () => resolve(false);
   });
 }
