@@ -35,4 +35,11 @@ template<std::size_t N> double Polynomial(const std::array<double, N> &c, double
     return value;
 }
 
+// The factor by which the eccentricity of the Earth's orbit, decreasing, weakens the terms of
+// the Moon's tables that hold the Sun's anomaly (Meeus 47.6), `t` Julian centuries from J2000.
+inline double EarthEccentricityFactor(double t)
+{
+    return Polynomial<3>({1, -0.002516, -0.0000074}, t);
+}
+
 } // namespace ladovir::angles

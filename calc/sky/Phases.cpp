@@ -120,7 +120,7 @@ sys_seconds PhaseOf(double k, PrincipalPhase phase)
     const double t = k / 1236.85;
     const double mean = Polynomial<5>(
         {2451550.09766 + 29.530588861 * k, 0, 0.00015437, -0.000000150, 0.00000000073}, t);
-    const double e = Polynomial<3>({1, -0.002516, -0.0000074}, t);
+    const double e = EarthEccentricityFactor(t);
     const double m = 2.5534 + 29.10535670 * k - 0.0000014 * t * t - 0.00000011 * t * t * t;
     const double mp
         = Polynomial<5>({201.5643 + 385.81693528 * k, 0, 0.0107582, 0.00001238, -0.000000058}, t);
