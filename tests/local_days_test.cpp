@@ -17,7 +17,8 @@ TEST(LunarDay, MoscowOnTheFifteenthOfJanuary2024)
     EXPECT_EQ(day.LunarDay, 4);
     ASSERT_EQ(day.LunarDaysBegun.size(), 1U);
     EXPECT_EQ(day.LunarDaysBegun[0].Number, 5);
-    EXPECT_EQ(day.LunarDaysBegun[0].Time.Time.SinceMidnight(), hours {10} + minutes {55});
+    EXPECT_EQ(day.LunarDaysBegun[0].Time.Time.Hour(), 10);
+    EXPECT_EQ(day.LunarDaysBegun[0].Time.Time.Minute(), 55);
     EXPECT_EQ(day.Rise, day.LunarDaysBegun[0].Time);
 }
 

@@ -113,7 +113,9 @@ int main(int argc, char **argv)
     if (argc == 6 && std::strcmp(argv[1], "local") == 0) {
         return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
             const auto minute = [](const std::optional<ladovir::LocalMoment> &moment) {
-                return moment ? static_cast<long>(moment->Time.SinceMidnight().count()) : -1L;
+                return moment
+                    ? static_cast<long>((moment->Time.Hour() * 60 + moment->Time.Minute()))
+                    : -1L;
             };
             std::printf(" %ld %ld", minute(day.Rise), minute(day.Set));
         });
@@ -125,7 +127,7 @@ int main(int argc, char **argv)
                 std::printf(
                     " %ld",
                     moment ? static_cast<long>(
-                        moment->Time.SinceMidnight().count()
+                        (moment->Time.Hour() * 60 + moment->Time.Minute())
                         + (ladovir::AfterMidnight(day, *moment) ? minutes {days {1}}.count() : 0))
                            : -1L);
             std::printf(" %s",
@@ -138,8 +140,9 @@ int main(int argc, char **argv)
         return PrintLocalDays(argv, ladovir::MoonDays, [](const ladovir::MoonDay &day) {
             std::printf(" %d", day.LunarDay);
             for (const ladovir::LunarDayStart &begun : day.LunarDaysBegun)
-                std::printf(" %d@%d", begun.Number,
-                            static_cast<int>(begun.Time.Time.SinceMidnight().count()));
+                std::printf(
+                    " %d@%d", begun.Number,
+                    static_cast<int>((begun.Time.Time.Hour() * 60 + begun.Time.Time.Minute())));
         });
     }
     if (argc != 4)
@@ -173,9 +176,9 @@ int main(int argc, char **argv)
             std::printf("%04d-%02u-%02u %d %d %d %d %d %.6f %.6f\n", static_cast<int>(date.year()),
                         static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                         day.Principal ? static_cast<int>(*day.Principal) : -1,
-                        static_cast<int>(day.Time.Time.SinceMidnight().count()), day.Waxing ? 1 : 0,
-                        day.Illumination, day.Sign, ladovir::MoonLongitude(noon),
-                        ladovir::MoonIllumination(noon));
+                        static_cast<int>((day.Time.Time.Hour() * 60 + day.Time.Time.Minute())),
+                        day.Waxing ? 1 : 0, day.Illumination, day.Sign,
+                        ladovir::MoonLongitude(noon), ladovir::MoonIllumination(noon));
         }
         return 0;
     }

@@ -34,7 +34,6 @@ public:
     constexpr ClockTime() = default;
     constexpr int Hour() const { return static_cast<int>(Minutes.count() / 60); }
     constexpr int Minute() const { return static_cast<int>(Minutes.count() % 60); }
-    constexpr std::chrono::minutes SinceMidnight() const { return Minutes; }
     friend constexpr bool operator==(ClockTime, ClockTime) = default;
     friend constexpr auto operator<=>(ClockTime a, ClockTime b)
     {

@@ -154,8 +154,8 @@ year_month_day OrthodoxEaster(year year)
     const int e = (2 * a + 4 * b - d + 34) % 7;
     const int month = (d + e + 114) / 31;
     const int day = (d + e + 114) % 31 + 1;
-    return year_month_day {
-        FromJulianDate({y, static_cast<unsigned>(month), static_cast<unsigned>(day)})};
+    return FromJulian(year, std::chrono::month {static_cast<unsigned>(month)},
+                      std::chrono::day {static_cast<unsigned>(day)});
 }
 
 year_month_day FromJulian(year year, month month, day day)
