@@ -2,9 +2,11 @@
 #include "Colours.h"
 #include "Comparison.h"
 #include "Dates.h"
+#include "ExplanationDialog.h"
 #include "FinderDialog.h"
 #include "MonthView.h"
 #include "Report.h"
+#include "Texts.h"
 #include "Unit1.h"
 #include "YearPainter.h"
 #include "YearWindow.h"
@@ -12,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFile>
@@ -952,6 +955,27 @@ void YearWindowTest::finderYearsFollowOneRule()
         QCOMPARE(summary->text(), said);
         QCOMPARE(listed, expected);
     }
+    // A season and a term chosen by their names mean what they name.
+    for (QLineEdit *box : {from, to})
+        box->clear();
+    auto boxes = finder->findChildren<QComboBox *>();
+    QCOMPARE(boxes.size(), 2);
+    boxes.at(0)->setCurrentText(QStringLiteral("лето"));
+    boxes.at(1)->setCurrentText(QString::fromUtf8(ladovir::kFinderNotTooLate));
+    ladovir::FindFilter summer;
+    summer.Months = {std::chrono::June, std::chrono::July, std::chrono::August};
+    summer.Term = ladovir::FindFilter::Filing::NotClosed;
+    QStringList expected;
+    for (const auto date :
+         ladovir::FindDays(couple, setting, *ladovir::ReadSpan("", "", setting.Today()).Span,
+                           summer)
+             .Days)
+        expected << QString::fromStdString(ladovir::TypedDateText(date));
+    QStringList listed;
+    for (int row = 0; row < days->count(); ++row)
+        listed << days->item(row)->text().left(10);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(listed, expected);
     finder->close();
 }
 

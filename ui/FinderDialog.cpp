@@ -1,7 +1,6 @@
 #include "FinderDialog.h"
 
 #include "CalendarWords.h"
-#include "Explanation.h"
 #include "Finder.h"
 #include "Report.h"
 #include "Texts.h"
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace ladovir {
@@ -25,14 +23,14 @@ namespace {
 
 using namespace std::chrono;
 
-// The months' choices after "любой месяц": the seasons, then each month.
-std::vector<month> MonthsOfChoice(int index)
+// The months a choice of the months' box stands for, kept as its item's data: none for any,
+// a season's, or one.
+QVariant MonthsData(const std::vector<month> &months)
 {
-    if (index <= 0)
-        return {};
-    if (index <= static_cast<int>(kSeasonNames.size()))
-        return *MonthsNamed(kSeasonNames.at(static_cast<std::size_t>(index - 1)));
-    return {month {static_cast<unsigned>(index - static_cast<int>(kSeasonNames.size()))}};
+    QVariantList numbers;
+    for (const month m : months)
+        numbers.append(static_cast<unsigned>(m));
+    return numbers;
 }
 
 // A year typed, or none: the search's span is read from both as the other faces read it.
@@ -54,6 +52,16 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
                                                  QString::fromUtf8(kProgramName)));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
+    CreateYears(form);
+    CreateConditions(form);
+    layout->addLayout(form);
+    CreateResults(layout);
+    resize(720, 560);
+    Search();
+}
+
+void FinderDialog::CreateYears(QFormLayout *form)
+{
     auto *years = new QHBoxLayout;
     From = YearBox(this);
     To = YearBox(this);
@@ -68,31 +76,49 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
     years->addWidget(To);
     years->addStretch();
     form->addRow(QString::fromUtf8(kFinderFromLabel), years);
+    for (QLineEdit *box : {From, To})
+        connect(box, &QLineEdit::textChanged, this, &FinderDialog::Search);
+}
+
+void FinderDialog::CreateConditions(QFormLayout *form)
+{
     auto *week = new QHBoxLayout;
     for (std::size_t i = 0; i < Weekdays.size(); ++i) {
         Weekdays.at(i) = new QCheckBox(QString::fromUtf8(kWeekdayHeads.at(i).Name), this);
         week->addWidget(Weekdays.at(i));
+        connect(Weekdays.at(i), &QCheckBox::toggled, this, &FinderDialog::Search);
     }
     week->addStretch();
     form->addRow(QString::fromUtf8(kFinderWeekdaysLabel), week);
     Church = new QCheckBox(QString::fromUtf8(kFinderChurchLabel), this);
     DayOff = new QCheckBox(QString::fromUtf8(kFinderDayOffLabel), this);
     NotCrowded = new QCheckBox(QString::fromUtf8(kFinderNotCrowdedLabel), this);
-    for (QCheckBox *box : {Church, DayOff, NotCrowded})
+    for (QCheckBox *box : {Church, DayOff, NotCrowded}) {
         form->addRow(box);
+        connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
+    }
     Months = new QComboBox(this);
-    Months->addItem(QString::fromUtf8(kFinderAnyMonth));
+    Months->addItem(QString::fromUtf8(kFinderAnyMonth), MonthsData({}));
     for (const char *season : kSeasonNames)
-        Months->addItem(QString::fromUtf8(season));
-    for (const MonthWords &words : kMonthWords)
-        Months->addItem(QString::fromUtf8(words.Name.data(), static_cast<int>(words.Name.size())));
+        Months->addItem(QString::fromUtf8(season), MonthsData(*MonthsNamed(season)));
+    for (unsigned m = 1; m <= kMonthWords.size(); ++m) {
+        const std::string_view name = kMonthWords.at(m - 1).Name;
+        Months->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
+                        MonthsData({month {m}}));
+    }
     form->addRow(QString::fromUtf8(kFinderMonthLabel), Months);
     Term = new QComboBox(this);
-    for (const char *term : {kFinderAnyTerm, kFinderFilingOpen, kFinderNotTooLate})
-        Term->addItem(QString::fromUtf8(term));
+    for (const auto &[text, term] : {std::pair {kFinderAnyTerm, FindFilter::Filing::Any},
+                                     std::pair {kFinderFilingOpen, FindFilter::Filing::Open},
+                                     std::pair {kFinderNotTooLate, FindFilter::Filing::NotClosed}})
+        Term->addItem(QString::fromUtf8(text), QVariant::fromValue(term));
     form->addRow(QString::fromUtf8(kFinderTermLabel), Term);
-    layout->addLayout(form);
+    for (QComboBox *box : {Months, Term})
+        connect(box, &QComboBox::currentIndexChanged, this, &FinderDialog::Search);
+}
 
+void FinderDialog::CreateResults(QVBoxLayout *layout)
+{
     Summary = new QLabel(this);
     Summary->setWordWrap(true);
     Summary->setObjectName(QStringLiteral("FinderSummary"));
@@ -106,20 +132,9 @@ FinderDialog::FinderDialog(const CalcState &couple, const Setting &setting, DayO
     auto *show
         = buttons->addButton(QStringLiteral("Показать в году"), QDialogButtonBox::ActionRole);
     layout->addWidget(buttons);
-
-    for (QLineEdit *box : {From, To})
-        connect(box, &QLineEdit::textChanged, this, &FinderDialog::Search);
-    for (QCheckBox *box : Weekdays)
-        connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
-    for (QCheckBox *box : {Church, DayOff, NotCrowded})
-        connect(box, &QCheckBox::toggled, this, &FinderDialog::Search);
-    for (QComboBox *box : {Months, Term})
-        connect(box, &QComboBox::currentIndexChanged, this, &FinderDialog::Search);
     connect(Days, &QListWidget::itemActivated, this, &FinderDialog::OpenSelected);
     connect(show, &QPushButton::clicked, this, &FinderDialog::OpenSelected);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    resize(720, 560);
-    Search();
 }
 
 FindFilter FinderDialog::Filter() const
@@ -131,8 +146,9 @@ FindFilter FinderDialog::Filter() const
     filter.ChurchWeds = Church->isChecked();
     filter.DayOff = DayOff->isChecked();
     filter.NotCrowded = NotCrowded->isChecked();
-    filter.Months = MonthsOfChoice(Months->currentIndex());
-    filter.Term = static_cast<FindFilter::Filing>(Term->currentIndex());
+    for (const QVariant &number : Months->currentData().toList())
+        filter.Months.emplace_back(number.toUInt());
+    filter.Term = Term->currentData().value<FindFilter::Filing>();
     return filter;
 }
 
@@ -174,26 +190,6 @@ void FinderDialog::OpenSelected()
     const int row = Days->currentRow();
     if (row >= 0 && row < static_cast<int>(Shown.Days.size()))
         Open(Shown.Days.at(static_cast<std::size_t>(row)));
-}
-
-ExplanationDialog::ExplanationDialog(const CalcState &couple, QWidget *parent) : QDialog(parent)
-{
-    setWindowTitle(QStringLiteral("%1 — %2").arg(QString::fromUtf8(kExplanationTitle),
-                                                 QString::fromUtf8(kProgramName)));
-    auto *layout = new QVBoxLayout(this);
-    auto *text = new QTextBrowser(this);
-    QString markdown;
-    for (const ExplainedStep &step : ExplanationOf(couple))
-        markdown
-            += QStringLiteral("### %1\n\n%2\n\n")
-                   .arg(QString::fromStdString(step.Heading), QString::fromStdString(step.Text));
-    text->setMarkdown(markdown);
-    text->setAccessibleName(QString::fromUtf8(kExplanationTitle));
-    layout->addWidget(text);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(buttons);
-    resize(640, 600);
 }
 
 } // namespace ladovir

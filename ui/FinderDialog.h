@@ -11,8 +11,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QListWidget;
+class QVBoxLayout;
 class QLineEdit;
 
 namespace ladovir {
@@ -35,6 +37,9 @@ public:
     void SetFoundShown(std::function<void(std::vector<std::chrono::year_month_day>)> shown);
 
 private:
+    void CreateYears(QFormLayout *form);
+    void CreateConditions(QFormLayout *form);
+    void CreateResults(QVBoxLayout *layout);
     [[nodiscard]] FindFilter Filter() const;
     void Search();
     void OpenSelected();
@@ -54,17 +59,6 @@ private:
     QComboBox *Term = nullptr;
     QLabel *Summary = nullptr;
     QListWidget *Days = nullptr;
-};
-
-// «Как это считается» for the couple, to read and scroll.
-class ExplanationDialog : public QDialog
-{
-    Q_OBJECT
-    Q_DISABLE_COPY_MOVE(ExplanationDialog)
-
-public:
-    ExplanationDialog(const CalcState &couple, QWidget *parent);
-    ~ExplanationDialog() override = default;
 };
 
 } // namespace ladovir

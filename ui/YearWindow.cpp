@@ -5,6 +5,7 @@
 #include "Dates.h"
 #include "DayCard.h"
 #include "Explanation.h"
+#include "ExplanationDialog.h"
 #include "FinderDialog.h"
 #include "MonthView.h"
 #include "PlaceField.h"
