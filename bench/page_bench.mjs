@@ -153,7 +153,7 @@ async function longestTask(slowdown) {
     performance.mark("press");
     document.getElementById("calculate").click();
   });
-  const drawn = () => tab.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  const drawn = () => tab.waitForFunction(() => !document.querySelector("#year")?.dataset.pending);
   await drawn();
   await tab.evaluate(() => new Promise((done) => requestIdleCallback(done)));
   await tab.click("#next-year");
@@ -183,7 +183,7 @@ async function calculatedPage(viewport = { width: 1280, height: 720 }) {
   await page.goto(`${server.origin}/`);
   await page.waitForSelector("html[data-ready]");
   await page.click("#calculate");
-  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  await page.waitForFunction(() => !document.querySelector("#year")?.dataset.pending);
   return { context, page };
 }
 
@@ -208,7 +208,7 @@ function nextYearUnprepared() {
   document.getElementById("next-year").click();
   return new Promise((done) => {
     const check = () => {
-      if (document.documentElement.dataset.yearPending) {
+      if (document.querySelector("#year")?.dataset.pending) {
         setTimeout(check);
         return;
       }
@@ -263,7 +263,7 @@ await page.evaluate(async () => {
     await new Promise((done) => setTimeout(done, 0));
   }
 });
-await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+await page.waitForFunction(() => !document.querySelector("#year")?.dataset.pending);
 const heapAfter = await heap();
 await burst.close();
 // The longest of three runs at each speed.

@@ -88,7 +88,7 @@ export async function calculate(page, bride, groom) {
 // Once the year asked for last is on screen, or has said why not: it is worked out off the
 // page's thread.
 export async function yearDrawn(page) {
-  await page.waitForFunction(() => !document.documentElement.dataset.yearPending);
+  await page.waitForFunction(() => !document.querySelector("#year")?.dataset.pending);
 }
 
 // Once a place chosen has been taken, which may wait for the city list, and the year drawn for it.

@@ -66,7 +66,7 @@ function emptyMonth(weekdays) {
   return { box: element("div", { className: "month" }, table), caption, weeks, cells };
 }
 
-function writeDay({ cell, face, digits }, day, kept, found) {
+function writeDay({ cell, face, digits }, day, kept, found, words) {
   if (!day) {
     cell.className = "";
     for (const name of ["title", "tabindex", "data-date"]) cell.removeAttribute(name);
@@ -82,7 +82,7 @@ function writeDay({ cell, face, digits }, day, kept, found) {
   const isFound = found.has(day.date);
   if (isFound) classes.push("found");
   cell.className = classes.join(" ");
-  cell.title = `${listed ? shortlistedPrefix : ""}${isFound ? foundPrefix : ""}${day.calendarText}`;
+  cell.title = `${listed ? words.shortlisted : ""}${isFound ? words.found : ""}${day.calendarText}`;
   cell.tabIndex = -1;
   cell.dataset.date = day.date;
   const number = String(Number(day.date.slice(-2)));
@@ -91,31 +91,30 @@ function writeDay({ cell, face, digits }, day, kept, found) {
     if (cell.firstChild !== digits) cell.replaceChildren(digits);
     return;
   }
-  face.replaceChildren(number, ...(day.moon.symbol ? [phaseMark(day.moon.symbol)] : []));
+  face.replaceChildren(number, ...(day.moon.symbol ? [phaseMark(day.moon.symbol, words.onDark)] : []));
   cell.replaceChildren(face);
 }
 
-function writeMonth(view, month, kept, found) {
+function writeMonth(view, month, kept, found, words) {
   const days = [...Array(month.blanks).fill(null), ...month.days];
   view.caption.textContent = month.name;
-  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null, kept, found));
+  view.cells.forEach((cell, i) => writeDay(cell, days[i] ?? null, kept, found, words));
   view.weeks.forEach((week, w) => {
     week.hidden = w * WEEK >= days.length;
   });
 }
 
-// What a day of the shortlist says first, as the legend learns it from the core's texts.
-let shortlistedPrefix = "";
-let foundPrefix = "";
+// What each year's section learns from the core's texts with its legend: what a day of the
+// shortlist and a day found say first, and the mark of each phase that a dark screen shows
+// instead (the style sheet's choice). By the section's root.
+const legendWords = new WeakMap();
+const noWords = { shortlisted: "", found: "", onDark: new Map() };
 
-// A phase's mark, with the mark a dark screen shows instead (the style sheet's choice), as
-// the legend learns them from the core's texts.
-const onDark = new Map();
-const phaseMark = (symbol) =>
+const phaseMark = (symbol, onDark) =>
   element("span", { className: "phase", "data-on-dark": onDark.get(symbol) ?? symbol }, symbol);
 
-function legendItem(look, text, symbol = null) {
-  const phase = symbol ? phaseMark(symbol) : null;
+function legendItem(look, text, symbol = null, onDark = null) {
+  const phase = symbol ? phaseMark(symbol, onDark) : null;
   return element(
     "li",
     {},
@@ -205,16 +204,19 @@ export function walkYear(root, texts, { toYear, pick }) {
 
 // The legend does not change with the year.
 export function renderLegend(root, texts) {
-  for (const phase of texts.phases) onDark.set(phase.symbol, phase.onDark);
-  shortlistedPrefix = texts.shortlistedDay;
-  foundPrefix = texts.foundDay;
+  const words = {
+    shortlisted: texts.shortlistedDay,
+    found: texts.foundDay,
+    onDark: new Map(texts.phases.map((phase) => [phase.symbol, phase.onDark])),
+  };
+  legendWords.set(root, words);
   root
     .querySelector(".legend")
     .replaceChildren(
       legendItem("favourable", texts.legend.favourable),
       legendItem("favourable church", texts.legend.churchWedding),
       legendItem("red", texts.legend.red),
-      ...texts.phases.map((phase) => legendItem("", phase.name, phase.symbol)),
+      ...texts.phases.map((phase) => legendItem("", phase.name, phase.symbol, words.onDark)),
     );
 }
 
@@ -249,7 +251,8 @@ function writeMonths(root, answer) {
   const kept = new Set(cards.map((card) => card.date));
   const found = new Set(founds.get(root) ?? []);
   const views = monthTables.get(root.querySelector(".months"));
-  answer.calendar.forEach((month, m) => writeMonth(views[m], month, kept, found));
+  const words = legendWords.get(root) ?? noWords;
+  answer.calendar.forEach((month, m) => writeMonth(views[m], month, kept, found, words));
   root
     .querySelector("#shortlist-in-year-list")
     .replaceChildren(

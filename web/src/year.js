@@ -19,9 +19,10 @@ export function startYear(root, core, texts, { pick }) {
   let shownYear = null;
   // The year last asked for, drawn when its answer comes unless another is asked for first.
   let asked = null;
+  // Said on the section itself while a year asked for is on its way.
   const pending = (yes) => {
-    if (yes) document.documentElement.dataset.yearPending = "true";
-    else delete document.documentElement.dataset.yearPending;
+    if (yes) root.dataset.pending = "true";
+    else delete root.dataset.pending;
   };
   renderLegend(root, texts);
 
