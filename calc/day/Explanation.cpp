@@ -1,6 +1,8 @@
 #include "Explanation.h"
 
+#include "CalendarWords.h"
 #include "DaysOff.h"
+#include "Finder.h"
 #include "Report.h"
 #include "Sun.h"
 
@@ -19,10 +21,7 @@ std::string MonthName(unsigned number)
 
 unsigned MonthNumber(const std::string &name)
 {
-    for (unsigned m = 1; m <= 12; ++m)
-        if (kMonthWords.at(m - 1).Name == name)
-            return m;
-    return 0;
+    return static_cast<unsigned>(MonthsNamed(name)->front());
 }
 
 // "декабрь, январь, март, июнь и июль".
@@ -107,8 +106,8 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
          "Слово Церкви — по её годовому календарю, по настольной книге священнослужителя: "
          "венчание не совершается в посты, Сырную и Светлую седмицы, Святки, накануне среды, "
          "пятницы и воскресенья, накануне великих праздников, в дни Усекновения главы Иоанна "
-         "Предтечи и Воздвижения Креста Господня и накануне их. Престольные праздники храмов не "
-         "учтены: уточните дату венчания в своём храме."},
+         "Предтечи и Воздвижения Креста Господня и накануне их. "
+             + std::string(kParishNote)},
         {"Праздники и выходные",
          "Праздники — " + HolidayLawsText() + "; " + WeekendMovesText() + "."},
         {"Луна и Солнце",

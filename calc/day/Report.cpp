@@ -176,10 +176,12 @@ std::string DayOffTextOf(year_month_day date, const DayOff &off)
     return {};
 }
 
-std::string NotCountedText(year y)
+// "переносы выходных на 2027 год по постановлению правительства не учтены", or as a sentence
+// begins it, "Переносы …".
+std::string NotCountedText(year y, bool sentence = false)
 {
-    return "переносы выходных на " + Number(static_cast<int>(y))
-        + " год по постановлению правительства не учтены";
+    return std::string(sentence ? "Переносы" : "переносы") + " выходных на "
+        + Number(static_cast<int>(y)) + " год по постановлению правительства не учтены";
 }
 
 } // namespace
@@ -209,8 +211,7 @@ std::string MovesNote(year y)
 {
     if (const std::optional<std::string_view> decree = DecreeFor(y))
         return "Выходные перенесены по постановлению Правительства РФ " + std::string(*decree);
-    return "Переносы выходных на " + Number(static_cast<int>(y))
-        + " год по постановлению правительства не учтены";
+    return NotCountedText(y, true);
 }
 
 std::string HolidayLawsText()
