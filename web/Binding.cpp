@@ -109,9 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_cards(const char *bride, const char *gr
 }
 
 // The finder's days (FindForInput) for its conditions: the years as typed ("" for none), and
-// as numbers the days of the week and the months as bits (Monday's and January's the
-// lowest), the flags (1 the Church weds, 2 a day off, 4 not crowded) and the term (0 any, 1
-// filing open, 2 not too late).
+// the rest as the numbers of binding.json's findCodes.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *groom,
                                               const char *from, const char *to, int weekdays,
                                               int months, int flags, int term)
@@ -123,12 +121,12 @@ EMSCRIPTEN_KEEPALIVE const char *ladovir_find(const char *bride, const char *gro
     for (unsigned m = 1; m <= 12; ++m)
         if ((months & (1 << (m - 1))) != 0)
             filter.Months.emplace_back(m);
-    filter.ChurchWeds = (flags & 1) != 0;
-    filter.DayOff = (flags & 2) != 0;
-    filter.NotCrowded = (flags & 4) != 0;
-    filter.Term = term == 1 ? ladovir::FindFilter::Filing::Open
-        : term == 2         ? ladovir::FindFilter::Filing::NotClosed
-                            : ladovir::FindFilter::Filing::Any;
+    filter.ChurchWeds = (flags & LADOVIR_FIND_CHURCH) != 0;
+    filter.DayOff = (flags & LADOVIR_FIND_DAYOFF) != 0;
+    filter.NotCrowded = (flags & LADOVIR_FIND_NOTCROWDED) != 0;
+    filter.Term = term == LADOVIR_FIND_OPEN ? ladovir::FindFilter::Filing::Open
+        : term == LADOVIR_FIND_NOTCLOSED    ? ladovir::FindFilter::Filing::NotClosed
+                                            : ladovir::FindFilter::Filing::Any;
     Reply = ladovir::FindForInput(bride, groom, from, to, filter, ladovir::LocalToday, OffsetAt,
                                   Place.Where());
     return Reply.c_str();

@@ -259,6 +259,9 @@ const tables = {
   ),
 };
 
+// The core's calls and the finder's codes, as the page's script makes them.
+const binding = JSON.parse(await readFile(join(web, "binding.json"), "utf8"));
+
 // Classic scripts, so that the page also works opened from disk; the worker's first, as the
 // page's names it.
 const bundled = async (entry, worker = null) => {
@@ -272,7 +275,8 @@ const bundled = async (entry, worker = null) => {
     alias: { "ladovir-lines": linesPath },
     define: {
       __TEXTS__: JSON.stringify(texts),
-      __BINDING__: JSON.stringify(JSON.parse(await readFile(join(web, "binding.json"), "utf8")).calls),
+      __BINDING__: JSON.stringify(binding.calls),
+      __FIND_CODES__: JSON.stringify(binding.findCodes),
       __CORE_WASM__: JSON.stringify(core.wasm),
       __CORE_GLUE__: JSON.stringify(core.glue),
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),

@@ -1,7 +1,7 @@
-/* global __TEXTS__, __BINDING__, __CORE_WASM__, __CORE_GLUE__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __FIND_CODES__, __CORE_WASM__, __CORE_GLUE__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// (web/binding.json), __CORE_WASM__ the whole core's file and __CORE_GLUE__ its glue's script,
+// and __FIND_CODES__ the numbers its finder takes (web/binding.json), __CORE_WASM__ the whole core's file and __CORE_GLUE__ its glue's script,
 // __CORE_ON_DISK__ the script that holds the whole core for a page opened from disk,
 // __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
 // core is given before the calls that need them: tzdata's zones with the Russian names of
@@ -231,8 +231,9 @@ export async function loadCore() {
         (numbers ?? [])
           .filter((n) => Number.isInteger(n) && n >= 1 && n <= top)
           .reduce((all, n) => all | (1 << (n - 1)), 0);
-      const flags = (filter.church ? 1 : 0) | (filter.dayOff ? 2 : 0) | (filter.notCrowded ? 4 : 0);
-      const term = { open: 1, notClosed: 2 }[filter.term] ?? 0;
+      const codes = __FIND_CODES__;
+      const flags = Object.entries(codes.flags).reduce((all, [name, bit]) => (filter[name] ? all | bit : all), 0);
+      const term = codes.terms[filter.term] ?? codes.terms.any;
       return JSON.parse(
         call(
           "find",
