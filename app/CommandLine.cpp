@@ -2,6 +2,7 @@
 
 #include "Answer.h"
 #include "CalcState.h"
+#include "CalendarEvents.h"
 #include "ChurchCalendar.h"
 #include "DayCard.h"
 #include "Explanation.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CalcState.h"
+#include "Setting.h"
+
 #include <chrono>
 
 // Couples whose results the core's tests know by heart.
@@ -16,5 +19,17 @@ constexpr year_month_day kNovemberGroom = 1991y / 11 / 6;
 // Their lines: июнь, июль, сентябрь, декабрь and январь, number 7.
 constexpr year_month_day kMarchBride = 1990y / 3 / 10;
 constexpr year_month_day kMarchGroom = 1992y / 3 / 5;
+
+// Their days told from 10 January 2027 in Moscow, which keeps one offset all year.
+inline const ladovir::Setting kTenthOfJanuary {[] { return 2027y / 1 / 10; },
+                                               [](sys_seconds) { return seconds {hours {3}}; },
+                                               ladovir::DefaultPlace(), std::nullopt};
+
+inline ladovir::CalcState Couple(year_month_day bride, year_month_day groom)
+{
+    ladovir::CalcState state;
+    state.Calculate(bride, groom, kTenthOfJanuary.WeddingYear());
+    return state;
+}
 
 } // namespace couples

@@ -100,16 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
                                                    "эта дата уже прошла"}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
-const ladovir::Setting kSetting {[] { return 2027y / 1 / 10; },
-                                 [](sys_seconds) { return seconds {hours {3}}; },
-                                 ladovir::DefaultPlace(), std::nullopt};
-
-ladovir::CalcState Couple(year_month_day bride, year_month_day groom)
-{
-    ladovir::CalcState state;
-    state.Calculate(bride, groom, kSetting.WeddingYear());
-    return state;
-}
+const ladovir::Setting &kSetting = couples::kTenthOfJanuary;
+using couples::Couple;
 
 // Whether the year's calendar marks the day favourable for the couple; each year's calendar
 // is worked out once.
@@ -181,30 +173,6 @@ TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
     EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 9999y / 12 / 31).After);
     EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 2027y / 7 / 3)),
               "Благоприятный день пары: июль - 3 и 28");
-}
-
-} // namespace
-
-namespace {
-
-// A date whose filing is still to come brings the day it opens, with a reminder that morning,
-// after its own event; a date whose filing is open or past brings none. Each event keeps an
-// id of its own, so that saving again updates it.
-TEST(ShortlistEvents, TheDayFilingOpensWithAReminder)
-{
-    const ladovir::CalcState couple = Couple(couples::kBrideDefault, couples::kGroomDefault);
-    const std::vector<ladovir::CalendarEvent> events
-        = ladovir::ShortlistEvents(couple, kSetting, {2028y / 7 / 3, 2027y / 7 / 3});
-    ASSERT_EQ(events.size(), 3U);
-    EXPECT_EQ(events[0].Date, 2028y / 7 / 3);
-    EXPECT_EQ(events[0].Reminder, "");
-    const ladovir::CalendarEvent &filing = events[1];
-    EXPECT_EQ(filing.Date, 2027y / 7 / 3);
-    EXPECT_EQ(filing.Summary, "Подать заявление в ЗАГС на 03.07.2028");
-    EXPECT_EQ(filing.Reminder, "Сегодня можно подать заявление в ЗАГС на 03.07.2028");
-    EXPECT_EQ(events[2].Date, 2027y / 7 / 3);
-    EXPECT_NE(filing.Uid, events[2].Uid);
-    EXPECT_NE(filing.Uid, events[0].Uid);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Comparison.h"
 
+#include "CalendarEvents.h"
 #include "Dates.h"
 #include "DayCard.h"
 #include "SaveDialog.h"

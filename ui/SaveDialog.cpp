@@ -1,5 +1,6 @@
 #include "SaveDialog.h"
 
+#include "CalendarEvents.h"
 #include "SaveFile.h"
 
 #include <QDir>

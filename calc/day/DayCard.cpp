@@ -162,23 +162,6 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     return facts;
 }
 
-std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Setting &setting,
-                                           const std::vector<year_month_day> &dates)
-{
-    std::vector<CalendarEvent> events;
-    for (const year_month_day date : dates) {
-        const DayCard card = CardOf(setting, date, &couple);
-        events.push_back(EventOf(
-            couple, setting, date,
-            card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
-            CoupleDayText(*card.Couple) + ". " + RegistrySentence(card.RegistryText) + ". "));
-        // The day filing opens, where it is still to come.
-        if (InRange(card.Registry.Earliest) && card.Registry.Earliest > setting.Today())
-            events.push_back(FilingEventOf(couple, date, card.Registry.Earliest));
-    }
-    return events;
-}
-
 std::string CardText(const DayCard &card)
 {
     std::string text = TypedDateText(card.Day.Date) + ": " + card.Day.ChurchText + ", "

@@ -70,11 +70,4 @@ struct CardFact
 };
 std::vector<CardFact> CardFacts(const DayCard &card);
 
-// The calendar file's events for the couple's shortlist of dates, in the order given: each
-// favourable day as the calendar file of favourable days has it, any other as a date in mind,
-// with the couple's part and the registry office's term; and after each, the day filing opens
-// for it, with a reminder, where that day is still to come.
-std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Setting &setting,
-                                           const std::vector<std::chrono::year_month_day> &dates);
-
 } // namespace ladovir

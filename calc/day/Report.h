@@ -124,30 +124,4 @@ std::string BirthDateText(const DateWorking &working);
 // Any date as the user writes it: "12.08.2027".
 std::string TypedDateText(std::chrono::year_month_day date);
 
-// What the calendar file says of a favourable day, an all-day event of its own. The same
-// couple and day give the same Uid, so that saving again updates the event.
-struct CalendarEvent
-{
-    std::string Uid;
-    std::chrono::year_month_day Date;
-    std::string Summary;
-    std::string Description;
-    // What a reminder says at nine in the morning of the day, where the event has one.
-    std::string Reminder;
-};
-
-// The event of a date for the couple: `summary`, then in its description the day, its Moon at
-// the setting's place, `facts` (each ending in ". ") and the couple.
-CalendarEvent EventOf(const CalcState &couple, const Setting &setting,
-                      std::chrono::year_month_day date, std::string summary,
-                      const std::string &facts);
-
-// The day the application to the registry office may first be made for a wedding on `wedding`,
-// with a reminder that morning.
-CalendarEvent FilingEventOf(const CalcState &couple, std::chrono::year_month_day wedding,
-                            std::chrono::year_month_day opens);
-
-// An event for each favourable date of the couple's last calculation, in date order.
-std::vector<CalendarEvent> CalendarEvents(const CalcState &couple, const Setting &setting);
-
 } // namespace ladovir
