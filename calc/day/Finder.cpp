@@ -1,5 +1,6 @@
 #include "Finder.h"
 
+#include "BeautifulDates.h"
 #include "CalendarWords.h"
 #include "ChurchCalendar.h"
 #include "DaysOff.h"
@@ -190,7 +191,7 @@ bool Meets(const FindFilter &filter, year_month_day date, year_month_day today)
         || !AnyOrIn(filter.Months, date.month()))
         return false;
     if ((filter.ChurchWeds && WeddingBan(date)) || (filter.DayOff && !DayOffOn(date).Off)
-        || (filter.NotCrowded && !BeautifulDate(date).empty()))
+        || (filter.NotCrowded && BeautyOf(date) != Beauty::None))
         return false;
     const RegistryTerm term = RegistryTermFor(date);
     switch (filter.Term) {

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "BeautifulDates.h"
 #include "ChurchCalendar.h"
 #include "DayCard.h"
 #include "DaysOff.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <initializer_list>
 #include <string_view>
 
@@ -251,22 +251,14 @@ std::string HolidaysNote()
 
 std::string_view BeautifulDate(year_month_day date)
 {
-    const auto dayNumber = static_cast<unsigned>(date.day());
-    const auto monthNumber = static_cast<unsigned>(date.month());
-    const int yearNumber = static_cast<int>(date.year());
-    const std::string digits
-        = ZeroPadded(dayNumber, 2) + ZeroPadded(monthNumber, 2) + ZeroPadded(yearNumber, 4);
-    const auto half = static_cast<std::ptrdiff_t>(digits.size() / 2);
-    if (std::equal(digits.begin(), digits.begin() + half, digits.rbegin()))
+    switch (BeautyOf(date)) {
+    case Beauty::Mirror:
         return "зеркальная дата";
-    const bool asTheYear = static_cast<int>(dayNumber) == yearNumber % 100
-        && static_cast<int>(monthNumber) == yearNumber % 10;
-    std::bitset<10> figures;
-    for (const char c : digits)
-        figures.set(static_cast<std::size_t>(c - '0'));
-    const bool twoFigures = figures.count() <= 2;
-    if (dayNumber == monthNumber || asTheYear || twoFigures)
+    case Beauty::Beautiful:
         return "красивая дата";
+    case Beauty::None:
+        break;
+    }
     return {};
 }
 

@@ -66,10 +66,8 @@ std::string HolidayLawsText();
 // следующий рабочий день с 1 февраля 2002 г. …".
 std::string WeekendMovesText();
 
-// "зеркальная дата" when the eight digits ДДММГГГГ read the same backwards (12.02.2021); else
-// "красивая дата" when the day's number is the month's (07.07.2027), when it is the year's last
-// two digits and the month its last one (26.06.2026), or when the eight digits are of two
-// figures at most (20.02.2020); else nothing. Every date's text gives it, after the holiday.
+// "зеркальная дата" or "красивая дата" for a date every couple wants (BeautyOf), else nothing.
+// Every date's text gives it, after the holiday.
 std::string_view BeautifulDate(std::chrono::year_month_day date);
 
 // For a beautiful date, that it will be crowded, with the first day to file for it:
