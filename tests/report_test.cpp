@@ -396,6 +396,12 @@ TEST(GuestsText, SaysWhereADayOffCameFrom)
               "учтены");
 }
 
+TEST(ChurchStatus, FollowsADate)
+{
+    EXPECT_EQ(ladovir::ChurchStatusText(2027y / 7 / 3), ", венчание не совершается (Петров пост)");
+    EXPECT_EQ(ladovir::ChurchStatusText(2027y / 7 / 28), ", венчание совершается");
+}
+
 TEST(ChurchDateText, AddsTheChurchsWordToTheDate)
 {
     EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 3),

@@ -162,12 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChurchCase {"Sunday", 2027y / 8 / 1, kAllowed}),
     RowName<ChurchCase>);
 
-TEST(ChurchStatus, FollowsADate)
-{
-    EXPECT_EQ(ladovir::ChurchStatusText(2027y / 7 / 3), ", венчание не совершается (Петров пост)");
-    EXPECT_EQ(ladovir::ChurchStatusText(2027y / 7 / 28), ", венчание совершается");
-}
-
 // Over four centuries every Tuesday, Thursday and Saturday is closed, and so is Easter week.
 TEST(ChurchCalendar, EveryYearKeepsItsWeeklyEvesAndEasterWeek)
 {

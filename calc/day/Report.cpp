@@ -302,6 +302,16 @@ std::string ChurchSkyDateText(year_month_day date, const Setting &setting)
         + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
 }
 
+std::string ChurchStatusText(year_month_day date)
+{
+    return ChurchStatusText(WeddingBan(date));
+}
+
+std::string ChurchStatusText(const std::optional<std::string> &ban)
+{
+    return ban ? ", венчание не совершается (" + *ban + ")" : ", венчание совершается";
+}
+
 std::string ChurchDateText(year_month_day date)
 {
     return DateText(date) + ChurchStatusText(date);

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,11 @@ std::string_view BeautifulDate(std::chrono::year_month_day date);
 // "красивая дата: много желающих — заявления на неё подают в первое же утро, когда это можно
 // (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; else nothing.
 std::string CrowdedText(std::chrono::year_month_day date);
+
+// ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date; or
+// the same for the reason already found.
+std::string ChurchStatusText(std::chrono::year_month_day date);
+std::string ChurchStatusText(const std::optional<std::string> &ban);
 
 // The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
 // суббота, венчание не совершается (Петров пост)".

@@ -178,14 +178,4 @@ std::optional<std::string> WeddingBan(year_month_day date)
     return std::nullopt;
 }
 
-std::string ChurchStatusText(year_month_day date)
-{
-    return ChurchStatusText(WeddingBan(date));
-}
-
-std::string ChurchStatusText(const std::optional<std::string> &ban)
-{
-    return ban ? ", венчание не совершается (" + *ban + ")" : ", венчание совершается";
-}
-
 } // namespace ladovir

@@ -18,9 +18,4 @@ std::chrono::year_month_day FromJulian(std::chrono::year year, std::chrono::mont
 // day when it does. A parish's own patronal feast is not known here.
 std::optional<std::string> WeddingBan(std::chrono::year_month_day date);
 
-// ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date; or
-// the same for the reason already found.
-std::string ChurchStatusText(std::chrono::year_month_day date);
-std::string ChurchStatusText(const std::optional<std::string> &ban);
-
 } // namespace ladovir
