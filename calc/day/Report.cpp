@@ -1,13 +1,6 @@
 #include "Report.h"
 
-#include "BeautifulDates.h"
-#include "ChurchCalendar.h"
-#include "DayCard.h"
-#include "DaysOff.h"
-#include "Digits.h"
-#include "PublicHolidays.h"
 #include "Registry.h"
-#include "SkyTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -19,11 +12,6 @@ namespace ladovir {
 namespace {
 
 using namespace std::chrono;
-
-// Indexed by weekday::c_encoding(), which starts on Sunday.
-constexpr std::array<std::string_view, 7> kWeekdays {
-    "воскресенье", "понедельник", "вторник", "среда", "четверг", "пятница", "суббота",
-};
 
 // The first date on or after `today` that falls in `wanted` of a year, with the day of the
 // month that the year gives it.
@@ -121,18 +109,6 @@ std::vector<year_month_day> FavourableDates(const CalcState &couple, const Setti
     return dates;
 }
 
-std::string DayOfMonthText(year_month_day date)
-{
-    const unsigned monthIndex = static_cast<unsigned>(date.month()) - 1;
-    return Number(static_cast<std::int32_t>(static_cast<unsigned>(date.day()))) + " "
-        + std::string(kMonthWords.at(monthIndex).OfDay);
-}
-
-std::string DayMonthYearText(year_month_day date)
-{
-    return DayOfMonthText(date) + " " + Number(static_cast<int>(date.year())) + " г.";
-}
-
 namespace {
 
 // "28 июля — после 9999 г.": a date past the program's last year, said only to fall there.
@@ -147,175 +123,6 @@ std::string DateOrBeyondText(year_month_day date, const DateWriter &write)
 }
 
 } // namespace
-
-std::string DateText(year_month_day date)
-{
-    std::string text = DayMonthYearText(date) + ", "
-        + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
-    if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
-        text += ", " + std::string(holiday);
-    if (const std::string moved = DayOffText(date); !moved.empty())
-        text += ", " + moved;
-    if (const std::string_view beautiful = BeautifulDate(date); !beautiful.empty())
-        text += ", " + std::string(beautiful);
-    return text;
-}
-
-namespace {
-
-std::string DayOffTextOf(year_month_day date, const DayOff &off)
-{
-    if (off.MovedFrom) {
-        const year_month_day from = date.year() / off.MovedFrom->month() / off.MovedFrom->day();
-        return "выходной (перенос с " + DayOfMonthText(from) + ")";
-    }
-    if (off.WorkingWeekend)
-        return weekday {sys_days {date}} == Saturday ? "рабочая суббота" : "рабочее воскресенье";
-    if (off.NonWorkingBy)
-        return "нерабочий день по указу Президента РФ " + std::string(*off.NonWorkingBy);
-    return {};
-}
-
-// "переносы выходных на 2027 год по постановлению правительства не учтены", or as a sentence
-// begins it, "Переносы …".
-std::string NotCountedText(year y, bool sentence = false)
-{
-    return std::string(sentence ? "Переносы" : "переносы") + " выходных на "
-        + Number(static_cast<int>(y)) + " год по постановлению правительства не учтены";
-}
-
-} // namespace
-
-std::string DayOffText(year_month_day date)
-{
-    return DayOffTextOf(date, DayOffOn(date));
-}
-
-std::string GuestsText(year_month_day date)
-{
-    const DayOff off = DayOffOn(date);
-    if (!HolidayLawOn(date))
-        return std::string(off.Off ? "выходной" : "будний день") + "; праздничные дни на "
-            + Number(static_cast<int>(date.year())) + " год здесь не известны";
-    std::string text = DayOffTextOf(date, off);
-    if (text.empty())
-        text = !off.Off                   ? "рабочий день"
-            : PublicHoliday(date).empty() ? "выходной"
-                                          : "выходной, праздничный день";
-    if (!DecreeFor(date.year()))
-        text += "; " + NotCountedText(date.year());
-    return text;
-}
-
-std::string MovesNote(year y)
-{
-    if (const std::optional<std::string_view> decree = DecreeFor(y))
-        return "Выходные перенесены по постановлению Правительства РФ " + std::string(*decree);
-    return NotCountedText(y, true);
-}
-
-std::string HolidayLawsText()
-{
-    const std::vector<HolidayLaw> laws = HolidayLaws();
-    std::string text = "по закону, действовавшему в тот день: ";
-    for (const HolidayLaw &law : laws)
-        text += "с " + DayMonthYearText(law.From) + " — " + std::string(law.Source) + "; ";
-    return text + "до " + DayMonthYearText(laws.front().From) + " они здесь не известны";
-}
-
-std::string WeekendMovesText()
-{
-    const std::vector<HolidayLaw> laws = HolidayLaws();
-    const auto since = [&laws](bool HolidayLaw::*flag) {
-        return DayMonthYearText(
-            std::find_if(laws.begin(), laws.end(), [flag](const HolidayLaw &law) {
-                return law.*flag;
-            })->From);
-    };
-    const DecreeYears known = KnownDecreeYears();
-    return "выходной, совпавший с праздником, переносится на следующий рабочий день с "
-        + since(&HolidayLaw::MovesWeekendHolidays)
-        + " (часть вторая статьи 112 Трудового кодекса РФ), а с "
-        + since(&HolidayLaw::KeepsNewYearMoves)
-        + " — кроме совпавших с праздниками 1–8 января: их переносит правительство; переносы "
-          "по постановлениям Правительства РФ учтены на "
-        + Number(static_cast<int>(known.First)) + "–" + Number(static_cast<int>(known.Last))
-        + " годы";
-}
-
-std::string HolidaysNote()
-{
-    return "Праздники — нерабочие праздничные дни " + HolidayLawsText() + "; " + WeekendMovesText()
-        + ".";
-}
-
-std::string_view BeautifulDate(year_month_day date)
-{
-    switch (BeautyOf(date)) {
-    case Beauty::Mirror:
-        return "зеркальная дата";
-    case Beauty::Beautiful:
-        return "красивая дата";
-    case Beauty::None:
-        break;
-    }
-    return {};
-}
-
-std::string CrowdedText(year_month_day date)
-{
-    const std::string_view beautiful = BeautifulDate(date);
-    if (beautiful.empty())
-        return {};
-    const year_month_day opens = RegistryTermFor(date).Earliest;
-    const std::string from = InRange(opens) ? " (с " + TypedDateText(opens) + ")" : "";
-    return std::string(beautiful)
-        + ": много желающих — заявления на неё подают в первое же утро, когда это можно" + from
-        + ", и в сам день ЗАГС может быть переполнен";
-}
-
-MoonDay MoonAtThePlace(year_month_day date, const Setting &setting)
-{
-    return MoonOn(date, setting.Offset, setting.Place.Where);
-}
-
-SunDay SunAtThePlace(year_month_day date, const Setting &setting)
-{
-    return SunOn(date, setting.Offset, setting.Place.Where);
-}
-
-std::string SkyText(const MoonDay &moon, const SunDay &sun)
-{
-    const std::string sunText = SunText(sun);
-    return MoonText(moon) + (sunText.empty() ? "" : ", " + sunText);
-}
-
-std::string SkyDateText(year_month_day date, const Setting &setting)
-{
-    return DateText(date) + ", "
-        + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
-}
-
-std::string ChurchSkyDateText(year_month_day date, const Setting &setting)
-{
-    return ChurchDateText(date) + ", "
-        + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
-}
-
-std::string ChurchStatusText(year_month_day date)
-{
-    return ChurchStatusText(WeddingBan(date));
-}
-
-std::string ChurchStatusText(const std::optional<std::string> &ban)
-{
-    return ban ? ", венчание не совершается (" + *ban + ")" : ", венчание совершается";
-}
-
-std::string ChurchDateText(year_month_day date)
-{
-    return DateText(date) + ChurchStatusText(date);
-}
 
 std::string DatesText(const FavourableLine &line, std::string_view separator,
                       const DateWriter &write)
@@ -344,11 +151,6 @@ std::string LineWithDatesText(const FavourableLine &line, const DateWriter &writ
 std::string BirthDateText(const DateWorking &working)
 {
     return working.DayText + "." + working.MonthText + "." + working.YearText;
-}
-
-std::string TypedDateText(year_month_day date)
-{
-    return BirthDateText(WorkingOf(date));
 }
 
 std::string WorkingText(const CalcState &state)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "LocalDays.h"
+#include "Setting.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ladovir {
+
+// A date's words: its day, weekday and holiday, what it is for the guests, the Church's word
+// on it, whether every couple wants it, and its Moon and Sun at the setting's place.
+
+// "3 июля", and "3 июля 2027 г.".
+std::string DayOfMonthText(std::chrono::year_month_day date);
+std::string DayMonthYearText(std::chrono::year_month_day date);
+
+// "3 июля 2027 г., суббота", and the public holiday or the moved day off when there is one:
+// "8 марта 2028 г., среда, Международный женский день", "3 мая 2027 г., понедельник, выходной
+// (перенос с 1 мая)".
+std::string DateText(std::chrono::year_month_day date);
+
+// "выходной (перенос с 1 мая)" for a day off moved to the date, "рабочая суббота" for a weekend
+// day made a working one, else nothing.
+std::string DayOffText(std::chrono::year_month_day date);
+
+// What the day is for the guests: "рабочий день", "выходной", "выходной, праздничный день",
+// "выходной (перенос с 1 мая)" or "рабочая суббота", and in a year whose decree is not known
+// here, that its moves are not counted: "...; переносы выходных на 2027 год по постановлению
+// правительства не учтены".
+std::string GuestsText(std::chrono::year_month_day date);
+
+// Whose decree moved the year's days off: "Выходные перенесены по постановлению Правительства
+// РФ от 24.09.2025 № 1466", or "Переносы выходных на 2027 год по постановлению правительства не
+// учтены"; and for all years, what the days off rest on, with the decrees' years.
+std::string MovesNote(std::chrono::year year);
+std::string HolidaysNote();
+// "по закону, действовавшему в тот день: с 1 ноября 1992 г. — статья 65 КЗоТ РСФСР (…); …; до
+// 1 ноября 1992 г. они здесь не известны": the versions of the holidays' law, from its table.
+std::string HolidayLawsText();
+// How a day off that falls on a holiday moves, by the law of its year, and the years for
+// which the government's moves are known: "выходной, совпавший с праздником, переносится на
+// следующий рабочий день с 1 февраля 2002 г. …".
+std::string WeekendMovesText();
+
+// "зеркальная дата" or "красивая дата" for a date every couple wants (BeautyOf), else nothing.
+// Every date's text gives it, after the holiday.
+std::string_view BeautifulDate(std::chrono::year_month_day date);
+
+// For a beautiful date, that it will be crowded, with the first day to file for it:
+// "красивая дата: много желающих — заявления на неё подают в первое же утро, когда это можно
+// (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; else nothing.
+std::string CrowdedText(std::chrono::year_month_day date);
+
+// ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date; or
+// the same for the reason already found.
+std::string ChurchStatusText(std::chrono::year_month_day date);
+std::string ChurchStatusText(const std::optional<std::string> &ban);
+
+// The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
+// суббота, венчание не совершается (Петров пост)".
+std::string ChurchDateText(std::chrono::year_month_day date);
+
+// The Moon and the Sun of a local day at the setting's place, in its local time.
+MoonDay MoonAtThePlace(std::chrono::year_month_day date, const Setting &setting);
+SunDay SunAtThePlace(std::chrono::year_month_day date, const Setting &setting);
+
+// The Moon's text and the Sun's: "убывающая луна, 33 %, ..., Солнце: восход 04:46, ...".
+std::string SkyText(const MoonDay &moon, const SunDay &sun);
+
+// DateText and ChurchDateText followed by the Moon and the Sun of that day at the setting's
+// place and in its local time: "28 июля 2027 г., среда, убывающая луна, 33 %, Луна в Тельце,
+// восход 14:22, ..., Солнце: восход 04:46, ...".
+std::string SkyDateText(std::chrono::year_month_day date, const Setting &setting);
+std::string ChurchSkyDateText(std::chrono::year_month_day date, const Setting &setting);
+
+// Any date as the user writes it: "12.08.2027".
+std::string TypedDateText(std::chrono::year_month_day date);
+
+} // namespace ladovir
