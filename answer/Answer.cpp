@@ -261,8 +261,8 @@ Json SeasonsJson()
 Json MonthNamesJson()
 {
     Json names = Json::array();
-    for (const MonthWords &words : kMonthWords)
-        names.push_back(words.Name);
+    for (const std::string_view name : MonthNames)
+        names.push_back(name);
     return names;
 }
 

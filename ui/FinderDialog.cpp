@@ -101,8 +101,8 @@ void FinderDialog::CreateConditions(QFormLayout *form)
     Months->addItem(QString::fromUtf8(kFinderAnyMonth), MonthsData({}));
     for (const char *season : kSeasonNames)
         Months->addItem(QString::fromUtf8(season), MonthsData(*MonthsNamed(season)));
-    for (unsigned m = 1; m <= kMonthWords.size(); ++m) {
-        const std::string_view name = kMonthWords.at(m - 1).Name;
+    for (unsigned m = 1; m <= MonthNames.size(); ++m) {
+        const std::string_view name = MonthNames.at(m - 1);
         Months->addItem(QString::fromUtf8(name.data(), static_cast<int>(name.size())),
                         MonthsData({month {m}}));
     }

@@ -16,7 +16,7 @@ using namespace std::chrono;
 
 std::string MonthName(unsigned number)
 {
-    return std::string(kMonthWords.at(number - 1).Name);
+    return std::string(MonthNames.at(number - 1));
 }
 
 unsigned MonthNumber(const std::string &name)

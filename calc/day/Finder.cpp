@@ -244,8 +244,7 @@ std::optional<std::vector<month>> MonthsNamed(std::string_view name)
         if (typed == Folded(season.Name))
             return std::vector<month>(season.Months.begin(), season.Months.end());
     for (unsigned m = 1; m <= 12; ++m) {
-        const MonthWords &words = kMonthWords.at(m - 1);
-        if (typed == Folded(words.Name) || typed == Folded(words.Heading)
+        if (typed == Folded(MonthNames.at(m - 1)) || typed == Folded(kMonthWords.at(m - 1).Heading)
             || Trimmed(name) == std::to_string(m) || Trimmed(name) == ZeroPadded(m, 2))
             return std::vector<month> {month {m}};
     }

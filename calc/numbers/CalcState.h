@@ -12,39 +12,12 @@
 
 namespace ladovir {
 
-// Each month's name as the program writes it: in the nominative, lower case, as a result line
-// begins ("июль"); in the genitive, as a day of the month takes it ("3 июля"); and as a
-// calendar heads the month ("Июль").
-struct MonthWords
-{
-    std::string_view Name;
-    std::string_view OfDay;
-    std::string_view Heading;
+// The months' names in the nominative, lower case, as a result line begins ("июль"), which
+// the calculation compares as texts; month m is MonthNames[m - 1].
+inline constexpr std::array<std::string_view, 12> MonthNames {
+    "январь", "февраль", "март",     "апрель",  "май",    "июнь",
+    "июль",   "август",  "сентябрь", "октябрь", "ноябрь", "декабрь",
 };
-// clang-format off
-inline constexpr std::array<MonthWords, 12> kMonthWords {{
-    {"январь",   "января",   "Январь"},
-    {"февраль",  "февраля",  "Февраль"},
-    {"март",     "марта",    "Март"},
-    {"апрель",   "апреля",   "Апрель"},
-    {"май",      "мая",      "Май"},
-    {"июнь",     "июня",     "Июнь"},
-    {"июль",     "июля",     "Июль"},
-    {"август",   "августа",  "Август"},
-    {"сентябрь", "сентября", "Сентябрь"},
-    {"октябрь",  "октября",  "Октябрь"},
-    {"ноябрь",   "ноября",   "Ноябрь"},
-    {"декабрь",  "декабря",  "Декабрь"},
-}};
-// clang-format on
-
-// The nominative names, which the calculation compares as texts; month m is MonthNames[m - 1].
-inline constexpr std::array<std::string_view, 12> MonthNames = [] {
-    std::array<std::string_view, 12> names {};
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names.at(i) = kMonthWords.at(i).Name;
-    return names;
-}();
 
 // A person's favourable months lie these many months after the birth month, in this order;
 // slot i of every five-slot list belongs to MonthOffsets[i].

@@ -1,8 +1,31 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace ladovir {
+
+// Each month's name as a day of the month takes it, in the genitive ("3 июля"), and as a
+// calendar heads the month ("Июль"); month m is kMonthWords[m - 1].
+struct MonthWords
+{
+    std::string_view OfDay;
+    std::string_view Heading;
+};
+inline constexpr std::array<MonthWords, 12> kMonthWords {{
+    {"января", "Январь"},
+    {"февраля", "Февраль"},
+    {"марта", "Март"},
+    {"апреля", "Апрель"},
+    {"мая", "Май"},
+    {"июня", "Июнь"},
+    {"июля", "Июль"},
+    {"августа", "Август"},
+    {"сентября", "Сентябрь"},
+    {"октября", "Октябрь"},
+    {"ноября", "Ноябрь"},
+    {"декабря", "Декабрь"},
+}};
 
 // The words of the couple's calendar that every face shows alike: the week's heads, the
 // legend, the Moon's phases, and the notes said once beside the days.
