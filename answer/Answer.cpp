@@ -464,14 +464,24 @@ std::string CardsJson(const Setting &setting, const std::vector<year_month_day> 
     return CardsObject(setting, dates, couple).dump();
 }
 
+namespace {
+
+// What a search says of itself: its years, how many days it found, and its words.
+Json FoundObject(const FindSpan &span, const Found &found)
+{
+    return {{"from", static_cast<int>(span.From)},
+            {"to", static_cast<int>(span.To)},
+            {"count", found.Days.size()},
+            {"text", found.Text}};
+}
+
+} // namespace
+
 std::string FoundJson(const CalcState &couple, const Setting &setting, const FindSpan &span,
                       const Found &found)
 {
     Json answer = CardsObject(setting, found.Days, &couple);
-    answer["found"] = {{"from", static_cast<int>(span.From)},
-                       {"to", static_cast<int>(span.To)},
-                       {"count", found.Days.size()},
-                       {"text", found.Text}};
+    answer["found"] = FoundObject(span, found);
     return answer.dump();
 }
 
@@ -586,13 +596,8 @@ std::string FindForInput(std::string_view bride, std::string_view groom, std::st
                         {"typed", TypedDateText(date)},
                         {"text", ChurchDateText(date)},
                         {"guests", GuestsText(date)}});
-    return Json {{"version", kVersion},
-                 {"found",
-                  {{"from", static_cast<int>(searched.From)},
-                   {"to", static_cast<int>(searched.To)},
-                   {"count", found.Days.size()},
-                   {"text", found.Text}}},
-                 {"days", std::move(days)}}
+    return Json {
+        {"version", kVersion}, {"found", FoundObject(searched, found)}, {"days", std::move(days)}}
         .dump();
 }
 

@@ -11,14 +11,6 @@ namespace {
 
 using namespace std::chrono;
 
-// The couple's favourable days of a year, in date order.
-std::vector<year_month_day> FavourableDaysOf(const CalcState &couple, const Setting &setting,
-                                             year planned)
-{
-    const Setting planning = PlanningFor(setting, planned);
-    return FavourableDates(PlannedFor(couple, planning), planning);
-}
-
 // The couple's favourable line that has `date` for one of its days, in the date's year.
 std::optional<FavourableLine> LineOf(const CalcState &couple, const Setting &setting,
                                      year_month_day date)

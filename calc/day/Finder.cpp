@@ -62,17 +62,15 @@ template<typename Item, typename Items> bool AnyOrIn(const Items &items, Item it
 }
 
 // The favourable days of the span, in date order.
-std::vector<year_month_day> FavourableDaysOf(const CalcState &couple, const Setting &setting,
+std::vector<year_month_day> FavourableDaysIn(const CalcState &couple, const Setting &setting,
                                              const FindSpan &span)
 {
     std::vector<year_month_day> days;
-    for (year y = span.From; y <= span.To; ++y) {
-        const Setting planning = PlanningFor(setting, y);
-        for (const year_month_day date : FavourableDates(PlannedFor(couple, planning), planning))
+    for (year y = span.From; y <= span.To; ++y)
+        for (const year_month_day date : FavourableDaysOf(couple, setting, y))
             if ((!span.NotBefore || date >= *span.NotBefore)
                 && (!span.Before || date < *span.Before))
                 days.push_back(date);
-    }
     return days;
 }
 
@@ -209,7 +207,7 @@ Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &
                const FindFilter &filter)
 {
     const year_month_day today = setting.Today();
-    const std::vector<year_month_day> candidates = FavourableDaysOf(couple, setting, span);
+    const std::vector<year_month_day> candidates = FavourableDaysIn(couple, setting, span);
     Found found;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(found.Days),
                  [&](year_month_day d) { return Meets(filter, d, today); });

@@ -71,6 +71,13 @@ CalcState PlannedFor(const CalcState &couple, const Setting &setting)
     return planned;
 }
 
+std::vector<year_month_day> FavourableDaysOf(const CalcState &couple, const Setting &setting,
+                                             year planned)
+{
+    const Setting planning = PlanningFor(setting, planned);
+    return FavourableDates(PlannedFor(couple, planning), planning);
+}
+
 year FirstPlanYear(const CalcState &couple, const Setting &setting)
 {
     const Setting ahead = PlanningFor(setting, std::nullopt);

@@ -71,6 +71,9 @@ std::string NotShownNote(std::chrono::year year);
 // calculated again for the setting's wedding year.
 Setting PlanningFor(const Setting &setting, std::optional<std::chrono::year> chosen);
 CalcState PlannedFor(const CalcState &couple, const Setting &setting);
+// The couple's favourable days of a year, in date order.
+std::vector<std::chrono::year_month_day>
+FavourableDaysOf(const CalcState &couple, const Setting &setting, std::chrono::year planned);
 
 // The year of the couple's next favourable day from the setting's today, or this year when the
 // last calculation found none before the last year ends.
