@@ -66,6 +66,9 @@ Setting PlanningFor(const Setting &setting, std::optional<year> chosen)
 
 CalcState PlannedFor(const CalcState &couple, const Setting &setting)
 {
+    // A couple already calculated for that year is taken as it is.
+    if (couple.Year == setting.WeddingYear())
+        return couple;
     CalcState planned = couple;
     planned.Calculate(couple.BrideDate, couple.GroomDate, setting.WeddingYear());
     return planned;
