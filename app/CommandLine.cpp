@@ -134,6 +134,12 @@ private:
     std::optional<FindSpan> ReadSpan(const Setting &setting) const;
     std::optional<FindFilter> ReadFilter() const;
     int FindAnswer(const CalcState &couple, const Setting &setting) const;
+    int ParseFailure() const;
+    bool ReadCouple(bool couple, CalcState &state, Setting &setting) const;
+    int FindMode(const CalcState &couple, const Setting &setting) const;
+    int FinderOptionsAlone() const;
+    int Lines(const CalcState &couple, const Setting &setting) const;
+    bool FileToStandardOutput() const;
     int Fail(const QString &message) const;
 
     QStringList Given;
@@ -547,24 +553,104 @@ std::optional<PlaceAndClock> Arguments::ChosenCity(const QString &text) const
     return std::nullopt;
 }
 
+// What is wrong with arguments that could not be parsed.
+int Arguments::ParseFailure() const
+{
+    const QStringList unknown = Parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString dashes
+            = unknown.constFirst().size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
+        return Fail(
+            QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
+    }
+    // The only other failure: an option that takes a value came last, without one.
+    for (const QCommandLineOption *option :
+         {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf, &From, &To, &Weekday, &Month})
+        if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
+            return Fail(QStringLiteral("после «%1» нужно значение: %2.")
+                            .arg(Given.constLast(), option->valueName()));
+    return Fail(Parser.errorText());
+}
+
+// The couple's dates of birth, where the answer needs a couple, then the chosen year and the
+// place; false after saying what is wrong.
+bool Arguments::ReadCouple(bool couple, CalcState &state, Setting &setting) const
+{
+    if (couple) {
+        const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
+        if (!bride)
+            return false;
+        const std::optional<std::chrono::year_month_day> groom = BirthDate(Groom, u"жениха");
+        if (!groom)
+            return false;
+        state.BrideDate = *bride;
+        state.GroomDate = *groom;
+    }
+    if (!ReadChosenYear(setting) || !ReadPlace(setting))
+        return false;
+    if (couple)
+        state.Calculate(state.BrideDate, state.GroomDate, setting.WeddingYear());
+    return true;
+}
+
+// --find, refusing the options that mean nothing with it.
+int Arguments::FindMode(const CalcState &couple, const Setting &setting) const
+{
+    for (const QCommandLineOption *option : {&Date, &Year, &Pdf, &Explain})
+        if (Parser.isSet(*option))
+            return Fail(QStringLiteral("--%1 и --find вместе не действуют%2.")
+                            .arg(option->names().constFirst(),
+                                 option == &Year
+                                     ? QStringLiteral(": годы поиска задают --from и --to")
+                                     : QString()));
+    return FindAnswer(couple, setting);
+}
+
+// The first of the finder's own options given without --find, said; or 0.
+int Arguments::FinderOptionsAlone() const
+{
+    for (const QCommandLineOption *option :
+         {&From, &To, &Weekday, &DayOff, &Month, &NotCrowded, &FilingOpen, &NotTooLate})
+        if (Parser.isSet(*option))
+            return Fail(QStringLiteral("--%1 действует только с --find.")
+                            .arg(option->names().constFirst()));
+    return 0;
+}
+
+// The lines, each with its dates as --dates, --church and --moon ask, and their notes.
+int Arguments::Lines(const CalcState &couple, const Setting &setting) const
+{
+    const bool church = Parser.isSet(Church);
+    const bool moon = Parser.isSet(Moon);
+    const DateWriter write = [church, moon, &setting](std::chrono::year_month_day date) {
+        if (moon)
+            return church ? ChurchSkyDateText(date, setting) : SkyDateText(date, setting);
+        return church ? ChurchDateText(date) : DateText(date);
+    };
+    for (const FavourableLine &line : FavourableLines(couple, setting)) {
+        const std::string text
+            = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
+        Print(stdout, QString::fromStdString(text + "\n"));
+    }
+    if (church)
+        Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
+    if (moon)
+        Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
+    return 0;
+}
+
+bool Arguments::FileToStandardOutput() const
+{
+    return std::ranges::any_of(
+        std::initializer_list<const QCommandLineOption *> {&Ics, &Pdf}, [this](const auto *option) {
+            return Parser.isSet(*option) && ToStandardOutput(Parser.value(*option));
+        });
+}
+
 int Arguments::Answer() const
 {
-    if (!Parsed) {
-        const QStringList unknown = Parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString dashes
-                = unknown.constFirst().size() > 1 ? QStringLiteral("--") : QStringLiteral("-");
-            return Fail(
-                QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
-        }
-        // The only other failure: an option that takes a value came last, without one.
-        for (const QCommandLineOption *option :
-             {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf, &From, &To, &Weekday, &Month})
-            if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
-                return Fail(QStringLiteral("после «%1» нужно значение: %2.")
-                                .arg(Given.constLast(), option->valueName()));
-        return Fail(Parser.errorText());
-    }
+    if (!Parsed)
+        return ParseFailure();
     if (Parser.isSet(Help)) {
         Print(stdout, Parser.helpText());
         return 0;
@@ -589,35 +675,12 @@ int Arguments::Answer() const
                                [this](const auto *option) { return Parser.isSet(*option); });
     CalcState state;
     Setting setting;
-    if (couple) {
-        const std::optional<std::chrono::year_month_day> bride = BirthDate(Bride, u"невесты");
-        if (!bride)
-            return kBadArguments;
-        const std::optional<std::chrono::year_month_day> groom = BirthDate(Groom, u"жениха");
-        if (!groom)
-            return kBadArguments;
-        state.BrideDate = *bride;
-        state.GroomDate = *groom;
-    }
-    if (!ReadChosenYear(setting) || !ReadPlace(setting))
+    if (!ReadCouple(couple, state, setting))
         return kBadArguments;
-    if (couple)
-        state.Calculate(state.BrideDate, state.GroomDate, setting.WeddingYear());
-    if (Parser.isSet(Find)) {
-        for (const QCommandLineOption *option : {&Date, &Year, &Pdf, &Explain})
-            if (Parser.isSet(*option))
-                return Fail(QStringLiteral("--%1 и --find вместе не действуют%2.")
-                                .arg(option->names().constFirst(),
-                                     option == &Year ? QStringLiteral(": годы поиска задают --from "
-                                                                      "и --to")
-                                                     : QString()));
-        return FindAnswer(state, setting);
-    }
-    for (const QCommandLineOption *option :
-         {&From, &To, &Weekday, &DayOff, &Month, &NotCrowded, &FilingOpen, &NotTooLate})
-        if (Parser.isSet(*option))
-            return Fail(QStringLiteral("--%1 действует только с --find.")
-                            .arg(option->names().constFirst()));
+    if (Parser.isSet(Find))
+        return FindMode(state, setting);
+    if (const int alone = FinderOptionsAlone(); alone != 0)
+        return alone;
     if (Parser.isSet(Explain)) {
         Print(stdout,
               QString::fromStdString(Parser.isSet(Json) ? ExplanationJson(state) + "\n"
@@ -627,11 +690,7 @@ int Arguments::Answer() const
     if (const int saved = couple ? SaveFiles(state, setting, nullptr) : 0; saved != 0)
         return saved;
     // A file written to standard output is the whole answer there.
-    if (std::ranges::any_of(std::initializer_list<const QCommandLineOption *> {&Ics, &Pdf},
-                            [this](const auto *option) {
-                                return Parser.isSet(*option)
-                                    && ToStandardOutput(Parser.value(*option));
-                            }))
+    if (FileToStandardOutput())
         return 0;
     if (!cardDates->empty())
         return Cards(setting, *cardDates, couple ? &state : nullptr);
@@ -639,23 +698,7 @@ int Arguments::Answer() const
         Print(stdout, QString::fromStdString(AnswerJson(state, setting) + "\n"));
         return 0;
     }
-    const bool church = Parser.isSet(Church);
-    const bool moon = Parser.isSet(Moon);
-    const DateWriter write = [church, moon, &setting](std::chrono::year_month_day date) {
-        if (moon)
-            return church ? ChurchSkyDateText(date, setting) : SkyDateText(date, setting);
-        return church ? ChurchDateText(date) : DateText(date);
-    };
-    for (const FavourableLine &line : FavourableLines(state, setting)) {
-        const std::string text
-            = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
-        Print(stdout, QString::fromStdString(text + "\n"));
-    }
-    if (church)
-        Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
-    if (moon)
-        Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
-    return 0;
+    return Lines(state, setting);
 }
 
 // Read from argv as it came, before any application object takes Qt's options out of it.
