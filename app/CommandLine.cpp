@@ -85,10 +85,8 @@ public:
                            "Без параметров открывает окно программы.\n\n%1\n%2\n%3")
                 .arg(QString::fromStdString(HolidaysNote()), QString::fromUtf8(kParishNote),
                      QString::fromUtf8(kCityListCredit)));
-        Parser.addOptions({Help,  Version,    Bride,      Groom,      Date,    Year,
-                           Dates, Church,     Moon,       Place,      Json,    Ics,
-                           Pdf,   Find,       From,       To,         Weekday, DayOff,
-                           Month, NotCrowded, FilingOpen, NotTooLate, Explain});
+        for (const OptionRow &row : Options())
+            Parser.addOption(*row.Option);
         for (const QString &name : kQtWindowOptionsWithValue)
             Parser.addOption(Hidden(QCommandLineOption(name, {}, QStringLiteral("value"))));
         for (const QString &name : kQtWindowFlags)
@@ -100,12 +98,8 @@ public:
     {
         if (!Parsed || !Parser.positionalArguments().isEmpty())
             return true;
-        const std::initializer_list<const QCommandLineOption *> ours {
-            &Help,    &Version, &Bride, &Groom,      &Date,       &Year,       &Dates,  &Church,
-            &Moon,    &Place,   &Json,  &Ics,        &Pdf,        &Find,       &From,   &To,
-            &Weekday, &DayOff,  &Month, &NotCrowded, &FilingOpen, &NotTooLate, &Explain};
-        return std::ranges::any_of(ours,
-                                   [this](const auto *option) { return Parser.isSet(*option); });
+        return std::ranges::any_of(
+            Options(), [this](const OptionRow &row) { return Parser.isSet(*row.Option); });
     }
 
     // A page is drawn with fonts, which takes Qt's graphical side, though not a display.
@@ -114,6 +108,43 @@ public:
     int Answer() const;
 
 private:
+    // Where an option may be given: with any answer, with any but --find's, or with --find
+    // alone.
+    enum class Use { Any, NotWithFind, WithFindOnly };
+    struct OptionRow
+    {
+        const QCommandLineOption *Option;
+        Use Where;
+    };
+    // The program's own options, in the order --help lists them: what is parsed, what asks
+    // for an answer rather than the window, and where each may stand.
+    [[nodiscard]] std::vector<OptionRow> Options() const
+    {
+        return {{&Help, Use::Any},
+                {&Version, Use::Any},
+                {&Bride, Use::Any},
+                {&Groom, Use::Any},
+                {&Date, Use::NotWithFind},
+                {&Year, Use::NotWithFind},
+                {&Dates, Use::Any},
+                {&Church, Use::Any},
+                {&Moon, Use::Any},
+                {&Place, Use::Any},
+                {&Json, Use::Any},
+                {&Ics, Use::Any},
+                {&Pdf, Use::NotWithFind},
+                {&Find, Use::Any},
+                {&From, Use::WithFindOnly},
+                {&To, Use::WithFindOnly},
+                {&Weekday, Use::WithFindOnly},
+                {&DayOff, Use::WithFindOnly},
+                {&Month, Use::WithFindOnly},
+                {&NotCrowded, Use::WithFindOnly},
+                {&FilingOpen, Use::WithFindOnly},
+                {&NotTooLate, Use::WithFindOnly},
+                {&Explain, Use::NotWithFind}};
+    }
+
     static QCommandLineOption Hidden(QCommandLineOption option)
     {
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -564,11 +595,11 @@ int Arguments::ParseFailure() const
             QStringLiteral("неизвестный параметр «%1%2».").arg(dashes, unknown.constFirst()));
     }
     // The only other failure: an option that takes a value came last, without one.
-    for (const QCommandLineOption *option :
-         {&Bride, &Groom, &Date, &Year, &Place, &Ics, &Pdf, &From, &To, &Weekday, &Month})
-        if (Given.constLast() == QStringLiteral("--") + option->names().constFirst())
+    for (const OptionRow &row : Options())
+        if (!row.Option->valueName().isEmpty()
+            && Given.constLast() == QStringLiteral("--") + row.Option->names().constFirst())
             return Fail(QStringLiteral("после «%1» нужно значение: %2.")
-                            .arg(Given.constLast(), option->valueName()));
+                            .arg(Given.constLast(), row.Option->valueName()));
     return Fail(Parser.errorText());
 }
 
@@ -596,11 +627,11 @@ bool Arguments::ReadCouple(bool couple, CalcState &state, Setting &setting) cons
 // --find, refusing the options that mean nothing with it.
 int Arguments::FindMode(const CalcState &couple, const Setting &setting) const
 {
-    for (const QCommandLineOption *option : {&Date, &Year, &Pdf, &Explain})
-        if (Parser.isSet(*option))
+    for (const OptionRow &row : Options())
+        if (row.Where == Use::NotWithFind && Parser.isSet(*row.Option))
             return Fail(QStringLiteral("--%1 и --find вместе не действуют%2.")
-                            .arg(option->names().constFirst(),
-                                 option == &Year
+                            .arg(row.Option->names().constFirst(),
+                                 row.Option == &Year
                                      ? QStringLiteral(": годы поиска задают --from и --to")
                                      : QString()));
     return FindAnswer(couple, setting);
@@ -609,11 +640,10 @@ int Arguments::FindMode(const CalcState &couple, const Setting &setting) const
 // The first of the finder's own options given without --find, said; or 0.
 int Arguments::FinderOptionsAlone() const
 {
-    for (const QCommandLineOption *option :
-         {&From, &To, &Weekday, &DayOff, &Month, &NotCrowded, &FilingOpen, &NotTooLate})
-        if (Parser.isSet(*option))
+    for (const OptionRow &row : Options())
+        if (row.Where == Use::WithFindOnly && Parser.isSet(*row.Option))
             return Fail(QStringLiteral("--%1 действует только с --find.")
-                            .arg(option->names().constFirst()));
+                            .arg(row.Option->names().constFirst()));
     return 0;
 }
 

@@ -491,6 +491,22 @@ class Finder(unittest.TestCase):
                          {"2027-04-04", "2027-07-27", "2028-04-04"})
         self.assertEqual(left, [day for day in every if not crowded(day)])
 
+    def test_each_option_stands_where_it_may(self):
+        values = {"--from": "2027", "--to": "2028", "--weekday": "сб", "--month": "7",
+                  "--date": "03.07.2027", "--year": "2027", "--pdf": "/dev/null"}
+        given = lambda option: [option, values[option]] if option in values else [option]
+        for option in ["--from", "--to", "--weekday", "--day-off", "--month", "--not-crowded",
+                       "--filing-open", "--not-too-late"]:
+            with self.subTest(option):
+                result = run([*DEFAULT, *given(option)])
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(f"{option} действует только с --find.", result.stderr)
+        for option in ["--date", "--year", "--pdf", "--explain"]:
+            with self.subTest(option):
+                result = run([*DEFAULT, "--find", *given(option)])
+                self.assertEqual(result.returncode, 2)
+                self.assertIn(f"{option} и --find вместе не действуют", result.stderr)
+
     def test_names_are_read_in_any_case(self):
         for typed, written in [(["--weekday", "СБ", "--month", "ИЮЛЬ"], ["--weekday", "сб", "--month", "июль"]),
                                (["--month", "Лето"], ["--month", "лето"]),
