@@ -13,7 +13,12 @@ touch "$work/files/свадьба.ics" "$work/files/ladovir-2027.pdf" "$work/fil
 help_options=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help \
     | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+' | sort | tr '\n' ' ')
 
-XDG_DATA_DIRS=$work/share HELP_OPTIONS=$help_options bash --norc --noprofile -c '
+# The program as it is found once installed: by its name, on the PATH, which the completion
+# asks for its options.
+mkdir -p "$work/bin"
+ln -s "$(realpath "$program")" "$work/bin/ladovir"
+
+PATH=$work/bin:$PATH XDG_DATA_DIRS=$work/share HELP_OPTIONS=$help_options bash --norc --noprofile -c '
 set -u
 source /usr/share/bash-completion/bash_completion
 failures=0
