@@ -552,7 +552,8 @@ class Finder(unittest.TestCase):
     def test_none_found_says_what_to_relax(self):
         answer = self.found("--weekday", "сб", "--church")
         self.assertEqual(answer["days"], [])
-        self.assertTrue(answer["found"]["text"].startswith("Ни одной субботы за 10 лет; "),
+        self.assertTrue(answer["found"]["text"].startswith(
+            "Ни одной субботы за 10 лет — по субботам венчание не совершается; "),
                         answer["found"]["text"])
         self.assertIn("без условия «венчание совершается»", answer["found"]["text"])
 

@@ -123,7 +123,9 @@ TEST(Finder, SaysWhatToRelaxWhenNoneIsFound)
     const ladovir::FindFilter saturdayInChurch {{Saturday}, true, false, {}, false, Filing::Any};
     const ladovir::Found found = ladovir::FindDays(couple, Moscow(), span, saturdayInChurch);
     EXPECT_TRUE(found.Days.empty());
-    EXPECT_TRUE(found.Text.starts_with("Ни одной субботы за 5 лет; ")) << found.Text;
+    EXPECT_TRUE(
+        found.Text.starts_with("Ни одной субботы за 5 лет — по субботам венчание не совершается; "))
+        << found.Text;
     EXPECT_TRUE(Contains(found.Text, "пятниц — 1")) << found.Text;
     EXPECT_TRUE(found.Text.ends_with("; без условия «венчание совершается» — 2")) << found.Text;
 
@@ -203,6 +205,30 @@ INSTANTIATE_TEST_SUITE_P(
                   "Год начала поиска указан неверно: нужен год в виде ГГГГ, целое число от 1 до "
                   "9999."}),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// A condition that can never hold says why, rather than only what to relax; one that merely
+// found nothing says no reason.
+TEST(Finder, SaysWhyAConditionCanNeverHold)
+{
+    const ladovir::CalcState couple = Couple(couples::kBrideDefault, couples::kGroomDefault);
+    const ladovir::FindSpan span {2027y, 2031y, std::nullopt, std::nullopt};
+    const auto text = [&](const ladovir::FindFilter &filter) {
+        return ladovir::FindDays(couple, Moscow(), span, filter).Text;
+    };
+    EXPECT_TRUE(text({{Tuesday, Thursday}, true, false, {}, false, Filing::Any})
+                    .starts_with("Ни одного такого дня за 5 лет — по вторникам и по четвергам "
+                                 "венчание не совершается; "));
+    EXPECT_TRUE(text({{}, false, false, {December, January, February}, false, Filing::Any})
+                    .starts_with("Ни одного такого дня за 5 лет — у этой пары нет благоприятных "
+                                 "дней зимой: её месяцы — июль; "));
+    EXPECT_TRUE(text({{}, false, false, {February}, false, Filing::Any})
+                    .starts_with("Ни одного такого дня за 5 лет — у этой пары нет благоприятных "
+                                 "дней в феврале: её месяцы — июль; "));
+    // Saturdays in July without the Church's word can be found: no reason is given.
+    const std::string saturdays = text({{Saturday}, false, false, {July}, false, Filing::Any});
+    EXPECT_EQ(saturdays.find("не совершается"), std::string::npos) << saturdays;
+    EXPECT_EQ(saturdays.find("нет благоприятных"), std::string::npos) << saturdays;
+}
 
 TEST(Finder, ReadsWeekdaysMonthsAndSeasons)
 {

@@ -882,7 +882,8 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     box(u"венчание совершается")->setChecked(true);
     QVERIFY(listed().isEmpty());
     const auto *summary = finder->findChild<QLabel *>(QStringLiteral("FinderSummary"));
-    QVERIFY2(summary->text().startsWith(u"Ни одной субботы за 5 лет; "),
+    QVERIFY2(summary->text().startsWith(
+                 u"Ни одной субботы за 5 лет — по субботам венчание не совершается; "),
              qPrintable(summary->text()));
     box(u"венчание совершается")->setChecked(false);
 

@@ -28,16 +28,26 @@ struct WeekdayWords
 {
     const char *NoneOf;
     const char *Many;
+    const char *Every;
 };
 constexpr std::array<WeekdayWords, 7> kWeekdayWords {{
-    {"Ни одного понедельника", "понедельников"},
-    {"Ни одного вторника", "вторников"},
-    {"Ни одной среды", "сред"},
-    {"Ни одного четверга", "четвергов"},
-    {"Ни одной пятницы", "пятниц"},
-    {"Ни одной субботы", "суббот"},
-    {"Ни одного воскресенья", "воскресений"},
+    {"Ни одного понедельника", "понедельников", "по понедельникам"},
+    {"Ни одного вторника", "вторников", "по вторникам"},
+    {"Ни одной среды", "сред", "по средам"},
+    {"Ни одного четверга", "четвергов", "по четвергам"},
+    {"Ни одной пятницы", "пятниц", "по пятницам"},
+    {"Ни одной субботы", "суббот", "по субботам"},
+    {"Ни одного воскресенья", "воскресений", "по воскресеньям"},
 }};
+
+// "понедельник", "вторник и четверг", "март, июнь и июль": a list as the texts join it.
+std::string Joined(const std::vector<std::string> &items)
+{
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items.at(i);
+    return text;
+}
 
 std::size_t WeekIndex(weekday day)
 {
@@ -49,6 +59,8 @@ struct Season
     const char *Name;
     std::array<month, 3> Months;
 };
+// When in each season, as a time is said to fall in it.
+constexpr std::array<const char *, 4> kSeasonWhen {"зимой", "весной", "летом", "осенью"};
 constexpr std::array<Season, 4> kSeasons {{
     {kSeasonNames[0], {December, January, February}},
     {kSeasonNames[1], {March, April, May}},
@@ -102,6 +114,55 @@ std::vector<Relaxed> Relaxations(const FindFilter &filter)
     return relaxed;
 }
 
+// Why the conditions can never hold together, where they cannot: "по субботам венчание не
+// совершается", "у этой пары нет благоприятных дней летом: её месяцы — сентябрь"; else
+// nothing.
+std::string NeverText(const FindFilter &filter, const std::vector<year_month_day> &candidates)
+{
+    std::vector<std::string> reasons;
+    if (filter.ChurchWeds && !filter.Weekdays.empty()
+        && std::all_of(filter.Weekdays.begin(), filter.Weekdays.end(), NeverWedsOn)) {
+        std::vector<std::string> days;
+        for (std::size_t i = 0; i < kWeekdayWords.size(); ++i)
+            if (std::find(filter.Weekdays.begin(), filter.Weekdays.end(),
+                          weekday {static_cast<unsigned>((i + 1) % 7)})
+                != filter.Weekdays.end())
+                days.emplace_back(kWeekdayWords.at(i).Every);
+        reasons.push_back(Joined(days) + " венчание не совершается");
+    }
+    std::vector<unsigned> months;
+    for (const year_month_day date : candidates)
+        if (const auto m = static_cast<unsigned>(date.month());
+            std::find(months.begin(), months.end(), m) == months.end())
+            months.push_back(m);
+    std::sort(months.begin(), months.end());
+    if (!filter.Months.empty() && !months.empty()
+        && std::none_of(months.begin(), months.end(),
+                        [&](unsigned m) { return AnyOrIn(filter.Months, month {m}); })) {
+        const auto sorted = [](std::vector<month> list) {
+            std::sort(list.begin(), list.end());
+            return list;
+        };
+        std::string when = filter.Months.size() == 1
+            ? std::string(kMonthWords.at(static_cast<unsigned>(filter.Months.front()) - 1).In)
+            : "в эти месяцы";
+        for (std::size_t i = 0; i < kSeasons.size(); ++i)
+            if (sorted({kSeasons.at(i).Months.begin(), kSeasons.at(i).Months.end()})
+                == sorted(filter.Months))
+                when = kSeasonWhen.at(i);
+        std::vector<std::string> names;
+        names.reserve(months.size());
+        for (const unsigned m : months)
+            names.emplace_back(MonthNames.at(m - 1));
+        reasons.push_back("у этой пары нет благоприятных дней " + when + ": её месяцы — "
+                          + Joined(names));
+    }
+    std::string text;
+    for (const std::string &reason : reasons)
+        text += (text.empty() ? "" : "; ") + reason;
+    return text;
+}
+
 // "Ни одной субботы за 5 лет; пятниц — 2; без условия «венчание совершается» — 3".
 std::string NoneText(const FindFilter &filter, const std::vector<year_month_day> &candidates,
                      year_month_day today, const std::string &span)
@@ -115,6 +176,8 @@ std::string NoneText(const FindFilter &filter, const std::vector<year_month_day>
         ? kWeekdayWords.at(WeekIndex(filter.Weekdays.front())).NoneOf
         : "Ни одного такого дня";
     text += " за " + span;
+    if (const std::string never = NeverText(filter, candidates); !never.empty())
+        text += " — " + never;
     std::vector<std::string> hints;
     if (!filter.Weekdays.empty()) {
         FindFilter anyDay = filter;

@@ -164,6 +164,11 @@ year_month_day FromJulian(year year, month month, day day)
         {static_cast<int>(year), static_cast<unsigned>(month), static_cast<unsigned>(day)})};
 }
 
+bool NeverWedsOn(weekday day)
+{
+    return !kWeekdayBans.at(day.c_encoding()).empty();
+}
+
 std::optional<std::string> WeddingBan(year_month_day date)
 {
     const sys_days day {date};

@@ -18,4 +18,8 @@ std::chrono::year_month_day FromJulian(std::chrono::year year, std::chrono::mont
 // day when it does. A parish's own patronal feast is not known here.
 std::optional<std::string> WeddingBan(std::chrono::year_month_day date);
 
+// Whether the Church never celebrates weddings on that day of the week: the eves of
+// Wednesday, Friday and Sunday.
+bool NeverWedsOn(std::chrono::weekday day);
+
 } // namespace ladovir

@@ -5,26 +5,28 @@
 
 namespace ladovir {
 
-// Each month's name as a day of the month takes it, in the genitive ("3 июля"), and as a
-// calendar heads the month ("Июль"); month m is kMonthWords[m - 1].
+// Each month's name as a day of the month takes it, in the genitive ("3 июля"), as a calendar
+// heads the month ("Июль"), and as a time is said to fall in it ("в июле"); month m is
+// kMonthWords[m - 1].
 struct MonthWords
 {
     std::string_view OfDay;
     std::string_view Heading;
+    std::string_view In;
 };
 inline constexpr std::array<MonthWords, 12> kMonthWords {{
-    {"января", "Январь"},
-    {"февраля", "Февраль"},
-    {"марта", "Март"},
-    {"апреля", "Апрель"},
-    {"мая", "Май"},
-    {"июня", "Июнь"},
-    {"июля", "Июль"},
-    {"августа", "Август"},
-    {"сентября", "Сентябрь"},
-    {"октября", "Октябрь"},
-    {"ноября", "Ноябрь"},
-    {"декабря", "Декабрь"},
+    {"января", "Январь", "в январе"},
+    {"февраля", "Февраль", "в феврале"},
+    {"марта", "Март", "в марте"},
+    {"апреля", "Апрель", "в апреле"},
+    {"мая", "Май", "в мае"},
+    {"июня", "Июнь", "в июне"},
+    {"июля", "Июль", "в июле"},
+    {"августа", "Август", "в августе"},
+    {"сентября", "Сентябрь", "в сентябре"},
+    {"октября", "Октябрь", "в октябре"},
+    {"ноября", "Ноябрь", "в ноябре"},
+    {"декабря", "Декабрь", "в декабре"},
 }};
 
 // The words of the couple's calendar that every face shows alike: the week's heads, the
