@@ -667,6 +667,17 @@ describe("the dates in mind", () => {
     await fresh.context.close();
   });
 
+  test("sharing before any calculation asks for one, and sends no link", async () => {
+    const { context, page } = await openPage(browser, { permissions: ["clipboard-read", "clipboard-write"] });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    await page.evaluate(() => navigator.clipboard.writeText("before"));
+    await page.click("#share");
+    assert.equal(await page.textContent("#share-note"), "Сначала рассчитайте даты.");
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), "before");
+    await context.close();
+  });
+
   test("a link over a kept list changes it only on the couple's press", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

@@ -145,13 +145,16 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   });
   function share() {
     const given = couple();
-    const fields = new URLSearchParams();
-    if (given) {
-      fields.set("bride", given.bride);
-      fields.set("groom", given.groom);
-      if (given.year) fields.set("year", given.year);
-      if (given.find) fields.set("find", given.find);
+    // A link carries the couple's answer: before it there is nothing to send.
+    if (!given) {
+      parts.shareNote.textContent = texts.page.shortlist.calculateFirst;
+      return undefined;
     }
+    const fields = new URLSearchParams();
+    fields.set("bride", given.bride);
+    fields.set("groom", given.groom);
+    if (given.year) fields.set("year", given.year);
+    if (given.find) fields.set("find", given.find);
     if (place()) fields.set("place", place());
     if (shortlist.length > 0) fields.set("list", shortlist.join(","));
     const link = `${location.href.split("#")[0]}#${fields}`;
