@@ -3,6 +3,7 @@
 #include "CalendarWords.h"
 #include "DaysOff.h"
 #include "Finder.h"
+#include "Plural.h"
 #include "Report.h"
 #include "Sun.h"
 
@@ -22,15 +23,6 @@ std::string MonthName(unsigned number)
 unsigned MonthNumber(const std::string &name)
 {
     return static_cast<unsigned>(MonthsNamed(name)->front());
-}
-
-// "декабрь, январь, март, июнь и июль".
-std::string ListText(const CalcState::Slots &months)
-{
-    std::string text;
-    for (std::size_t i = 0; i < months.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == months.size() ? " и " : ", ") + months.at(i);
-    return text;
 }
 
 // "Невеста родилась в сентябре" is the one form of the month the program does not hold: the
@@ -75,13 +67,11 @@ std::string CommonMonthsText(const CalcState &couple)
 // "3, 4, 6, 9 и 10": the months after the month of birth that are favourable.
 std::string OffsetsText()
 {
-    std::string text;
-    for (std::size_t i = 0; i < MonthOffsets.size(); ++i)
-        text += (i == 0                             ? ""
-                     : i + 1 == MonthOffsets.size() ? " и "
-                                                    : ", ")
-            + std::to_string(MonthOffsets.at(i));
-    return text;
+    std::vector<std::string> offsets;
+    offsets.reserve(MonthOffsets.size());
+    for (const std::int32_t offset : MonthOffsets)
+        offsets.push_back(std::to_string(offset));
+    return ListText(offsets);
 }
 
 } // namespace

@@ -40,15 +40,6 @@ constexpr std::array<WeekdayWords, 7> kWeekdayWords {{
     {"Ни одного воскресенья", "воскресений", "по воскресеньям"},
 }};
 
-// "понедельник", "вторник и четверг", "март, июнь и июль": a list as the texts join it.
-std::string Joined(const std::vector<std::string> &items)
-{
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == items.size() ? " и " : ", ") + items.at(i);
-    return text;
-}
-
 std::size_t WeekIndex(weekday day)
 {
     return day.iso_encoding() - 1;
@@ -128,7 +119,7 @@ std::string NeverText(const FindFilter &filter, const std::vector<year_month_day
                           weekday {static_cast<unsigned>((i + 1) % 7)})
                 != filter.Weekdays.end())
                 days.emplace_back(kWeekdayWords.at(i).Every);
-        reasons.push_back(Joined(days) + " венчание не совершается");
+        reasons.push_back(ListText(days) + " венчание не совершается");
     }
     std::vector<unsigned> months;
     for (const year_month_day date : candidates)
@@ -155,7 +146,7 @@ std::string NeverText(const FindFilter &filter, const std::vector<year_month_day
         for (const unsigned m : months)
             names.emplace_back(MonthNames.at(m - 1));
         reasons.push_back("у этой пары нет благоприятных дней " + when + ": её месяцы — "
-                          + Joined(names));
+                          + ListText(names));
     }
     std::string text;
     for (const std::string &reason : reasons)

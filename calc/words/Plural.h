@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,21 @@ inline std::string CountText(long long count, std::string_view one, std::string_
         : units >= 2 && units <= 4                         ? few
                                                            : many;
     return std::to_string(count) + " " + std::string(word);
+}
+
+// A list as a text joins it: "июль", "вторник и четверг", "декабрь, январь, март, июнь и
+// июль"; each item a text.
+template<typename Items> std::string ListText(const Items &items)
+{
+    const std::size_t size = std::size(items);
+    std::string text;
+    std::size_t i = 0;
+    for (const auto &item : items) {
+        text += i == 0 ? "" : i + 1 == size ? " и " : ", ";
+        text += item;
+        ++i;
+    }
+    return text;
 }
 
 } // namespace ladovir
