@@ -198,10 +198,7 @@ std::string NoneText(const FindFilter &filter, const std::vector<year_month_day>
 
 SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day today)
 {
-    const auto read = [](std::string_view text, const char *which) -> SpanReading {
-        const YearReading reading = ReadYear(text);
-        if (reading.Year)
-            return {FindSpan {*reading.Year, *reading.Year, std::nullopt, std::nullopt}, {}};
+    const auto wrong = [](const YearReading &reading, const char *which) -> SpanReading {
         return {std::nullopt,
                 std::string("Год ") + which + " поиска указан неверно: " + YearProblemText(reading)
                     + "."};
@@ -210,10 +207,10 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day 
     const bool toGiven = !Trimmed(to).empty();
     FindSpan span {std::clamp(today.year(), kFirstYear, kLastYear), kLastYear, today, std::nullopt};
     if (fromGiven) {
-        SpanReading first = read(from, "начала");
-        if (!first.Span)
-            return first;
-        span = {first.Span->From, std::min(first.Span->From + years {4}, kLastYear), std::nullopt,
+        const YearReading first = ReadYear(from);
+        if (!first.Year)
+            return wrong(first, "начала");
+        span = {*first.Year, std::min(*first.Year + years {4}, kLastYear), std::nullopt,
                 std::nullopt};
     } else if (!toGiven) {
         // Five years to the day; 29 February's fifth anniversary falls on 1 March.
@@ -224,10 +221,10 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day 
         }
     }
     if (toGiven) {
-        SpanReading last = read(to, "конца");
-        if (!last.Span)
-            return last;
-        span.To = last.Span->To;
+        const YearReading last = ReadYear(to);
+        if (!last.Year)
+            return wrong(last, "конца");
+        span.To = *last.Year;
     }
     if (span.To < span.From)
         return {std::nullopt,
