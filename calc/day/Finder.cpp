@@ -50,8 +50,6 @@ struct Season
     const char *Name;
     std::array<month, 3> Months;
 };
-// When in each season, as a time is said to fall in it.
-constexpr std::array<const char *, 4> kSeasonWhen {"зимой", "весной", "летом", "осенью"};
 constexpr std::array<Season, 4> kSeasons {{
     {kSeasonNames[0], {December, January, February}},
     {kSeasonNames[1], {March, April, May}},

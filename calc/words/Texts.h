@@ -61,6 +61,8 @@ inline constexpr const char *kFinderAnyTerm = "любой срок заявле�
 inline constexpr const char *kFinderFilingOpen = "подать можно уже сейчас";
 inline constexpr const char *kFinderNotTooLate = "подать ещё не поздно";
 inline constexpr std::array<const char *, 4> kSeasonNames {"зима", "весна", "лето", "осень"};
+// When in each season, as a time is said to fall in it.
+inline constexpr std::array<const char *, 4> kSeasonWhen {"зимой", "весной", "летом", "осенью"};
 inline constexpr const char *kComparisonTitle = "Сравнение дат";
 
 // The place of the wedding, and the credit that GeoNames' licence asks for its city list.
