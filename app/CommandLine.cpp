@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #ifdef Q_OS_UNIX
@@ -115,35 +116,19 @@ private:
     {
         const QCommandLineOption *Option;
         Use Where;
+        // Whether it may be given more than once.
+        bool Repeats = false;
+        // What the manual page says of it, where it says more than --help.
+        const char *Manual = "";
     };
     // The program's own options, in the order --help lists them: what is parsed, what asks
-    // for an answer rather than the window, and where each may stand.
-    [[nodiscard]] std::vector<OptionRow> Options() const
-    {
-        return {{&Help, Use::Any},
-                {&Version, Use::Any},
-                {&Bride, Use::Any},
-                {&Groom, Use::Any},
-                {&Date, Use::NotWithFind},
-                {&Year, Use::NotWithFind},
-                {&Dates, Use::Any},
-                {&Church, Use::Any},
-                {&Moon, Use::Any},
-                {&Place, Use::Any},
-                {&Json, Use::Any},
-                {&Ics, Use::Any},
-                {&Pdf, Use::NotWithFind},
-                {&Find, Use::Any},
-                {&From, Use::WithFindOnly},
-                {&To, Use::WithFindOnly},
-                {&Weekday, Use::WithFindOnly},
-                {&DayOff, Use::WithFindOnly},
-                {&Month, Use::WithFindOnly},
-                {&NotCrowded, Use::WithFindOnly},
-                {&FilingOpen, Use::WithFindOnly},
-                {&NotTooLate, Use::WithFindOnly},
-                {&Explain, Use::NotWithFind}};
-    }
+    // for an answer rather than the window, where each may stand, and what the manual page
+    // says of it.
+    [[nodiscard]] std::vector<OptionRow> Options() const;
+
+    // The manual page's synopsis and options, in roff, from the table.
+    [[nodiscard]] QString ManualPage() const;
+    [[nodiscard]] QString ManualSynopsis(Use excluded) const;
 
     static QCommandLineOption Hidden(QCommandLineOption option)
     {
@@ -275,7 +260,175 @@ private:
         QStringLiteral("explain"),
         QStringLiteral("Как это считается: откуда у пары её числа, месяцы и дни, и на чём "
                        "основаны остальные факты.")};
+    // Writes the manual page's synopsis and options; the build makes the page with it.
+    const QCommandLineOption HelpMan = Hidden(QCommandLineOption(QStringLiteral("help-man")));
 };
+
+std::vector<Arguments::OptionRow> Arguments::Options() const
+{
+    return {
+        {&Help, Use::Any, false, "Показать справку по параметрам и выйти."},
+        {&Version, Use::Any, false, "Показать версию программы и выйти."},
+        {&Bride, Use::Any},
+        {&Groom, Use::Any},
+        {&Date, Use::NotWithFind, true,
+         "Всё о дате, которую пара имеет в виду, по строке на каждый факт: день недели, "
+         "праздник и красивая дата, выходной ли этот день для гостей (с переносами по статье 112 "
+         "Трудового кодекса и постановлениям правительства), слово Церкви, Луна и Солнце в месте "
+         "свадьбы; с --bride и --groom — благоприятна ли она паре (её строка), а если нет, "
+         "ближайшие благоприятные дни до и после неё; и срок заявления в ЗАГС: не раньше чем за "
+         "двенадцать месяцев и не позже чем за месяц до даты, и когда подать можно; у красивой "
+         "даты — что желающих на неё много. Можно указать несколько раз; с --json — массив "
+         "days. Даты рождения для этого не нужны."},
+        {&Year, Use::NotWithFind, false,
+         "Строки и даты этого года, четырьмя цифрами, от 0001 до 9999: февраль берётся той "
+         "длины, какая у него в этом году, и оба дня каждой строки лежат в этом году. Без этого "
+         "параметра строки считаются для текущего года, а их дни берутся ближайшими, начиная с "
+         "сегодняшнего."},
+        {&Dates, Use::Any, false,
+         "Указать у каждой строки её даты: день месяца, год, день недели и, если день "
+         "праздничный, праздник."},
+        {&Church, Use::Any, false,
+         "Указать у каждой даты, совершается ли в этот день венчание, а если нет, то почему; "
+         "включает --dates."},
+        {&Moon, Use::Any, false,
+         "Указать у каждой даты Луну в местном часовом поясе: главную фазу этого дня и её время "
+         "с точностью до минуты или растущую либо убывающую луну, какая часть диска освещена в "
+         "полдень и в каком знаке зодиака Луна в полдень; после слова Церкви, если указан "
+         "--church. Затем восход и заход Луны и лунный день в месте свадьбы (см. --place), и "
+         "Солнце там же: восход и заход верхнего края диска, начало вечернего золотого часа "
+         "(центр Солнца на 6° над горизонтом) и когда темнеет (на 6° под горизонтом, конец "
+         "гражданских сумерек), а после всех строк — какое это место и что время в нём местное. "
+         "Включает --dates."},
+        {&Place, Use::Any, false,
+         "Место свадьбы для восхода и захода Луны и лунного дня. Либо город по его русскому "
+         "названию из списка городов GeoNames (geonames.org, лицензия CC BY 4.0), например "
+         "Новосибирск, в любом регистре; если городов с этим названием несколько, берётся тот, "
+         "где живёт вдесятеро больше людей, чем в следующем (остальные названы в стандартном "
+         "потоке ошибок), а иначе после запятой указывается область или страна, например "
+         "\"Киров, Калужская область\"; время — часового пояса этого города. Неизвестное "
+         "название завершает программу с кодом 2 и называет до пяти похожих. Либо широта и "
+         "долгота в градусах, с севера и с востока положительные, например 55.7558,37.6176; "
+         "время — часового пояса ближайшего из городов списка и мест, которыми таблица поясов "
+         "tzdata (zone1970.tab) отмечает свои пояса (так остров Киритимати получает свой пояс, "
+         "а не гавайский); пояс назван рядом с местом. Переменная TZ может назвать пояс и путём "
+         "к его файлу в папке tzdata. Без параметра — главный город системного часового пояса "
+         "по tzdata (zone1970.tab), а если у пояса его нет — Москва по московскому времени."},
+        {&Json, Use::Any, false,
+         "Вывести ответ одним объектом JSON (UTF-8): даты рождения, числа, заголовок, как "
+         "получены числа, строки и их даты; с --year ещё и календарь этого года, день за днём. "
+         "Вместо --dates и --church."},
+        {&Ics, Use::Any, false,
+         "Сохранить благоприятные дни ближайших двенадцати месяцев (с --year — этого года, с "
+         "января по декабрь) в файл календаря iCalendar. Файл записывается целиком или не "
+         "записывается вовсе: при ошибке прежний файл остаётся как был. Календарь, в котором не "
+         "было бы ни одного дня, не записывается. Символическая ссылка по-прежнему указывает "
+         "туда же. Имя - выводит файл в стандартный вывод вместо строк ответа."},
+        {&Pdf, Use::NotWithFind, false,
+         "Сохранить календарь года на одну страницу PDF формата A4 (альбомная ориентация): "
+         "двенадцать месяцев с отмеченными благоприятными днями и днями венчания, условные "
+         "обозначения и список благоприятных дней. Год — из --year, а без него — год ближайшего "
+         "благоприятного дня. Дисплей не нужен. Файл записывается так же, как файл календаря."},
+        {&Find, Use::Any, false,
+         "Подобрать дату: все благоприятные дни пары за несколько лет, по строке на день со "
+         "всеми его фактами, как у --date, и в конце — сколько дней найдено. Без --from и --to "
+         "ищет пять лет с сегодняшнего дня. Условия ниже сочетаются; --church оставляет дни, в "
+         "которые совершается венчание. Если ни одного дня не нашлось, говорит, какое условие "
+         "ослабить: «Ни одной субботы за 5 лет; пятниц — 2», а если условие не выполняется "
+         "никогда, — почему. С --json — карточки найденных дней и итог поиска, с --ics — файл "
+         "календаря с ними и днями, с которых можно подать заявление."},
+        {&From, Use::WithFindOnly},
+        {&To, Use::WithFindOnly, false,
+         "С --find: последний год поиска, от 1 до 9999, весь; без --from — с сегодняшнего дня. "
+         "Поиск назад, от позднего года к раннему, не выполняется."},
+        {&Weekday, Use::WithFindOnly, true},
+        {&DayOff, Use::WithFindOnly, false,
+         "С --find: только выходные для гостей дни, с переносами выходных."},
+        {&Month, Use::WithFindOnly, true},
+        {&NotCrowded, Use::WithFindOnly},
+        {&FilingOpen, Use::WithFindOnly},
+        {&NotTooLate, Use::WithFindOnly},
+        {&Explain, Use::NotWithFind, false,
+         "Как это считается: как из дат рождения получаются личные числа и число пары, какие "
+         "месяцы благоприятны каждому и почему берутся только общие, как из числа пары "
+         "получаются два дня месяца; и на чём основаны слово Церкви, праздники, Луна, Солнце и "
+         "срок заявления. С --json — то же объектом JSON."},
+        {&HelpMan, Use::Any},
+    };
+}
+
+// An option's name as roff: its dashes are minus signs, and it is never hyphenated.
+QString RoffName(const QString &name)
+{
+    return QStringLiteral("\\%") + QString(name).replace(u'-', QStringLiteral("\\-"));
+}
+
+// Plain text as roff: the options it names, and a lone "-" for standard output, in bold.
+QString RoffText(const QString &text)
+{
+    static const QRegularExpression option(QStringLiteral(R"((?<![\w-])(--[a-z-]+|-)(?![\w-]))"));
+    QString roff = text;
+    roff.replace(u'\\', QStringLiteral("\\e"));
+    QString bolded;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : option.globalMatch(roff)) {
+        bolded += roff.mid(from, match.capturedStart() - from);
+        bolded += QStringLiteral("\\fB%1\\fR").arg(RoffName(match.captured()));
+        from = match.capturedEnd();
+    }
+    bolded += roff.mid(from);
+    return bolded.startsWith(u'.') || bolded.startsWith(u'\'') ? QStringLiteral("\\&") + bolded
+                                                               : bolded;
+}
+
+// One form of the command: "ladovir", the options it needs, then those it may take.
+QString Arguments::ManualSynopsis(Use excluded) const
+{
+    QString roff = QStringLiteral(".br\n.B ladovir\n");
+    for (const QCommandLineOption *needed : {&Bride, &Groom})
+        roff += QStringLiteral(".B \\-\\-%1\n.I %2\n")
+                    .arg(needed->names().constFirst(), needed->valueName());
+    if (excluded == Use::NotWithFind)
+        roff += QStringLiteral(".B \\-\\-find\n");
+    for (const OptionRow &row : Options()) {
+        const QCommandLineOption &option = *row.Option;
+        if (row.Where == excluded || &option == &Help || &option == &Version || &option == &Bride
+            || &option == &Groom || &option == &Find
+            || option.flags().testFlag(QCommandLineOption::HiddenFromHelp))
+            continue;
+        const QString name = RoffName(QStringLiteral("--") + option.names().constFirst());
+        const QString more = row.Repeats ? QStringLiteral("...") : QString();
+        roff += option.valueName().isEmpty()
+            ? QStringLiteral(".RB [ %1 ]%2\n").arg(name, more)
+            : QStringLiteral(".RB [ %1\n.IR %2 ]%3\n").arg(name, option.valueName(), more);
+    }
+    return roff;
+}
+
+QString Arguments::ManualPage() const
+{
+    QString roff = QStringLiteral(".B ladovir\n.RI [ параметры-Qt ]\n")
+        + ManualSynopsis(Use::WithFindOnly) + ManualSynopsis(Use::NotWithFind)
+        + QStringLiteral(".br\n.B ladovir\n.RB [ \\-h | \\-\\-help | \\-v | \\-\\-version ]\n");
+    roff += QStringLiteral(".\\\" options\n");
+    for (const OptionRow &row : Options()) {
+        const QCommandLineOption &option = *row.Option;
+        if (option.flags().testFlag(QCommandLineOption::HiddenFromHelp))
+            continue;
+        QStringList names;
+        for (const QString &name : option.names())
+            names
+                += RoffName((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        roff += option.valueName().isEmpty() ? QStringLiteral(".TP\n.B %1\n").arg(names.join(u", "))
+                                             : QStringLiteral(".TP\n.BI \"%1\" \" %2\"\n")
+                                                   .arg(names.join(u", "), option.valueName());
+        const QString text
+            = *row.Manual == '\0' ? option.description() : QString::fromUtf8(row.Manual);
+        roff += RoffText(text) + u'\n';
+    }
+    return roff + QStringLiteral(".\\\" notes\n") + RoffText(QString::fromStdString(HolidaysNote()))
+        + u'\n';
+}
 
 // Why standard output first failed, if it did.
 int OutputError = 0;
@@ -683,6 +836,10 @@ int Arguments::Answer() const
         return ParseFailure();
     if (Parser.isSet(Help)) {
         Print(stdout, Parser.helpText());
+        return 0;
+    }
+    if (Parser.isSet(HelpMan)) {
+        Print(stdout, ManualPage());
         return 0;
     }
     if (Parser.isSet(Version)) {

@@ -31,14 +31,27 @@ class ManualPage(unittest.TestCase):
     def test_renders_without_warnings(self):
         self.assertEqual(self.rendered.stderr, "")
 
-    def test_describes_every_option_of_help(self):
-        options = re.findall(r"^  (?:(-\w), )?(--[\w-]+)", self.help, re.M)
+    def options(self):
+        options = re.findall(r"^  (?:(-\w), )?(--[\w-]+)(?: <([^>]+)>)?", self.help, re.M)
         self.assertGreater(len(options), 5)
+        return options
+
+    def test_describes_every_option_of_help_with_its_value(self):
         described = self.section("ПАРАМЕТРЫ")
-        for short, long in options:
+        for short, long, value in self.options():
             for name in filter(None, (short, long)):
                 with self.subTest(name):
                     self.assertRegex(described, rf"(?m)^ {{7}}(-\w, )?{re.escape(name)}\b")
+            with self.subTest(long, value=value):
+                self.assertRegex(described, rf"(?m)^ {{7}}{re.escape(long)} {re.escape(value)}\n"
+                                 if value else rf"(?m)^ {{7}}(-\w, )?{re.escape(long)}(\n| \S)")
+        self.assertEqual(len(re.findall(r"(?m)^ {7}-", described)), len(self.options()))
+
+    def test_synopsis_names_every_option(self):
+        synopsis = " ".join(self.section("СИНТАКСИС").split())
+        for short, long, value in self.options():
+            with self.subTest(long):
+                self.assertIn(f"{long} {value}" if value else long, synopsis)
 
     def test_gives_the_date_form_exit_codes_and_an_example(self):
         self.assertIn("ДД.ММ.ГГГГ", self.section("ДАТЫ"))
