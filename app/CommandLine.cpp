@@ -725,7 +725,7 @@ std::optional<PlaceAndClock> Arguments::ChosenCity(const QString &text) const
                             "Укажите и область через запятую, например «%3».")
                  .arg(text, labels.join(u"; "),
                       QString::fromStdString(search.Cities.front().Place.Name + ", "
-                                             + search.Cities.front().Region)));
+                                             + search.Cities.front().Place.Region)));
         break;
     case CitySearch::Outcome::Unknown:
         Fail(QStringLiteral("--place «%1»: такого города в списке нет%2.")

@@ -4,8 +4,8 @@
 // adds to the list the rows of ADDED-CITIES.TSV (cities it lacks) and writes into FOLDER
 //   cities.tsv       every city of the list, the most populous first (the format of Cities.h);
 //   page-cities.tsv  those of them the page offers: every city of Russia;
-//   zone-names.tsv   the Russian name of each zone's principal city in ZONE1970.TAB, where the
-//                    list has that city: a zone and a name a line.
+//   zone-names.tsv   each zone's principal city in ZONE1970.TAB, where the list has that city:
+//                    the zone, the city's Russian name, its region and its country's code.
 #include "Cities.h"
 #include "TextTable.h"
 #include "Zones.h"
@@ -25,12 +25,6 @@
 #include <vector>
 
 namespace {
-
-struct ListedCity
-{
-    ladovir::City City;
-    std::string CountryCode;
-};
 
 // The list's names are GNU gettext translations: Russian with a Russian LANGUAGE and any
 // locale but "C".
@@ -52,9 +46,9 @@ std::string ColumnText(const char *text)
 
 // The rows of the added cities' table: name, region, country, country code, zone, latitude,
 // longitude and population.
-std::vector<ListedCity> AddedCities(std::string_view table)
+std::vector<ladovir::City> AddedCities(std::string_view table)
 {
-    std::vector<ListedCity> cities;
+    std::vector<ladovir::City> cities;
     ladovir::ForEachLine(table, [&cities](std::string_view line) {
         const auto column
             = [line](std::size_t index) { return std::string(ladovir::Column(line, index)); };
@@ -63,33 +57,32 @@ std::vector<ListedCity> AddedCities(std::string_view table)
             std::from_chars(text.data(), text.data() + text.size(), value);
             return value;
         };
-        cities.push_back({{{column(0), {number(5, 0.0), number(6, 0.0)}, column(4)},
-                           column(1),
-                           column(2),
-                           number(7, 0UL)},
-                          column(3)});
+        cities.push_back(
+            {{column(0), {number(5, 0.0), number(6, 0.0)}, column(4), column(1), column(3)},
+             column(2),
+             number(7, 0UL)});
         return true;
     });
     return cities;
 }
 
-std::vector<ListedCity> ReadTheList(std::vector<ListedCity> cities)
+std::vector<ladovir::City> ReadTheList(std::vector<ladovir::City> cities)
 {
     const int count = geonames_get_n_cities();
     for (int i = 0; i < count; ++i) {
         GeonamesCity *city = geonames_get_city(i);
-        cities.push_back({{{ColumnText(geonames_city_get_name(city)),
-                            {geonames_city_get_latitude(city), geonames_city_get_longitude(city)},
-                            ColumnText(geonames_city_get_timezone(city))},
+        cities.push_back({{ColumnText(geonames_city_get_name(city)),
+                           {geonames_city_get_latitude(city), geonames_city_get_longitude(city)},
+                           ColumnText(geonames_city_get_timezone(city)),
                            ColumnText(geonames_city_get_state(city)),
-                           ColumnText(geonames_city_get_country(city)),
-                           geonames_city_get_population(city)},
-                          ColumnText(geonames_city_get_country_code(city))});
+                           ColumnText(geonames_city_get_country_code(city))},
+                          ColumnText(geonames_city_get_country(city)),
+                          geonames_city_get_population(city)});
         geonames_city_free(city);
     }
-    std::stable_sort(cities.begin(), cities.end(), [](const ListedCity &a, const ListedCity &b) {
-        return a.City.Population > b.City.Population;
-    });
+    std::stable_sort(
+        cities.begin(), cities.end(),
+        [](const ladovir::City &a, const ladovir::City &b) { return a.Population > b.Population; });
     return cities;
 }
 
@@ -99,21 +92,22 @@ std::string Row(const ladovir::City &city)
     std::array<char, 64> degrees {};
     std::snprintf(degrees.data(), degrees.size(), "%.4f\t%.4f", city.Place.Where.Latitude,
                   city.Place.Where.Longitude);
-    return city.Place.Name + '\t' + city.Region + '\t' + city.Country + '\t' + city.Place.Zone
-        + '\t' + degrees.data() + '\t' + std::to_string(city.Population) + '\n';
+    return city.Place.Name + '\t' + city.Place.Region + '\t' + city.CountryName + '\t'
+        + city.Place.Zone + '\t' + degrees.data() + '\t' + std::to_string(city.Population) + '\t'
+        + city.Place.Country + '\n';
 }
 
 // The list's city that stands for a zone's principal city: the most populous within 25 km,
 // of the same zone where one is (tzdata renames zones now and then), or none.
-const ListedCity *ListedPrincipalCity(const std::vector<ListedCity> &cities,
-                                      const ladovir::Place &principal)
+const ladovir::City *ListedPrincipalCity(const std::vector<ladovir::City> &cities,
+                                         const ladovir::Place &principal)
 {
-    const ListedCity *best = nullptr;
-    for (const ListedCity &city : cities) {
-        if (ladovir::Kilometres(city.City.Place.Where, principal.Where) > 25)
+    const ladovir::City *best = nullptr;
+    for (const ladovir::City &city : cities) {
+        if (ladovir::Kilometres(city.Place.Where, principal.Where) > 25)
             continue;
-        const bool sameZone = city.City.Place.Zone == principal.Zone;
-        if (best == nullptr || (sameZone && best->City.Place.Zone != principal.Zone))
+        const bool sameZone = city.Place.Zone == principal.Zone;
+        if (best == nullptr || (sameZone && best->Place.Zone != principal.Zone))
             best = &city;
     }
     return best;
@@ -155,24 +149,25 @@ int main(int argc, char **argv)
     if (!zoneTable || !added)
         return 1;
     AskForRussianNames();
-    const std::vector<ListedCity> cities = ReadTheList(AddedCities(*added));
+    const std::vector<ladovir::City> cities = ReadTheList(AddedCities(*added));
     if (cities.empty()) {
         std::cerr << "ladovir-city-table: the GeoNames list is empty\n";
         return 1;
     }
     std::string all;
     std::string page;
-    for (const ListedCity &city : cities) {
-        all += Row(city.City);
-        if (city.CountryCode == "RU")
-            page += Row(city.City);
+    for (const ladovir::City &city : cities) {
+        all += Row(city);
+        if (city.Place.Country == "RU")
+            page += Row(city);
     }
     std::string names;
     const std::string &table = *zoneTable;
     for (const std::string_view zone : ladovir::ZonesIn(table)) {
         const ladovir::Place principal = *ladovir::PrincipalCityIn(table, zone);
-        if (const ListedCity *city = ListedPrincipalCity(cities, principal))
-            names += std::string(zone) + '\t' + city->City.Place.Name + '\n';
+        if (const ladovir::City *city = ListedPrincipalCity(cities, principal))
+            names += std::string(zone) + '\t' + city->Place.Name + '\t' + city->Place.Region + '\t'
+                + city->Place.Country + '\n';
     }
     const std::string folder = argv[3];
     const bool written = Write(folder + "/cities.tsv", all)

@@ -96,15 +96,16 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
         || !std::isfinite(longitude) || std::abs(latitude) > 90 || std::abs(longitude) > 180)
         return std::nullopt;
     // The clocks there are those of the nearest city's zone, and the name says which.
-    const std::string zone = ZoneAt(CityTable(), ZoneTable(), {latitude, longitude});
-    const QString name = QStringLiteral("%1° %2, %3° %4 (часовой пояс %5)")
-                             .arg(std::abs(latitude), 0, 'f', 4)
-                             .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")
-                             .arg(std::abs(longitude), 0, 'f', 4)
-                             .arg(longitude < 0 ? u"з. д." : u"в. д.")
-                             .arg(QString::fromStdString(zone));
-    return PlaceAndClock {{name.toStdString(), {latitude, longitude}, zone},
-                          ZoneOffset(QByteArray::fromStdString(zone))};
+    Place place = PlaceNear(CityTable(), ZoneTable(), {latitude, longitude});
+    const QString zone = QString::fromStdString(place.Zone);
+    place.Name = QStringLiteral("%1° %2, %3° %4 (часовой пояс %5)")
+                     .arg(std::abs(latitude), 0, 'f', 4)
+                     .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")
+                     .arg(std::abs(longitude), 0, 'f', 4)
+                     .arg(longitude < 0 ? u"з. д." : u"в. д.")
+                     .arg(zone)
+                     .toStdString();
+    return PlaceAndClock {place, ZoneOffset(zone.toUtf8())};
 }
 
 std::string_view CityTable()

@@ -37,7 +37,7 @@ QByteArray SystemZoneId();
 PlaceAndClock SystemPlace();
 
 // A place given as "ШИРОТА,ДОЛГОТА" in decimal degrees, north and east positive, in the time
-// zone of the nearest of the list's cities and tzdata's principal ones (ZoneAt), which its
+// zone of the nearest of the list's cities and tzdata's principal ones (PlaceNear), which its
 // name gives; nothing when the text is not that.
 std::optional<PlaceAndClock> PlaceAt(const QString &text);
 

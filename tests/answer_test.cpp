@@ -15,7 +15,8 @@ using namespace std::chrono;
 namespace {
 
 const ladovir::DateSource kToday = [] { return 2027y / 1 / 10; };
-const ladovir::Place kNovosibirsk {"Новосибирск", {55.0415, 82.9346}, "Asia/Novosibirsk"};
+const ladovir::Place kNovosibirsk {
+    "Новосибирск", {55.0415, 82.9346}, "Asia/Novosibirsk", "Новосибирская область", "RU"};
 
 nlohmann::json Lines(const char *bride, const char *groom)
 {

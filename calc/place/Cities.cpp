@@ -24,6 +24,7 @@ struct Row
     std::string_view Latitude;
     std::string_view Longitude;
     std::string_view Population;
+    std::string_view CountryCode;
 };
 
 // Calls `visit` with each row of the table, in order, until it returns false.
@@ -31,7 +32,7 @@ template<typename Visit> void ForEachRow(std::string_view table, Visit visit)
 {
     ForEachLine(table, [&](std::string_view line) {
         return visit(Row {Column(line, 0), Column(line, 1), Column(line, 2), Column(line, 3),
-                          Column(line, 4), Column(line, 5), Column(line, 6)});
+                          Column(line, 4), Column(line, 5), Column(line, 6), Column(line, 7)});
     });
 }
 
@@ -61,8 +62,9 @@ City CityOf(const Row &row)
                     population);
     return {{std::string(row.Name),
              {DegreesOf(row.Latitude), DegreesOf(row.Longitude)},
-             std::string(row.Zone)},
-            std::string(row.Region),
+             std::string(row.Zone),
+             std::string(row.Region),
+             std::string(row.CountryCode)},
             std::string(row.Country),
             population};
 }
@@ -134,7 +136,7 @@ std::size_t SlipsForgiven(std::size_t letters)
 std::string CityLabel(const City &city)
 {
     std::string label = city.Place.Name;
-    for (const std::string *part : {&city.Region, &city.Country})
+    for (const std::string *part : {&city.Place.Region, &city.CountryName})
         if (!part->empty())
             label += ", " + *part;
     return label;

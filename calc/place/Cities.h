@@ -12,15 +12,14 @@ namespace ladovir {
 // The list of cities the couple picks the place of the wedding from (GeoNames' cities, with
 // their Russian names where the list has them), as a text of one city a line, the most
 // populous first: name, region, country, tzdata's zone, latitude and longitude in decimal
-// degrees, and the number of people, separated by tabs.
+// degrees, the number of people and the country's code, separated by tabs.
 
-// A city of the list: the place with its zone, what tells two cities of one name apart, and
-// how many live there.
+// A city of the list: the place with its zone and region, the country's name that tells two
+// cities of one name apart with the region, and how many live there.
 struct City
 {
     ladovir::Place Place;
-    std::string Region;
-    std::string Country;
+    std::string CountryName;
     unsigned long Population = 0;
 };
 

@@ -33,20 +33,28 @@ std::optional<double> Degrees(std::string_view text, std::size_t degreeDigits)
     return text.front() == '-' ? -value : value;
 }
 
-// The principal city's name from the names' table, or from the zone's last part.
-std::string CityName(std::string_view names, std::string_view zone)
+// The principal city of a zone as the names' table gives it (its name, region and country),
+// or its name from the zone's last part and its country from zone1970.tab's line, the first
+// of the countries that keep its clocks.
+Place NamedCity(std::string_view names, std::string_view line, GeoPoint where)
 {
-    std::string name;
-    ForEachLine(names, [&](std::string_view line) {
-        if (Column(line, 0) == zone)
-            name = Column(line, 1);
-        return name.empty();
+    const std::string_view zone = Column(line, 2);
+    Place city {{}, where, std::string(zone), {}, {}};
+    ForEachLine(names, [&](std::string_view named) {
+        if (Column(named, 0) != zone)
+            return true;
+        city.Name = Column(named, 1);
+        city.Region = Column(named, 2);
+        city.Country = Column(named, 3);
+        return false;
     });
-    if (name.empty()) {
-        name = zone.substr(zone.rfind('/') + 1);
-        std::replace(name.begin(), name.end(), '_', ' ');
+    if (city.Name.empty()) {
+        city.Name = zone.substr(zone.rfind('/') + 1);
+        std::replace(city.Name.begin(), city.Name.end(), '_', ' ');
+        const std::string_view countries = Column(line, 0);
+        city.Country = countries.substr(0, countries.find(','));
     }
-    return name;
+    return city;
 }
 
 // Where a line of the table puts its zone's principal city, or nothing where that cannot be
@@ -73,7 +81,7 @@ std::optional<Place> ListedCity(std::string_view table, std::string_view zone,
         if (Column(line, 2) != zone)
             return true;
         if (const std::optional<GeoPoint> point = PointOf(line))
-            city = Place {CityName(names, zone), *point, std::string(zone)};
+            city = NamedCity(names, line, *point);
         return false;
     });
     return city;
@@ -107,25 +115,28 @@ std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zo
     return linked == zone ? std::nullopt : ListedCity(table, linked, names);
 }
 
-std::string ZoneAt(std::string_view cities, std::string_view table, GeoPoint where)
+Place PlaceNear(std::string_view cities, std::string_view table, GeoPoint where)
 {
     const City city = NearestCity(cities, where);
-    std::string zone = city.Place.Zone;
+    Place place {{}, where, city.Place.Zone, city.Place.Region, city.Place.Country};
     // tzdata is the authority on the clocks: its place for a zone is taken over a city of the
     // list that is not a kilometre nearer, as where both give one town (Vincennes, Indiana,
     // which GeoNames puts on Chicago's time) two zones.
     constexpr double kSamePlace = 1;
-    double least = zone.empty() ? std::numeric_limits<double>::infinity()
-                                : Kilometres(where, city.Place.Where) + kSamePlace;
+    double least = place.Zone.empty() ? std::numeric_limits<double>::infinity()
+                                      : Kilometres(where, city.Place.Where) + kSamePlace;
     ForEachLine(table, [&](std::string_view line) {
         if (const std::optional<GeoPoint> point = PointOf(line);
             point && Kilometres(where, *point) < least) {
             least = Kilometres(where, *point);
-            zone = Column(line, 2);
+            const Place principal = NamedCity({}, line, *point);
+            place.Zone = principal.Zone;
+            place.Region.clear();
+            place.Country = principal.Country;
         }
         return true;
     });
-    return zone;
+    return place;
 }
 
 std::vector<std::string_view> ZonesIn(std::string_view table)

@@ -20,10 +20,11 @@ std::optional<Place> PrincipalCityIn(std::string_view table, std::string_view zo
 // The zone that `zone` is another name of in `links`, or `zone` itself.
 std::string_view LinkedZone(std::string_view links, std::string_view zone);
 
-// The zone of a point on the Earth: that of the nearest of the city list's cities (`cities`, the
-// format of Cities.h) and of the principal cities of zone1970.tab (`table`), whose own places
-// stand for islands far from any city of the list, as Kiritimati, a day ahead of Honolulu.
-std::string ZoneAt(std::string_view cities, std::string_view table, GeoPoint where);
+// A point on the Earth, with no name, in the zone, the region and the country of the nearest
+// of the city list's cities (`cities`, the format of Cities.h) and of the principal cities of
+// zone1970.tab (`table`), whose own places stand for islands far from any city of the list,
+// as Kiritimati, a day ahead of Honolulu; such a place has its country but no region.
+Place PlaceNear(std::string_view cities, std::string_view table, GeoPoint where);
 
 // The zones that zone1970.tab lists, in its order.
 std::vector<std::string_view> ZonesIn(std::string_view table);
