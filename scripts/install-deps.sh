@@ -17,7 +17,7 @@ else
         dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 gir1.2-ical-3.0
         clang-format clang-tidy shellcheck
         desktop-file-utils appstream dpkg-dev file lintian devscripts bash-completion man-db
-        poppler-utils
+        poppler-utils python3-icu
         "$@"
     )
 fi

@@ -165,6 +165,22 @@ DayOff DayOffOn(year_month_day date)
     return result;
 }
 
+DayOff DayOffOn(year_month_day date, const PlaceLaw &law)
+{
+    DayOff result;
+    if (!law.Russia) {
+        result.Known = false;
+        return result;
+    }
+    result = DayOffOn(date);
+    result.Regional = RegionalDayOffOn(date, law.Region);
+    if (result.Regional) {
+        result.Off = true;
+        result.WorkingWeekend = false;
+    }
+    return result;
+}
+
 std::optional<std::string_view> DecreeFor(year y)
 {
     const Decree *const decree = DecreeOf(y);

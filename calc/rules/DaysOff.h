@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RegionalDays.h"
+
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -24,8 +26,15 @@ struct DayOff
     bool WorkingWeekend = false;
     // A working day that a decree of the President made non-working: "от 02.04.2020 № 239".
     std::optional<std::string_view> NonWorkingBy;
+    // The place's region's own day off on the date.
+    std::optional<RegionalDayOff> Regional;
+    // Whether the place's days off are known here: not where it lies outside Russia.
+    bool Known = true;
 };
+// By the federal law alone, and at a place, with its region's days; outside Russia nothing is
+// known (Known is false, Off too).
 DayOff DayOffOn(std::chrono::year_month_day date);
+DayOff DayOffOn(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // The decree that moves the days off of a year, "от 24.09.2025 № 1466", if it is known here.
 std::optional<std::string_view> DecreeFor(std::chrono::year year);
