@@ -90,28 +90,28 @@ Json SunJson(const SunDay &sun)
             {"text", SunText(sun)}};
 }
 
-Json DayJson(const PlanDay &day)
+Json DayJson(const PlanDay &day, const PlaceLaw &law)
 {
     const std::optional<std::string> &ban = day.WeddingBan;
     return {
         {"date", IsoDate(day.Date)},
-        {"text", DateText(day.Date)},
+        {"text", DateText(day.Date, law)},
         {"churchText", day.ChurchText},
         {"calendarText", day.Text},
-        {"holiday", OrNull(PublicHoliday(day.Date))},
-        {"dayOff", OrNull(DayOffText(day.Date))},
+        {"holiday", law.Russia ? OrNull(PublicHoliday(day.Date)) : Json(nullptr)},
+        {"dayOff", OrNull(DayOffText(day.Date, law))},
         {"red", day.Red},
         {"favourable", day.Favourable},
         {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
         {"moon", MoonJson(day.Moon)},
         {"sun", SunJson(day.Sun)},
         {"beautiful", OrNull(BeautifulDate(day.Date))},
-        {"crowded", OrNull(CrowdedText(day.Date))},
+        {"crowded", OrNull(CrowdedText(day.Date, law))},
     };
 }
 
 // A day as the page's year shows it: its cell, its circle, its mark and its phase.
-Json CalendarDayJson(const PlanDay &day)
+Json CalendarDayJson(const PlanDay &day, const PlaceLaw & /*law*/)
 {
     return {
         {"date", IsoDate(day.Date)},
@@ -129,13 +129,14 @@ using DayWriter = Json (*)(year_month_day date, const Setting &setting);
 
 Json WholeDay(year_month_day date, const Setting &setting)
 {
-    return DayJson(
-        PlanDayOf(date, true, MoonAtThePlace(date, setting), SunAtThePlace(date, setting)));
+    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, setting),
+                             SunAtThePlace(date, setting), setting.Law()),
+                   setting.Law());
 }
 
-Json ChurchDay(year_month_day date, const Setting & /*setting*/)
+Json ChurchDay(year_month_day date, const Setting &setting)
 {
-    return {{"date", IsoDate(date)}, {"churchText", ChurchDateText(date)}};
+    return {{"date", IsoDate(date)}, {"churchText", ChurchDateText(date, setting.Law())}};
 }
 
 Json LinesJson(const CalcState &couple, const Setting &setting, DayWriter writeDay)
@@ -170,7 +171,8 @@ Json EventsJson(const CalcState &couple, const Setting &setting)
     return events;
 }
 
-void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const PlanDay &day))
+void AddCalendar(Json &answer, const YearPlan &plan,
+                 Json (*writeDay)(const PlanDay &day, const PlaceLaw &law), const PlaceLaw &law)
 {
     answer["year"] = static_cast<int>(plan.Year);
     answer["title"] = plan.Title;
@@ -179,7 +181,7 @@ void AddCalendar(Json &answer, const YearPlan &plan, Json (*writeDay)(const Plan
     for (const PlanMonth &month : plan.Months) {
         Json days = Json::array();
         for (const PlanDay &day : month.Days)
-            days.push_back(writeDay(day));
+            days.push_back(writeDay(day, law));
         // Key by key: a braced list would copy the days it holds.
         Json entry = Json::object();
         entry["name"] = month.FullName;
@@ -362,12 +364,19 @@ Json PhasesJson()
 
 namespace {
 
-Json PlaceJson(const Place &place)
+// The place, its clock and whose days off it keeps: "law" is null where they are Russia's
+// federal and regional ones, else what is not known of them.
+Json PlaceJson(const Setting &setting)
 {
+    const Place &place = setting.Place;
+    const std::string lawNote = PlaceLawNote(setting.Law());
     return {{"name", place.Name},
             {"latitude", place.Where.Latitude},
             {"longitude", place.Where.Longitude},
             {"zone", place.Zone},
+            {"region", OrNull(place.Region)},
+            {"russia", setting.Law().Russia},
+            {"law", OrNull(lawNote)},
             {"text", LocalTimeText(place)},
             {"note", SkyTimesNote(place)}};
 }
@@ -375,7 +384,7 @@ Json PlaceJson(const Place &place)
 // An answer without the couple's part: its version and the place its Moon is for.
 Json PlacedObject(const Setting &setting)
 {
-    return {{"version", kVersion}, {"place", PlaceJson(setting.Place)}};
+    return {{"version", kVersion}, {"place", PlaceJson(setting)}};
 }
 
 // The couple, their numbers, the heading, the working, the lines with their days and the first
@@ -400,9 +409,9 @@ Json CoupleObject(const CalcState &state, const Setting &setting, DayWriter writ
 Json AnswerObject(const CalcState &couple, const Setting &setting)
 {
     Json answer = CoupleObject(couple, setting, WholeDay);
-    answer["place"] = PlaceJson(setting.Place);
+    answer["place"] = PlaceJson(setting);
     if (setting.ChosenYear) {
-        AddCalendar(answer, PlanYear(couple, setting, *setting.ChosenYear), DayJson);
+        AddCalendar(answer, PlanYear(couple, setting, *setting.ChosenYear), DayJson, setting.Law());
         answer["events"] = EventsJson(couple, setting);
     }
     return answer;
@@ -416,19 +425,22 @@ Json DateOrNull(const std::optional<year_month_day> &date)
 
 Json CardJson(const DayCard &card)
 {
-    Json entry = DayJson(card.Day);
+    Json entry = DayJson(card.Day, card.Law);
     if (card.Couple)
         entry["couple"]
             = {{"favourable", card.Couple->Line.has_value()},
                {"line", card.Couple->Line ? Json(card.Couple->Line->Text) : Json(nullptr)},
                {"before", DateOrNull(card.Couple->Before)},
                {"after", DateOrNull(card.Couple->After)},
-               {"text", CoupleDayText(*card.Couple)}};
+               {"text", CoupleDayText(*card.Couple, card.Law)}};
     else
         entry["couple"] = nullptr;
-    entry["registry"] = {{"from", DateOrNull(card.Registry.Earliest)},
-                         {"to", DateOrNull(card.Registry.Latest)},
-                         {"text", RegistrySentence(card.RegistryText)}};
+    if (card.Law.Russia)
+        entry["registry"] = {{"from", DateOrNull(card.Registry.Earliest)},
+                             {"to", DateOrNull(card.Registry.Latest)},
+                             {"text", RegistrySentence(card.RegistryText)}};
+    else
+        entry["registry"] = nullptr;
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))
         facts.push_back({{"name", fact.Name}, {"text", fact.Text}});
@@ -539,7 +551,8 @@ std::string YearForInput(std::string_view bride, std::string_view groom, std::st
     const auto read = StateForInput(bride, groom, year, setting);
     if (const auto *couple = std::get_if<CalcState>(&read)) {
         Json answer = PlacedObject(setting);
-        AddCalendar(answer, PlanYear(*couple, setting, *setting.ChosenYear), CalendarDayJson);
+        AddCalendar(answer, PlanYear(*couple, setting, *setting.ChosenYear), CalendarDayJson,
+                    setting.Law());
         return answer.dump();
     }
     return std::get<Json>(read).dump();
@@ -595,8 +608,8 @@ std::string FindForInput(std::string_view bride, std::string_view groom, std::st
     for (const year_month_day date : found.Days)
         days.push_back({{"date", IsoDate(date)},
                         {"typed", TypedDateText(date)},
-                        {"text", ChurchDateText(date)},
-                        {"guests", GuestsText(date)}});
+                        {"text", ChurchDateText(date, setting.Law())},
+                        {"guests", OrNull(GuestsText(date, setting.Law()))}});
     return Json {
         {"version", kVersion}, {"found", FoundObject(searched, found)}, {"days", std::move(days)}}
         .dump();

@@ -533,6 +533,14 @@ std::optional<std::vector<std::chrono::year_month_day>> Arguments::CardDates() c
     return dates;
 }
 
+// Where the times are told, and what the place's law leaves unknown.
+void PrintPlaceNotes(const Setting &setting)
+{
+    Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
+    if (const std::string note = PlaceLawNote(setting.Law()); !note.empty())
+        Print(stdout, QString::fromStdString(note + "\n"));
+}
+
 // Each date's card, as text with where its times are told, or as JSON.
 int Arguments::Cards(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates,
                      const CalcState *couple) const
@@ -543,7 +551,7 @@ int Arguments::Cards(const Setting &setting, const std::vector<std::chrono::year
     }
     for (const std::chrono::year_month_day date : dates)
         Print(stdout, QString::fromStdString(CardText(CardOf(setting, date, couple))));
-    Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
+    PrintPlaceNotes(setting);
     return 0;
 }
 
@@ -669,6 +677,8 @@ int Arguments::FindAnswer(const CalcState &couple, const Setting &setting) const
     const std::optional<FindFilter> filter = ReadFilter();
     if (!filter)
         return kBadArguments;
+    if (const std::string unknown = FilterUnknownAt(*filter, setting.Law()); !unknown.empty())
+        return Fail(QString::fromStdString(unknown + "."));
     const Found found = FindDays(couple, setting, *span, *filter);
     if (const int saved = SaveFiles(couple, setting, &found); saved != 0)
         return saved;
@@ -680,8 +690,8 @@ int Arguments::FindAnswer(const CalcState &couple, const Setting &setting) const
     }
     for (const std::chrono::year_month_day date : found.Days)
         Print(stdout, QString::fromStdString(CardLineText(CardOf(setting, date, &couple)) + "\n"));
-    Print(stdout,
-          QString::fromStdString(found.Text + ".\n" + LocalTimeText(setting.Place) + ".\n"));
+    Print(stdout, QString::fromStdString(found.Text + ".\n"));
+    PrintPlaceNotes(setting);
     return 0;
 }
 
@@ -808,15 +818,17 @@ int Arguments::Lines(const CalcState &couple, const Setting &setting) const
     const DateWriter write = [church, moon, &setting](std::chrono::year_month_day date) {
         if (moon)
             return church ? ChurchSkyDateText(date, setting) : SkyDateText(date, setting);
-        return church ? ChurchDateText(date) : DateText(date);
+        return church ? ChurchDateText(date, setting.Law()) : DateText(date, setting.Law());
     };
+    const bool dated = church || moon || Parser.isSet(Dates);
     for (const FavourableLine &line : FavourableLines(couple, setting)) {
-        const std::string text
-            = church || moon || Parser.isSet(Dates) ? LineWithDatesText(line, write) : line.Text;
+        const std::string text = dated ? LineWithDatesText(line, write) : line.Text;
         Print(stdout, QString::fromStdString(text + "\n"));
     }
     if (church)
         Print(stdout, QString::fromUtf8(kParishNote) + u'\n');
+    if (const std::string note = PlaceLawNote(setting.Law()); dated && !note.empty())
+        Print(stdout, QString::fromStdString(note + "\n"));
     if (moon)
         Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
     return 0;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Moscow keeps the federal days off alone.
+const ladovir::PlaceLaw kMoscow {true, "Москва"};
+
 using namespace std::chrono;
 
 constexpr const char *kOpen = "с 12.08.2026 по 12.07.2027; подать уже можно; сроки и свободное "
@@ -143,7 +146,7 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
     for (Calendar &calendar : calendars)
         for (const year_month_day date : {2026y / 12 / 30, 2027y / 1 / 2, 2027y / 1 / 10,
                                           2027y / 6 / 15, 2028y / 2 / 29, 2028y / 12 / 31}) {
-            SCOPED_TRACE(ladovir::DateText(date));
+            SCOPED_TRACE(ladovir::DateText(date, kMoscow));
             const ladovir::CoupleDay couple = ladovir::CoupleDayOf(calendar.State, kSetting, date);
             ASSERT_EQ(couple.Line.has_value(), calendar.Marked(date));
             if (couple.Line) {
@@ -162,7 +165,7 @@ TEST(CoupleDay, NearestFavourableDaysAsTheCalendarMarksThem)
             const sys_days first = couple.Before ? sys_days {*couple.Before} + days {1} : today;
             for (sys_days day = first; day < sys_days {*couple.After}; day += days {1})
                 EXPECT_FALSE(day != sys_days {date} && calendar.Marked(year_month_day {day}))
-                    << ladovir::DateText(day);
+                    << ladovir::DateText(day, kMoscow);
         }
 }
 
@@ -171,7 +174,7 @@ TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
     const ladovir::CalcState state = Couple(couples::kBrideDefault, couples::kGroomDefault);
     EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 1y / 1 / 1).Before);
     EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 9999y / 12 / 31).After);
-    EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 2027y / 7 / 3)),
+    EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 2027y / 7 / 3), kMoscow),
               "Благоприятный день пары: июль - 3 и 28");
 }
 

@@ -13,6 +13,9 @@ using ladovir::CalcState;
 
 namespace {
 
+// Moscow keeps the federal days off alone.
+const ladovir::PlaceLaw kMoscow {true, "Москва"};
+
 // A couple calculated in a setting, the two kept side by side as the faces keep them.
 struct Planned
 {
@@ -215,7 +218,7 @@ class DateTextTest : public testing::TestWithParam<DateTextCase>
 
 TEST_P(DateTextTest, DayMonthInTheGenitiveYearWeekdayAndHoliday)
 {
-    EXPECT_EQ(ladovir::DateText(GetParam().date), GetParam().text);
+    EXPECT_EQ(ladovir::DateText(GetParam().date, kMoscow), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +294,8 @@ class ReportedDate : public testing::TestWithParam<ReportedDateCase>
 TEST_P(ReportedDate, IsBeautifulAsTheOfficesFoundIt)
 {
     EXPECT_EQ(ladovir::BeautifulDate(GetParam().date), GetParam().beautiful);
-    EXPECT_EQ(ladovir::CrowdedText(GetParam().date).empty(), *GetParam().beautiful == '\0');
+    EXPECT_EQ(ladovir::CrowdedText(GetParam().date, kMoscow).empty(),
+              *GetParam().beautiful == '\0');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CrowdedText, NamesTheMorningFilingOpens)
 {
-    EXPECT_EQ(ladovir::CrowdedText(2026y / 6 / 26),
+    EXPECT_EQ(ladovir::CrowdedText(2026y / 6 / 26, kMoscow),
               "красивая дата: много желающих — заявления на неё подают в первое же утро, когда "
               "это можно (с 26.06.2025), и в сам день ЗАГС может быть переполнен");
 }
@@ -323,7 +327,8 @@ TEST(DatesText, JoinsBothDatesOfALine)
 {
     Planned state = PlannedOn(2027y / 1 / 10);
     state.Calculate(kBrideDefault, kGroomDefault);
-    EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state.Couple, state.Setting).front()),
+    EXPECT_EQ(ladovir::DatesText(ladovir::FavourableLines(state.Couple, state.Setting).front(),
+                                 "; ", ladovir::PlainDates(kMoscow)),
               "3 июля 2027 г., суббота; 28 июля 2027 г., среда");
 }
 
@@ -385,13 +390,13 @@ TEST(FavourableDates, AreBothDaysOfEveryLineInDateOrder)
 // decree; a year without a known decree says its moves are not counted.
 TEST(GuestsText, SaysWhereADayOffCameFrom)
 {
-    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 24), "выходной (перенос с 1 января)");
-    EXPECT_EQ(ladovir::GuestsText(2023y / 5 / 8), "выходной (перенос с 8 января)");
-    EXPECT_EQ(ladovir::GuestsText(2027y / 5 / 3),
+    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 24, kMoscow), "выходной (перенос с 1 января)");
+    EXPECT_EQ(ladovir::GuestsText(2023y / 5 / 8, kMoscow), "выходной (перенос с 8 января)");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 5 / 3, kMoscow),
               "выходной (перенос с 1 мая); переносы выходных на 2027 год по постановлению "
               "правительства не учтены");
-    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 23), "выходной, праздничный день");
-    EXPECT_EQ(ladovir::GuestsText(2027y / 7 / 28),
+    EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 23, kMoscow), "выходной, праздничный день");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 7 / 28, kMoscow),
               "рабочий день; переносы выходных на 2027 год по постановлению правительства не "
               "учтены");
 }
@@ -404,10 +409,10 @@ TEST(ChurchStatus, FollowsADate)
 
 TEST(ChurchDateText, AddsTheChurchsWordToTheDate)
 {
-    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 3),
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 3, kMoscow),
               "3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
-    EXPECT_EQ(ladovir::ChurchDateText(2027y / 1 / 7),
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 1 / 7, kMoscow),
               "7 января 2027 г., четверг, Рождество Христово, венчание не совершается (Святки)");
-    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 28),
+    EXPECT_EQ(ladovir::ChurchDateText(2027y / 7 / 28, kMoscow),
               "28 июля 2027 г., среда, венчание совершается");
 }

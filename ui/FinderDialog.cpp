@@ -168,11 +168,14 @@ void FinderDialog::Search()
     }
     // Each day by what needs no Moon or Sun, so that a hundred years list at once; its card,
     // shown in the year, has the rest.
-    for (const year_month_day date : Shown.Days)
-        new QListWidgetItem(QString::fromStdString(TypedDateText(date) + " — "
-                                                   + ChurchDateText(date)
-                                                   + "; для гостей: " + GuestsText(date)),
-                            Days);
+    const PlaceLaw law = Planning.Law();
+    for (const year_month_day date : Shown.Days) {
+        const std::string guests = GuestsText(date, law);
+        new QListWidgetItem(
+            QString::fromStdString(TypedDateText(date) + " — " + ChurchDateText(date, law)
+                                   + (guests.empty() ? "" : "; для гостей: " + guests)),
+            Days);
+    }
     if (Days->count() > 0)
         Days->setCurrentRow(0);
     if (FoundShown)

@@ -447,7 +447,8 @@ void TForm1::ShowDetails()
     for (std::size_t i = 0; i < lines.size(); ++i) {
         QString dates;
         if (i < favourable.size())
-            dates = QString::fromStdString(DatesText(favourable[i], "\n"));
+            dates = QString::fromStdString(
+                DatesText(favourable[i], "\n", PlainDates(Planning.Law())));
         Describe(lines[i], dates);
     }
     for (QAction *action : ResultActions())
@@ -463,7 +464,7 @@ void TForm1::CopyResults()
             text += line->text() + u'\n';
     text += u'\n';
     for (const FavourableLine &line : FavourableLines(*Calc, Planning))
-        text += QString::fromStdString(LineWithDatesText(line)) + u'\n';
+        text += QString::fromStdString(LineWithDatesText(line, PlainDates(Planning.Law()))) + u'\n';
     QGuiApplication::clipboard()->setText(text);
 }
 

@@ -506,7 +506,7 @@ void YearWindow::ShowShortlistInYear()
     for (const std::chrono::year_month_day date : Shortlist) {
         if (date.year() != Shown.Year)
             continue;
-        auto *item = new QListWidgetItem(QString::fromStdString(DateText(date)));
+        auto *item = new QListWidgetItem(QString::fromStdString(DateText(date, Planning.Law())));
         item->setData(Qt::UserRole, ToQDate(date));
         ShortlistInYearList->addItem(item);
     }

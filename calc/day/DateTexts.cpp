@@ -40,13 +40,13 @@ std::string DayMonthYearText(year_month_day date)
     return DayOfMonthText(date) + " " + std::to_string(static_cast<int>(date.year())) + " г.";
 }
 
-std::string DateText(year_month_day date)
+std::string DateText(year_month_day date, const PlaceLaw &law)
 {
     std::string text = DayMonthYearText(date) + ", "
         + std::string(kWeekdays.at(weekday {sys_days {date}}.c_encoding()));
-    if (const std::string_view holiday = PublicHoliday(date); !holiday.empty())
+    if (const std::string_view holiday = law.Russia ? PublicHoliday(date) : ""; !holiday.empty())
         text += ", " + std::string(holiday);
-    if (const std::string moved = DayOffText(date); !moved.empty())
+    if (const std::string moved = DayOffText(date, law); !moved.empty())
         text += ", " + moved;
     if (const std::string_view beautiful = BeautifulDate(date); !beautiful.empty())
         text += ", " + std::string(beautiful);
@@ -55,8 +55,21 @@ std::string DateText(year_month_day date)
 
 namespace {
 
+std::string RegionalText(const RegionalDayOff &off)
+{
+    std::string text = off.MovedFrom
+        ? "выходной " + std::string(off.Where) + " (перенос с " + DayOfMonthText(*off.MovedFrom)
+            + ", " + std::string(off.Name) + ")"
+        : std::string(off.Name) + ", выходной " + std::string(off.Where);
+    if (!off.Reckoning.empty())
+        text += " — дата рассчитана " + std::string(off.Reckoning) + ", её устанавливает указ года";
+    return text;
+}
+
 std::string DayOffTextOf(year_month_day date, const DayOff &off)
 {
+    if (off.Regional)
+        return RegionalText(*off.Regional);
     if (off.MovedFrom) {
         const year_month_day from = date.year() / off.MovedFrom->month() / off.MovedFrom->day();
         return "выходной (перенос с " + DayOfMonthText(from) + ")";
@@ -78,14 +91,16 @@ std::string NotCountedText(year y, bool sentence = false)
 
 } // namespace
 
-std::string DayOffText(year_month_day date)
+std::string DayOffText(year_month_day date, const PlaceLaw &law)
 {
-    return DayOffTextOf(date, DayOffOn(date));
+    return DayOffTextOf(date, DayOffOn(date, law));
 }
 
-std::string GuestsText(year_month_day date)
+std::string GuestsText(year_month_day date, const PlaceLaw &law)
 {
-    const DayOff off = DayOffOn(date);
+    const DayOff off = DayOffOn(date, law);
+    if (!off.Known)
+        return {};
     if (!HolidayLawOn(date))
         return std::string(off.Off ? "выходной" : "будний день") + "; праздничные дни на "
             + std::to_string(static_cast<int>(date.year())) + " год здесь не известны";
@@ -141,6 +156,21 @@ std::string HolidaysNote()
         + ".";
 }
 
+std::string AbroadText()
+{
+    return "Место свадьбы — не в России: выходные дни и срок заявления о браке там по законам "
+           "своей страны и здесь не известны";
+}
+
+std::string PlaceLawNote(const PlaceLaw &law)
+{
+    if (!law.Russia)
+        return AbroadText() + "; слово Церкви — по уставу Русской православной церкви.";
+    if (law.Region.empty())
+        return "Регион места свадьбы не известен: выходные дни — федеральные, без региональных.";
+    return {};
+}
+
 std::string_view BeautifulDate(year_month_day date)
 {
     switch (BeautyOf(date)) {
@@ -154,11 +184,13 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
-std::string CrowdedText(year_month_day date)
+std::string CrowdedText(year_month_day date, const PlaceLaw &law)
 {
     const std::string_view beautiful = BeautifulDate(date);
     if (beautiful.empty())
         return {};
+    if (!law.Russia)
+        return std::string(beautiful) + ": много желающих";
     const year_month_day opens = RegistryTermFor(date).Earliest;
     const std::string from = InRange(opens) ? " (с " + TypedDateText(opens) + ")" : "";
     return std::string(beautiful)
@@ -184,13 +216,13 @@ std::string SkyText(const MoonDay &moon, const SunDay &sun)
 
 std::string SkyDateText(year_month_day date, const Setting &setting)
 {
-    return DateText(date) + ", "
+    return DateText(date, setting.Law()) + ", "
         + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
 }
 
 std::string ChurchSkyDateText(year_month_day date, const Setting &setting)
 {
-    return ChurchDateText(date) + ", "
+    return ChurchDateText(date, setting.Law()) + ", "
         + SkyText(MoonAtThePlace(date, setting), SunAtThePlace(date, setting));
 }
 
@@ -204,9 +236,9 @@ std::string ChurchStatusText(const std::optional<std::string> &ban)
     return ban ? ", венчание не совершается (" + *ban + ")" : ", венчание совершается";
 }
 
-std::string ChurchDateText(year_month_day date)
+std::string ChurchDateText(year_month_day date, const PlaceLaw &law)
 {
-    return DateText(date) + ChurchStatusText(date);
+    return DateText(date, law) + ChurchStatusText(date);
 }
 
 std::string TypedDateText(year_month_day date)

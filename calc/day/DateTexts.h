@@ -17,20 +17,23 @@ namespace ladovir {
 std::string DayOfMonthText(std::chrono::year_month_day date);
 std::string DayMonthYearText(std::chrono::year_month_day date);
 
-// "3 июля 2027 г., суббота", and the public holiday or the moved day off when there is one:
-// "8 марта 2028 г., среда, Международный женский день", "3 мая 2027 г., понедельник, выходной
-// (перенос с 1 мая)".
-std::string DateText(std::chrono::year_month_day date);
+// "3 июля 2027 г., суббота", and the public holiday or the moved day off at the place when
+// there is one: "8 марта 2028 г., среда, Международный женский день", "3 мая 2027 г.,
+// понедельник, выходной (перенос с 1 мая)", "6 июня 2025 г., пятница, Курбан-байрам, выходной
+// в Татарстане"; outside Russia, none.
+std::string DateText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // "выходной (перенос с 1 мая)" for a day off moved to the date, "рабочая суббота" for a weekend
-// day made a working one, else nothing.
-std::string DayOffText(std::chrono::year_month_day date);
+// day made a working one, the region's own day off ("Курбан-байрам, выходной в Татарстане",
+// with how a date no decree known here fixes is reckoned), else nothing.
+std::string DayOffText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // What the day is for the guests: "рабочий день", "выходной", "выходной, праздничный день",
 // "выходной (перенос с 1 мая)" or "рабочая суббота", and in a year whose decree is not known
 // here, that its moves are not counted: "...; переносы выходных на 2027 год по постановлению
-// правительства не учтены".
-std::string GuestsText(std::chrono::year_month_day date);
+// правительства не учтены"; the region's own day off as DayOffText says it; outside Russia,
+// nothing.
+std::string GuestsText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // Whose decree moved the year's days off: "Выходные перенесены по постановлению Правительства
 // РФ от 24.09.2025 № 1466", or "Переносы выходных на 2027 год по постановлению правительства не
@@ -45,14 +48,24 @@ std::string HolidayLawsText();
 // следующий рабочий день с 1 февраля 2002 г. …".
 std::string WeekendMovesText();
 
+// What a view says once of the place's law: outside Russia, that its days off and registry
+// office are its country's and not known here, and that the Church's word is the Russian
+// Orthodox Church's; in Russia with no region known, that the days off are the federal ones
+// alone; else nothing.
+std::string PlaceLawNote(const PlaceLaw &law);
+// "Место свадьбы — не в России: выходные дни и срок заявления о браке там по законам своей
+// страны и здесь не известны".
+std::string AbroadText();
+
 // "зеркальная дата" or "красивая дата" for a date every couple wants (BeautyOf), else nothing.
 // Every date's text gives it, after the holiday.
 std::string_view BeautifulDate(std::chrono::year_month_day date);
 
 // For a beautiful date, that it will be crowded, with the first day to file for it:
 // "красивая дата: много желающих — заявления на неё подают в первое же утро, когда это можно
-// (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; else nothing.
-std::string CrowdedText(std::chrono::year_month_day date);
+// (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; outside Russia, with nothing of
+// its registry offices, "красивая дата: много желающих"; else nothing.
+std::string CrowdedText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date; or
 // the same for the reason already found.
@@ -61,7 +74,7 @@ std::string ChurchStatusText(const std::optional<std::string> &ban);
 
 // The same followed by whether the Church celebrates weddings that day: "3 июля 2027 г.,
 // суббота, венчание не совершается (Петров пост)".
-std::string ChurchDateText(std::chrono::year_month_day date);
+std::string ChurchDateText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // The Moon and the Sun of a local day at the setting's place, in its local time.
 MoonDay MoonAtThePlace(std::chrono::year_month_day date, const Setting &setting);

@@ -105,7 +105,7 @@ CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting, year_mont
     return day;
 }
 
-std::string CoupleDayText(const CoupleDay &couple)
+std::string CoupleDayText(const CoupleDay &couple, const PlaceLaw &law)
 {
     if (couple.Line)
         return "Благоприятный день пары: " + couple.Line->Text;
@@ -114,11 +114,11 @@ std::string CoupleDayText(const CoupleDay &couple)
         return text;
     text += "; ближайшие благоприятные: ";
     if (couple.Before)
-        text += "до него " + DateText(*couple.Before);
+        text += "до него " + DateText(*couple.Before, law);
     if (couple.Before && couple.After)
         text += "; ";
     if (couple.After)
-        text += "после него " + DateText(*couple.After);
+        text += "после него " + DateText(*couple.After, law);
     return text;
 }
 
@@ -127,28 +127,31 @@ DayCard CardOf(const Setting &setting, year_month_day date, const CalcState *cou
     DayCard card;
     if (couple != nullptr)
         card.Couple = CoupleDayOf(*couple, setting, date);
+    card.Law = setting.Law();
     card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting),
-                         SunAtThePlace(date, setting));
+                         SunAtThePlace(date, setting), card.Law);
     card.Registry = RegistryTermFor(date);
-    card.RegistryText = RegistryText(date, setting.Today());
+    if (card.Law.Russia)
+        card.RegistryText = RegistryText(date, setting.Today());
     return card;
 }
 
 std::vector<CardFact> CardFacts(const DayCard &card)
 {
     const std::optional<std::string> &ban = card.Day.WeddingBan;
-    std::vector<CardFact> facts {
-        {"День", DateText(card.Day.Date)},
-        {"Для гостей", GuestsText(card.Day.Date)},
-        {"Венчание", ban ? "не совершается (" + *ban + ")" : "совершается"},
-        {"Луна", MoonText(card.Day.Moon)},
-        {"Солнце", SunTimesText(card.Day.Sun)},
-    };
+    std::vector<CardFact> facts {{"День", DateText(card.Day.Date, card.Law)}};
+    if (card.Law.Russia)
+        facts.push_back({"Для гостей", GuestsText(card.Day.Date, card.Law)});
+    facts.push_back({"Венчание", ban ? "не совершается (" + *ban + ")" : "совершается"});
+    facts.push_back({"Луна", MoonText(card.Day.Moon)});
+    facts.push_back({"Солнце", SunTimesText(card.Day.Sun)});
     if (card.Couple)
-        facts.push_back({"Для пары", CoupleDayText(*card.Couple)});
-    facts.push_back({"ЗАГС", card.RegistryText});
-    // Every card has each fact, so that cards side by side have the same rows.
-    const std::string crowded = CrowdedText(card.Day.Date);
+        facts.push_back({"Для пары", CoupleDayText(*card.Couple, card.Law)});
+    if (card.Law.Russia)
+        facts.push_back({"ЗАГС", card.RegistryText});
+    // Every card of a place has each fact, so that cards side by side have the same rows; what
+    // the place's law leaves unknown the view says once (PlaceLawNote).
+    const std::string crowded = CrowdedText(card.Day.Date, card.Law);
     facts.push_back(
         {"Спрос", crowded.empty() ? "обычная дата, наплыва желающих не ждут" : crowded});
     return facts;
@@ -160,11 +163,13 @@ std::string CardText(const DayCard &card)
         + MoonText(card.Day.Moon) + "\n";
     if (const std::string sun = SunText(card.Day.Sun); !sun.empty())
         text += sun + "\n";
-    text += "Для гостей: " + GuestsText(card.Day.Date) + "\n";
+    if (card.Law.Russia)
+        text += "Для гостей: " + GuestsText(card.Day.Date, card.Law) + "\n";
     if (card.Couple)
-        text += CoupleDayText(*card.Couple) + "\n";
-    text += RegistrySentence(card.RegistryText) + "\n";
-    if (const std::string crowded = CrowdedText(card.Day.Date); !crowded.empty())
+        text += CoupleDayText(*card.Couple, card.Law) + "\n";
+    if (card.Law.Russia)
+        text += RegistrySentence(card.RegistryText) + "\n";
+    if (const std::string crowded = CrowdedText(card.Day.Date, card.Law); !crowded.empty())
         text += "Спрос: " + crowded + "\n";
     return text;
 }

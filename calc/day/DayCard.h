@@ -36,7 +36,7 @@ CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting,
 
 // "Благоприятный день пары: август - 4 и 27", or "Неблагоприятный для пары день; ближайшие
 // благоприятные: 4 августа 2027 г., среда и 27 августа 2027 г., пятница".
-std::string CoupleDayText(const CoupleDay &couple);
+std::string CoupleDayText(const CoupleDay &couple, const PlaceLaw &law);
 
 // A date's card: the day as the year's calendar has it (at the setting's place, with the
 // couple's mark when a couple is given), the couple's part when one is, and the registry
@@ -47,6 +47,9 @@ struct DayCard
     std::optional<CoupleDay> Couple;
     RegistryTerm Registry;
     std::string RegistryText;
+    // Whose days off and registry office the place keeps: outside Russia, the card has no
+    // registry text, and says so.
+    PlaceLaw Law;
 };
 DayCard CardOf(const Setting &setting, std::chrono::year_month_day date, const CalcState *couple);
 

@@ -154,11 +154,11 @@ std::string NeverText(const FindFilter &filter, const std::vector<year_month_day
 
 // "Ни одной субботы за 5 лет; пятниц — 2; без условия «венчание совершается» — 3".
 std::string NoneText(const FindFilter &filter, const std::vector<year_month_day> &candidates,
-                     year_month_day today, const std::string &span)
+                     year_month_day today, const std::string &span, const PlaceLaw &law)
 {
     const auto count = [&](const FindFilter &f, const std::function<bool(year_month_day)> &also) {
         return std::count_if(candidates.begin(), candidates.end(),
-                             [&](year_month_day d) { return also(d) && Meets(f, d, today); });
+                             [&](year_month_day d) { return also(d) && Meets(f, d, today, law); });
     };
     const auto always = [](year_month_day) { return true; };
     std::string text = filter.Weekdays.size() == 1
@@ -232,12 +232,12 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, year_month_day 
     return {span, {}};
 }
 
-bool Meets(const FindFilter &filter, year_month_day date, year_month_day today)
+bool Meets(const FindFilter &filter, year_month_day date, year_month_day today, const PlaceLaw &law)
 {
     if (!AnyOrIn(filter.Weekdays, weekday {sys_days {date}})
         || !AnyOrIn(filter.Months, date.month()))
         return false;
-    if ((filter.ChurchWeds && WeddingBan(date)) || (filter.DayOff && !DayOffOn(date).Off)
+    if ((filter.ChurchWeds && WeddingBan(date)) || (filter.DayOff && !DayOffOn(date, law).Off)
         || (filter.NotCrowded && BeautyOf(date) != Beauty::None))
         return false;
     const RegistryTerm term = RegistryTermFor(date);
@@ -252,14 +252,35 @@ bool Meets(const FindFilter &filter, year_month_day date, year_month_day today)
     return true;
 }
 
+std::string FilterUnknownAt(const FindFilter &filter, const PlaceLaw &law)
+{
+    if (law.Russia)
+        return {};
+    std::vector<std::string> unknown;
+    if (filter.DayOff)
+        unknown.push_back(std::string("«") + kFinderDayOffLabel + "»");
+    if (filter.Term != FindFilter::Filing::Any)
+        unknown.push_back(
+            std::string("«")
+            + (filter.Term == FindFilter::Filing::Open ? kFinderFilingOpen : kFinderNotTooLate)
+            + "»");
+    if (unknown.empty())
+        return {};
+    return AbroadText() + ", поэтому " + (unknown.size() == 1 ? "условие " : "условия ")
+        + ListText(unknown) + " здесь не проверить";
+}
+
 Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &span,
                const FindFilter &filter)
 {
+    Found found;
+    const PlaceLaw law = setting.Law();
+    if (found.Text = FilterUnknownAt(filter, law); !found.Text.empty())
+        return found;
     const year_month_day today = setting.Today();
     const std::vector<year_month_day> candidates = FavourableDaysIn(couple, setting, span);
-    Found found;
     std::copy_if(candidates.begin(), candidates.end(), std::back_inserter(found.Days),
-                 [&](year_month_day d) { return Meets(filter, d, today); });
+                 [&](year_month_day d) { return Meets(filter, d, today, law); });
     // The years searched: five to the day from today, else every year touched.
     const int length = span.Before && span.NotBefore
         ? static_cast<int>(span.Before->year()) - static_cast<int>(span.NotBefore->year())
@@ -269,7 +290,7 @@ Found FindDays(const CalcState &couple, const Setting &setting, const FindSpan &
                                           : std::to_string(static_cast<int>(span.From)) + "–"
             + std::to_string(static_cast<int>(span.To));
     found.Text = found.Days.empty()
-        ? NoneText(filter, candidates, today, spanText)
+        ? NoneText(filter, candidates, today, spanText, law)
         : CountText(static_cast<long long>(found.Days.size()), "день", "дня", "дней") + " за "
             + spanText + ", " + years;
     return found;

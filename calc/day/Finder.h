@@ -58,10 +58,15 @@ SpanReading ReadSpan(std::string_view from, std::string_view to, std::chrono::ye
 
 // Whether a favourable day meets the filter, seen from `today`.
 bool Meets(const FindFilter &filter, std::chrono::year_month_day date,
-           std::chrono::year_month_day today);
+           std::chrono::year_month_day today, const PlaceLaw &law);
+
+// Why a filter cannot be applied at the place, or nothing: outside Russia its days off and
+// its registry office's term are not known here.
+std::string FilterUnknownAt(const FindFilter &filter, const PlaceLaw &law);
 
 // The favourable days found, in date order, and what the search says of them: "7 дней за 5
-// лет, 2027–2031", or with none, what to relax: "Ни одной субботы за 5 лет; пятниц — 2".
+// лет, 2027–2031", or with none, what to relax: "Ни одной субботы за 5 лет; пятниц — 2"; or
+// none and why the filter cannot be applied at the place (FilterUnknownAt).
 struct Found
 {
     std::vector<std::chrono::year_month_day> Days;

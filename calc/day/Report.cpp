@@ -124,6 +124,11 @@ std::string DateOrBeyondText(year_month_day date, const DateWriter &write)
 
 } // namespace
 
+DateWriter PlainDates(const PlaceLaw &law)
+{
+    return [law](year_month_day date) { return DateText(date, law); };
+}
+
 std::string DatesText(const FavourableLine &line, std::string_view separator,
                       const DateWriter &write)
 {

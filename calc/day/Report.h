@@ -38,18 +38,21 @@ std::vector<std::chrono::year_month_day> FavourableDates(const CalcState &couple
 
 using DateWriter = std::function<std::string(std::chrono::year_month_day)>;
 
+// The writer of a date's own words at a place (DateText).
+DateWriter PlainDates(const PlaceLaw &law);
+
 // "3 июля 2027 г., суббота; 28 июля 2027 г., среда", or with another separator or writer; a
 // date beyond the last year is "28 июля — после 9999 г.", and one less than a month away says
 // so: "3 июля 2027 г., суббота — до неё меньше месяца".
-std::string DatesText(const FavourableLine &line, std::string_view separator = "; ",
-                      const DateWriter &write = DateText);
+std::string DatesText(const FavourableLine &line, std::string_view separator,
+                      const DateWriter &write);
 
 // What the line says of its dates that lie beyond the last year, if any: "28 июля — после
 // 9999 г.".
 std::vector<std::string> BeyondTexts(const FavourableLine &line);
 
 // "июль - 3 и 28: 3 июля 2027 г., суббота; 28 июля 2027 г., среда".
-std::string LineWithDatesText(const FavourableLine &line, const DateWriter &write = DateText);
+std::string LineWithDatesText(const FavourableLine &line, const DateWriter &write);
 
 // How the numbers of the last calculation came about: the bride's and the groom's digit sums,
 // then the couple's, one line each, for example

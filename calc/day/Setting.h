@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Place.h"
+#include "RegionalDays.h"
 
 #include <chrono>
 #include <optional>
@@ -20,6 +21,9 @@ struct Setting
     // The year the couple plans for. Without one the lines are this year's, and their days
     // are taken at their next occurrence.
     std::optional<std::chrono::year> ChosenYear;
+
+    // Whose days off and registry office the place keeps.
+    [[nodiscard]] PlaceLaw Law() const { return {Place.Country == "RU", Place.Region}; }
 
     // The chosen year, or this one.
     [[nodiscard]] std::chrono::year WeddingYear() const

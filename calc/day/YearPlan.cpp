@@ -14,7 +14,8 @@ namespace {
 using namespace std::chrono;
 
 PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable,
-                  const std::vector<MoonDay> &moon, const std::vector<SunDay> &sun)
+                  const std::vector<MoonDay> &moon, const std::vector<SunDay> &sun,
+                  const PlaceLaw &law)
 {
     PlanMonth plan;
     const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
@@ -28,33 +29,37 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
         const year_month_day date = yearMonth / day {d};
         plan.Days.push_back(
             PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date),
-                      moon.at(first + d - 1), sun.at(first + d - 1)));
+                      moon.at(first + d - 1), sun.at(first + d - 1), law));
     }
     return plan;
 }
 
 } // namespace
 
-PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon, const SunDay &sun)
+PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon, const SunDay &sun,
+                  const PlaceLaw &law)
 {
     PlanDay day;
     day.Date = date;
     day.Favourable = favourable;
     day.WeddingBan = WeddingBan(date);
     day.ChurchWedding = favourable && !day.WeddingBan;
-    day.Red = DayOffOn(date).Off;
+    day.Red = DayOffOn(date, law).Off;
     day.Moon = moon;
     day.Sun = sun;
-    const std::string text = DateText(date);
+    const std::string text = DateText(date, law);
     day.ChurchText = text + ChurchStatusText(day.WeddingBan);
     day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + day.ChurchText + ", "
         + SkyText(moon, sun);
     return day;
 }
 
-std::string NotShownNote(year y)
+std::string NotShownNote(year y, const PlaceLaw &law)
 {
-    return MovesNote(y) + ". " + kNotShownNote;
+    const std::string lawNote = PlaceLawNote(law);
+    if (!law.Russia)
+        return lawNote + " " + kNotShownNote;
+    return MovesNote(y) + ". " + (lawNote.empty() ? "" : lawNote + " ") + kNotShownNote;
 }
 
 Setting PlanningFor(const Setting &setting, std::optional<year> chosen)
@@ -109,11 +114,11 @@ YearPlan PlanYear(const CalcState &couple, const Setting &setting, year planned)
         = MoonDays(newYear, length, setting.Offset, setting.Place.Where);
     const std::vector<SunDay> sun = SunDays(newYear, length, setting.Offset, setting.Place.Where);
     for (unsigned m = 1; m <= 12; ++m)
-        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon, sun);
+        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon, sun, setting.Law());
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";
     for (const year_month_day date : favourable)
-        plan.Favourable.push_back(ChurchDateText(date));
-    plan.NotShown = NotShownNote(planned);
+        plan.Favourable.push_back(ChurchDateText(date, setting.Law()));
+    plan.NotShown = NotShownNote(planned, setting.Law());
     return plan;
 }
 

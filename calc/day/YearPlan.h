@@ -22,7 +22,8 @@ struct PlanDay
     bool Favourable = false;
     bool ChurchWedding = false;
     // Printed red, as a Russian wall calendar prints the days off: Saturdays and Sundays that are
-    // not made working days, public holidays and the days off moved from them.
+    // not made working days, public holidays, the region's own days off and the days off moved
+    // from them; none outside Russia, whose days off are not known here.
     bool Red = false;
     // Why the Church does not celebrate weddings that day, if it does not.
     std::optional<std::string> WeddingBan;
@@ -59,13 +60,14 @@ struct YearPlan
     std::string NotShown;
 };
 
-// A day of the calendar, marked as one of the couple's favourable days or not.
+// A day of the calendar at a place, marked as one of the couple's favourable days or not.
 PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon,
-                  const SunDay &sun);
+                  const SunDay &sun, const PlaceLaw &law);
 
 // "Выходные перенесены по постановлению Правительства РФ от 24.09.2025 № 1466. Престольные
-// праздники храмов не показаны: уточните дату венчания в своём храме."
-std::string NotShownNote(std::chrono::year year);
+// праздники храмов не показаны: уточните дату венчания в своём храме.", with what the place's
+// law leaves unknown (PlaceLawNote) in place of the moves, or after them.
+std::string NotShownNote(std::chrono::year year, const PlaceLaw &law);
 
 // The setting with `chosen` as the year the couple plans for, or without one; and the couple
 // calculated again for the setting's wedding year.

@@ -77,12 +77,14 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Settin
     std::vector<CalendarEvent> events;
     for (const year_month_day date : dates) {
         const DayCard card = CardOf(setting, date, &couple);
-        events.push_back(EventOf(
-            couple, setting, date,
-            card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
-            CoupleDayText(*card.Couple) + ". " + RegistrySentence(card.RegistryText) + ". "));
-        // The day filing opens, where it is still to come.
-        if (InRange(card.Registry.Earliest) && card.Registry.Earliest > setting.Today())
+        events.push_back(
+            EventOf(couple, setting, date,
+                    card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
+                    CoupleDayText(*card.Couple, card.Law) + ". "
+                        + (card.Law.Russia ? RegistrySentence(card.RegistryText) + ". " : "")));
+        // The day filing opens, where it is still to come and the registry's term is known.
+        if (card.Law.Russia && InRange(card.Registry.Earliest)
+            && card.Registry.Earliest > setting.Today())
             events.push_back(FilingEventOf(couple, date, card.Registry.Earliest));
     }
     return events;
