@@ -176,6 +176,7 @@ private slots:
     void findsTheDaysAndShowsOneInTheYear();
     void finderYearsFollowOneRule();
     void cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay();
+    void daysOffAreThoseOfThePlace();
     void shortlistKeepsWhatAnotherCopyAdded();
     void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
@@ -1013,6 +1014,58 @@ void YearWindowTest::cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay()
                 QVERIFY2(text.contains(u"по местному времени не было"), qPrintable(text));
         }
     }
+}
+
+// The card, the year's note and the finder tell the place's days off: a region's own in
+// Kazan, and abroad none of Russia's, said once, with the finder's conditions on them refused.
+void YearWindowTest::daysOffAreThoseOfThePlace()
+{
+    YearWindow *window = open();
+    const auto *card = window->findChild<QLabel *>(QStringLiteral("Card"));
+    const auto choose = [window](const QString &place) {
+        QLineEdit *edit = PlaceEdit(window);
+        edit->setFocus();
+        edit->selectAll();
+        Type(edit, place);
+        edit->completer()->popup()->hide();
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    const auto notShown = [window] {
+        for (const QLabel *label : window->findChildren<QLabel *>())
+            if (label->text().contains(u"Престольные праздники"))
+                return label->text();
+        return QString();
+    };
+    choose(QStringLiteral("Казань"));
+    window->ShowCard(2025y / 6 / 6);
+    QVERIFY2(card->text().contains(u"Для гостей: Курбан-байрам, выходной в Татарстане"),
+             qPrintable(card->text()));
+    QVERIFY(!notShown().contains(u"не в России"));
+
+    choose(QStringLiteral("Минск"));
+    window->ShowCard(2027y / 3 / 8);
+    const QString abroad = card->text();
+    for (const QStringView russian : {u"Для гостей", u"ЗАГС", u"Международный женский день"})
+        QVERIFY2(!abroad.contains(russian), qPrintable(abroad));
+    QVERIFY2(notShown().contains(u"Место свадьбы — не в России"), qPrintable(notShown()));
+    QVERIFY(std::ranges::none_of(window->Plan().Months, [](const ladovir::PlanMonth &month) {
+        return std::ranges::any_of(month.Days, &ladovir::PlanDay::Red);
+    }));
+
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text() == u"Подобрать дату…")
+            button->click();
+    auto *finder = window->findChild<FinderDialog *>();
+    QVERIFY(finder != nullptr);
+    for (QCheckBox *box : finder->findChildren<QCheckBox *>())
+        if (box->text() == QString::fromUtf8(ladovir::kFinderDayOffLabel))
+            box->setChecked(true);
+    const auto *summary = finder->findChild<QLabel *>(QStringLiteral("FinderSummary"));
+    QVERIFY2(summary->text().startsWith(u"Место свадьбы — не в России"),
+             qPrintable(summary->text()));
+    QCOMPARE(finder->findChild<QListWidget *>()->count(), 0);
+    finder->close();
+    choose(QString());
 }
 
 void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <variant>
 
 namespace ladovir {
@@ -370,15 +371,6 @@ std::optional<RegionalDayOff> RegionalDayOffOn(year_month_day date, std::string_
         }
     }
     return std::nullopt;
-}
-
-std::vector<RegionalRule> RegionalRules()
-{
-    std::vector<RegionalRule> rules;
-    for (const Rule &rule : kRules)
-        rules.push_back(
-            {rule.Region, rule.Name, rule.Source, rule.From, rule.Yearly, rule.Decreed});
-    return rules;
 }
 
 } // namespace ladovir

@@ -2,10 +2,8 @@
 
 #include <chrono>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace ladovir {
 
@@ -35,19 +33,5 @@ struct RegionalDayOff
 // The region's own day off on `date`, if it has one.
 std::optional<RegionalDayOff> RegionalDayOffOn(std::chrono::year_month_day date,
                                                std::string_view region);
-
-// A rule of the table, as known here: the region, the day, what fixes it, the first year it is
-// applied (its law's, else the first its sources attest), whether a yearly decree fixes it,
-// and the days the decrees known here fixed.
-struct RegionalRule
-{
-    std::string_view Region;
-    std::string_view Name;
-    std::string_view Source;
-    std::chrono::year From;
-    bool Yearly;
-    std::span<const std::chrono::year_month_day> Decreed;
-};
-std::vector<RegionalRule> RegionalRules();
 
 } // namespace ladovir

@@ -116,7 +116,9 @@ export function startFinder(root, core, texts, couple, pick, found) {
       ...answer.days.map((day) => {
         const show = element("button", { type: "button", className: "finder-day" }, `${day.typed} — ${day.text}`);
         listen(show, "click", () => pick(day.date));
-        return element("li", {}, show, element("span", { className: "note" }, ` ${day.guests}`));
+        // Outside Russia the guests' days off are not known, and nothing is said of them.
+        const guests = day.guests === null ? [] : [element("span", { className: "note" }, ` ${day.guests}`)];
+        return element("li", {}, show, ...guests);
       }),
     );
   }
