@@ -318,8 +318,8 @@ RuleDays DaysOf(const Rule &rule, year y)
     RuleDays found;
     if (y < rule.From)
         return found;
-    std::ranges::copy_if(rule.Decreed, std::back_inserter(found.Days),
-                         [y](year_month_day date) { return date.year() == y; });
+    std::copy_if(rule.Decreed.begin(), rule.Decreed.end(), std::back_inserter(found.Days),
+                 [y](year_month_day date) { return date.year() == y; });
     if (!found.Days.empty())
         return found;
     std::visit(

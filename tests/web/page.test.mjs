@@ -395,6 +395,40 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("a card tells the place's days off: a region's own in Kazan, and none of Russia's in a zone abroad", async () => {
+    const kazan = await openPage(browser, { timezoneId: "Europe/Moscow" });
+    await kazan.page.goto(`${server.origin}/`);
+    // The place is chosen beside the year, which a calculation shows.
+    await calculate(kazan.page, "19.09.1981", "16.01.1982");
+    await choosePlace(kazan.page, "Казань");
+    for (const date of ["06.06.2025", "30.08.2027", "16.05.2027"]) {
+      await kazan.page.fill("#check-input", date);
+      await kazan.page.click("#check-form button[type=submit]");
+      const expected = expectedCard(programAnswer([...couple, "--date", date, "--place", "Казань"], "Europe/Moscow"));
+      assert.deepEqual(await shownCard(kazan.page), expected, date);
+      assert.match(expected.facts.find(([name]) => name === "Для гостей")[1], /выходной в Татарстане/, date);
+    }
+    await kazan.context.close();
+    for (const zone of ["Europe/Minsk", "Asia/Almaty", "America/New_York"]) {
+      const { context, page } = await openPage(browser, { timezoneId: zone });
+      await page.goto(`${server.origin}/`);
+      await page.waitForSelector("html[data-ready]");
+      await page.fill("#check-input", "08.03.2027");
+      await page.click("#check-form button[type=submit]");
+      const json = programAnswer(["--date", "08.03.2027"], zone);
+      assert.deepEqual(await shownCard(page), expectedCard(json), zone);
+      const names = json.days[0].facts.map((fact) => fact.name);
+      assert.ok(!names.includes("Для гостей") && !names.includes("ЗАГС"), zone);
+      assert.equal(await page.textContent("#card .law-note"), json.place.law, zone);
+      assert.match(json.place.law, /^Место свадьбы — не в России/);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      await showYear(page, "2027");
+      assert.match(await page.textContent("#not-shown"), /Место свадьбы — не в России/, zone);
+      assert.equal(await page.locator("#months td.day.red").count(), 0, zone);
+      await context.close();
+    }
+  });
+
   test("on a phone, a day picked far down the year shows its card in view", async () => {
     const { context, page } = await openPage(browser, { width: 360 });
     await page.goto(`${server.origin}/`);

@@ -1,8 +1,8 @@
 import { element } from "./dom.js";
 
-// A date's card in `root`: its date, each fact by name, and the button that puts it on the
-// shortlist or takes it off.
-export function renderCard(root, card, texts, listed) {
+// A date's card in `root`: its date, each fact by name, what the place's law leaves unknown
+// (`lawNote`, if anything), and the button that puts it on the shortlist or takes it off.
+export function renderCard(root, card, texts, listed, lawNote) {
   const words = texts.page.card;
   root.replaceChildren(
     element("h3", { tabindex: "-1" }, `${words.heading}: ${card.typed}`),
@@ -11,6 +11,7 @@ export function renderCard(root, card, texts, listed) {
       {},
       card.facts.flatMap((fact) => [element("dt", {}, fact.name), element("dd", {}, fact.text)]),
     ),
+    ...(lawNote ? [element("p", { className: "note law-note" }, lawNote)] : []),
     element(
       "button",
       { type: "button", className: "shortlist-toggle", "data-date": card.typed },
