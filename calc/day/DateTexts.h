@@ -40,6 +40,8 @@ std::string GuestsText(std::chrono::year_month_day date, const PlaceLaw &law);
 // учтены"; and for all years, what the days off rest on, with the decrees' years.
 std::string MovesNote(std::chrono::year year);
 std::string HolidaysNote();
+// What the regions' own days off rest on, and that outside Russia none is known.
+std::string RegionalDaysText();
 // "по закону, действовавшему в тот день: с 1 ноября 1992 г. — статья 65 КЗоТ РСФСР (…); …; до
 // 1 ноября 1992 г. они здесь не известны": the versions of the holidays' law, from its table.
 std::string HolidayLawsText();
