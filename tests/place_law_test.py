@@ -134,6 +134,13 @@ class RegionalDays(unittest.TestCase):
         kept = guests("Казань", [datetime.date(2025, 9, 1), datetime.date(2025, 3, 31)])
         self.assertTrue(all(text.startswith("рабочий день") for text in kept.values()), kept)
 
+    def test_a_place_of_no_known_region_keeps_the_federal_days_and_says_so_once(self):
+        # tzdata's Srednekolymsk has no city of the list to give it a region.
+        answer = run("--date", "08.03.2027", "--date", "09.03.2027", zone="Asia/Srednekolymsk")
+        self.assertEqual(answer.returncode, 0, answer.stderr)
+        self.assertIn("Для гостей: выходной, праздничный день", answer.stdout)
+        self.assertEqual(answer.stdout.count("Регион места свадьбы не известен"), 1, answer.stdout)
+
     def test_no_region_keeps_another_regions_days(self):
         said = guests("Москва", [datetime.date(2025, 6, 6), datetime.date(2027, 8, 30)])
         self.assertTrue(all(text.startswith("рабочий день") for text in said.values()), said)
