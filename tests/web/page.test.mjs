@@ -21,6 +21,7 @@ import {
   runProgram,
   serveSite,
   site,
+  today,
   top,
   yearDrawn,
 } from "./harness.mjs";
@@ -1291,6 +1292,9 @@ describe("the year", () => {
       const events = calendarEvents(fromPage);
       assert.ok(events.length > 0, name);
       assert.deepEqual(events, calendarEvents(fromProgram), name);
+      // Stamped when it was written: the browser's clock stands at the tests' today.
+      const stamps = new Set(readFileSync(fromPage, "utf8").match(/^DTSTAMP:.*$/gm));
+      assert.deepEqual([...stamps], [`DTSTAMP:${new Date(`${today}+03:00`).toISOString().replace(/[-:]|\.\d+/g, "")}`], name);
     }
     await context.close();
   });
