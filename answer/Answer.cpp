@@ -5,6 +5,7 @@
 #include "DayCard.h"
 #include "Digits.h"
 #include "Explanation.h"
+#include "Help.h"
 #include "Input.h"
 #include "Json.h"
 #include "Palette.h"
@@ -624,6 +625,15 @@ std::string ExplanationForInput(std::string_view bride, std::string_view groom, 
     return ExplanationJson(std::get<CalcState>(read));
 }
 
+// The program's help, as the installed help page has it.
+Json HelpJson()
+{
+    Json sections = Json::array();
+    for (const ExplainedStep &step : HelpOf(year {kReleaseYear}))
+        sections.push_back({{"heading", step.Heading}, {"text", step.Text}});
+    return {{"title", kHelpTitle}, {"sections", std::move(sections)}};
+}
+
 std::string TextsJson()
 {
     const Json texts = {
@@ -642,7 +652,8 @@ std::string TextsJson()
         {"shortlistedDay", kShortlistedDayPrefix},
         {"foundDay", kFoundDayPrefix},
         {"phases", PhasesJson()},
-        {"links", {{"help", kHelpPageUrl}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
+        {"links", {{"help", "#help"}, {"site", kAuthorSiteUrl}, {"mail", kAuthorMailUrl}}},
+        {"help", HelpJson()},
         {"page", PageJson()},
         {"palette",
          {{"light", PaletteJson(kLightPalette)},

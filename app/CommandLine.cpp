@@ -7,6 +7,7 @@
 #include "DayCard.h"
 #include "Explanation.h"
 #include "Finder.h"
+#include "HelpPage.h"
 #include "PlaceTexts.h"
 #include "Places.h"
 #include "Product.h"
@@ -129,6 +130,8 @@ private:
     // The manual page's synopsis and options, in roff, from the table.
     [[nodiscard]] QString ManualPage() const;
     [[nodiscard]] QString ManualSynopsis(Use excluded) const;
+    // The options as --help lists them, for the help page.
+    [[nodiscard]] QList<DocumentedOption> DocumentedOptions() const;
 
     static QCommandLineOption Hidden(QCommandLineOption option)
     {
@@ -260,8 +263,10 @@ private:
         QStringLiteral("explain"),
         QStringLiteral("Как это считается: откуда у пары её числа, месяцы и дни, и на чём "
                        "основаны остальные факты.")};
-    // Writes the manual page's synopsis and options; the build makes the page with it.
+    // Write the manual page's synopsis and options, and the help page; the build makes and
+    // installs both from them.
     const QCommandLineOption HelpMan = Hidden(QCommandLineOption(QStringLiteral("help-man")));
+    const QCommandLineOption HelpHtml = Hidden(QCommandLineOption(QStringLiteral("help-html")));
 };
 
 std::vector<Arguments::OptionRow> Arguments::Options() const
@@ -354,6 +359,7 @@ std::vector<Arguments::OptionRow> Arguments::Options() const
          "получаются два дня месяца; и на чём основаны слово Церкви, праздники, Луна, Солнце и "
          "срок заявления. С --json — то же объектом JSON."},
         {&HelpMan, Use::Any},
+        {&HelpHtml, Use::Any},
     };
 }
 
@@ -403,6 +409,21 @@ QString Arguments::ManualSynopsis(Use excluded) const
             : QStringLiteral(".RB [ %1\n.IR %2 ]%3\n").arg(name, option.valueName(), more);
     }
     return roff;
+}
+
+QList<DocumentedOption> Arguments::DocumentedOptions() const
+{
+    QList<DocumentedOption> options;
+    for (const OptionRow &row : Options()) {
+        const QCommandLineOption &option = *row.Option;
+        if (option.flags().testFlag(QCommandLineOption::HiddenFromHelp))
+            continue;
+        QStringList names;
+        for (const QString &name : option.names())
+            names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        options.append({names.join(u", "), option.valueName(), option.description()});
+    }
+    return options;
 }
 
 QString Arguments::ManualPage() const
@@ -852,6 +873,10 @@ int Arguments::Answer() const
     }
     if (Parser.isSet(HelpMan)) {
         Print(stdout, ManualPage());
+        return 0;
+    }
+    if (Parser.isSet(HelpHtml)) {
+        Print(stdout, HelpPage(DocumentedOptions()));
         return 0;
     }
     if (Parser.isSet(Version)) {

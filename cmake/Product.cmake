@@ -4,7 +4,7 @@
 # and a test holds them to it.
 set(LADOVIR_VERSION 1.0.0)
 set(LADOVIR_RELEASE_DATE 2026-12-22)
+string(SUBSTRING ${LADOVIR_RELEASE_DATE} 0 4 LADOVIR_RELEASE_YEAR)
 set(LADOVIR_APP_ID example.zvezdoslov.Ladovir)
 set(LADOVIR_SITE_URL https://zvezdoslov.example/)
-set(LADOVIR_HELP_URL https://zvezdoslov.example/index/ladovir/0-21)
 set(LADOVIR_MAIL author@zvezdoslov.example)

@@ -1,5 +1,6 @@
 #include "AnswerDialog.h"
 #include "Colours.h"
+#include "HelpFile.h"
 #include "Product.h"
 #include "Report.h"
 #include "Texts.h"
@@ -48,6 +49,20 @@ const QStringList kIntroLines {
     QStringLiteral("шее плавание . Поэтому   подойдите  к  выбору  даты  похода  в "),
     QStringLiteral("ЗАГС, вооружившись нашими советами и калькулятором."),
 };
+
+// The help page the build made, which the window finds beside the tests' programs as beside
+// its own; it is the core's help.
+QUrl HelpPage()
+{
+    const std::optional<QUrl> page = ladovir::HelpPageAddress();
+    if (!page)
+        qFatal("the build made no help page");
+    QFile file(page->toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)
+        || !QString::fromUtf8(file.readAll()).contains(u"<h1>Ладовир — справка</h1>"))
+        qFatal("the help page is not the program's");
+    return *page;
+}
 
 const QStringList kResultLabels {QStringLiteral("Label6"), QStringLiteral("Label7"),
                                  QStringLiteral("Label8"), QStringLiteral("Label9"),
@@ -160,8 +175,9 @@ void WindowTest::init()
 
 void WindowTest::cleanup()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+    for (const QString &scheme :
+         {QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")})
+        QDesktopServices::unsetUrlHandler(scheme);
     form.reset();
     QApplication::setPalette(QPalette());
 }
@@ -734,8 +750,7 @@ void WindowTest::handsAddressesToTheDesktop_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QUrl>("address");
-    QTest::newRow("help") << QStringLiteral("Button3")
-                          << QUrl(QString::fromUtf8(ladovir::kHelpPageUrl));
+    QTest::newRow("help") << QStringLiteral("Button3") << HelpPage();
     QTest::newRow("site") << QStringLiteral("Label2")
                           << QUrl(QString::fromUtf8(ladovir::kAuthorSiteUrl));
     QTest::newRow("mail") << QStringLiteral("Label3")
@@ -746,8 +761,9 @@ void WindowTest::handsAddressesToTheDesktop()
 {
     QFETCH(QString, name);
     QFETCH(QUrl, address);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    for (const QString &scheme :
+         {QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     showActive();
     QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
     const QStringList before = captions();
@@ -841,8 +857,9 @@ void WindowTest::linkPressedThroughAccessibility()
 {
     QFETCH(QString, name);
     QFETCH(QUrl, address);
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+    for (const QString &scheme :
+         {QStringLiteral("https"), QStringLiteral("mailto"), QStringLiteral("file")})
+        QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     showActive();
     accessible(name)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(catcher.urls, QList<QUrl> {address});
@@ -850,10 +867,10 @@ void WindowTest::linkPressedThroughAccessibility()
 
 void WindowTest::f1OpensHelp()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     showActive();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QCOMPARE(catcher.urls, QList<QUrl> {QUrl(QString::fromUtf8(ladovir::kHelpPageUrl))});
+    QCOMPARE(catcher.urls, QList<QUrl> {HelpPage()});
 }
 
 void WindowTest::screenReaderReadsTheResultsInOrder()

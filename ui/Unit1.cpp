@@ -6,6 +6,7 @@
 #include "Colours.h"
 #include "DateField.h"
 #include "Dates.h"
+#include "HelpFile.h"
 #include "PictureSize.h"
 #include "PlaceField.h"
 #include "Product.h"
@@ -24,6 +25,7 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
@@ -531,9 +533,16 @@ void TForm1::Button2Click()
     close();
 }
 
+// The help page installed with the program, handed to the desktop's browser; where it was not
+// installed, that is said.
 void TForm1::Button3Click()
 {
-    OpenAddress(QLatin1StringView(kHelpPageUrl));
+    if (const std::optional<QUrl> page = HelpPageAddress()) {
+        QDesktopServices::openUrl(*page);
+        return;
+    }
+    QMessageBox::information(this, QString::fromUtf8(kHelpCaption),
+                             QString::fromUtf8(kHelpMissingText));
 }
 
 void TForm1::Label2Click()

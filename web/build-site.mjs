@@ -102,6 +102,15 @@ function fillPage(template, texts, markup) {
   });
 }
 
+// The program's help, as the installed help page has it: a heading and a paragraph a section,
+// folded away until asked for.
+function helpMarkup(help) {
+  const sections = help.sections.map(
+    (section) => `<h3>${escapeHtml(section.heading)}</h3>\n<p>${escapeHtml(section.text)}</p>`,
+  );
+  return `<details><summary><h2 id="help-title">${escapeHtml(help.title)}</h2></summary>\n${sections.join("\n")}</details>`;
+}
+
 // The header's icon is the drawing itself, in the page: sharp at any scaling, with no file to
 // fetch and no document of its own to start, as an image of it would need. Its gradients' ids
 // are given a prefix, as the page's ids and the drawing's share one document.
@@ -299,6 +308,7 @@ await writeFile(
   join(out, "index.html"),
   fillPage(template, texts, {
     icon: inlineIcon(drawing, 32),
+    help: helpMarkup(texts.help),
     ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
     ...linesScript(await readFile(linesPath.replace(/\.js$/, ".wasm"))),
     ...inlineScript("pageScript", page),

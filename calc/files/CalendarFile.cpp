@@ -27,8 +27,8 @@ std::string StampValue(sys_seconds stamp)
     // In seconds throughout: a sum in minutes or hours may have a rep of 32 bits (a long of
     // WebAssembly's), too few for the years' minutes.
     const sys_seconds first {sys_days {kFirstYear / January / 1}};
-    const sys_seconds last = sys_seconds {sys_days {(kLastYear + years {1}) / January / 1}}
-        - seconds {1};
+    const sys_seconds last
+        = sys_seconds {sys_days {(kLastYear + years {1}) / January / 1}} - seconds {1};
     stamp = std::clamp(stamp, first, last);
     const sys_days day = floor<days>(stamp);
     const hh_mm_ss time {stamp - day};

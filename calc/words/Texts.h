@@ -30,6 +30,10 @@ inline constexpr const char *kBrideCaption = "Дата рождения неве
 inline constexpr const char *kGroomCaption = "Дата рождения жениха";
 inline constexpr const char *kCalculateCaption = "Расчитать";
 inline constexpr const char *kHelpCaption = "Справка";
+// Where the program was installed without its help page.
+inline constexpr const char *kHelpMissingText
+    = "Страница справки не найдена: программа установлена без неё. Всё о параметрах командной "
+      "строки выводит ladovir --help.";
 inline constexpr const char *kCloseCaption = "Закрыть";
 inline constexpr const char *kSiteName = "Звездослов";
 inline constexpr const char *kMailCaption = "Написать автору";

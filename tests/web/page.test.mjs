@@ -1294,7 +1294,11 @@ describe("the year", () => {
       assert.deepEqual(events, calendarEvents(fromProgram), name);
       // Stamped when it was written: the browser's clock stands at the tests' today.
       const stamps = new Set(readFileSync(fromPage, "utf8").match(/^DTSTAMP:.*$/gm));
-      assert.deepEqual([...stamps], [`DTSTAMP:${new Date(`${today}+03:00`).toISOString().replace(/[-:]|\.\d+/g, "")}`], name);
+      assert.deepEqual(
+        [...stamps],
+        [`DTSTAMP:${new Date(`${today}+03:00`).toISOString().replace(/[-:]|\.\d+/g, "")}`],
+        name,
+      );
     }
     await context.close();
   });
@@ -1494,7 +1498,7 @@ describe("offline and private", () => {
     host.stop();
   });
 
-  test("Help, the author's site and the mail go where cmake/Product.cmake says, as the window's do", async () => {
+  test("Help opens the page's own help, the window's text; the author's site and the mail go where cmake/Product.cmake says", async () => {
     const product = Object.fromEntries(
       [
         ...readFileSync(new URL("../../cmake/Product.cmake", import.meta.url), "utf8").matchAll(
@@ -1507,7 +1511,24 @@ describe("offline and private", () => {
     const links = await page.$$eval(".page-footer a", (anchors) =>
       anchors.map((anchor) => anchor.getAttribute("href")),
     );
-    assert.deepEqual(links, [product.LADOVIR_HELP_URL, product.LADOVIR_SITE_URL, `mailto:${product.LADOVIR_MAIL}`]);
+    assert.deepEqual(links, ["#help", product.LADOVIR_SITE_URL, `mailto:${product.LADOVIR_MAIL}`]);
+    // The help section is the installed help page's, heading for heading and word for word.
+    await page.click("#help-link");
+    await page.click("#help summary");
+    const shown = await page.$$eval("#help h3, #help p", (parts) => parts.map((part) => part.textContent));
+    const installed = readFileSync(join(top, "build/release/packaging/help.html"), "utf8");
+    const sections = [...installed.matchAll(/<h2>(.*?)<\/h2>\n<p>(.*?)<\/p>/g)].flatMap(([, heading, text]) =>
+      [heading, text].map((part) =>
+        part
+          .replace(/&quot;/g, '"')
+          .replace(/&lt;/g, "<")
+          .replace(/&gt;/g, ">")
+          .replace(/&amp;/g, "&"),
+      ),
+    );
+    assert.ok(sections.length > 10);
+    assert.deepEqual(shown, sections);
+    assert.equal(await page.isVisible("#help h3"), true);
     await context.close();
   });
 
