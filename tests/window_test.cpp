@@ -130,6 +130,7 @@ private slots:
     void linkPressedThroughAccessibility_data();
     void linkPressedThroughAccessibility();
     void f1OpensHelp();
+    void afterCalculatingALinkLeadsIntoTheYear();
     void screenReaderReadsTheResultsInOrder();
     void qtTextsAreRussian();
     void pictureIsSharpOnEveryScreen_data();
@@ -871,6 +872,40 @@ void WindowTest::f1OpensHelp()
     showActive();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(catcher.urls, QList<QUrl> {HelpPage()});
+}
+
+// At rest the window is as it was; after «Расчитать» one link, in the links' look, in the
+// window's free space clear of every other control, last in the focus order, opens the year.
+void WindowTest::afterCalculatingALinkLeadsIntoTheYear()
+{
+    showActive();
+    auto *link = control<QLabel>(QStringLiteral("YearLink"));
+    QVERIFY(!link->isVisible());
+    QTest::mouseClick(control(QStringLiteral("Button1")), Qt::LeftButton);
+    QVERIFY(link->isVisible());
+    QCOMPARE(link->text(), QString::fromUtf8(ladovir::kYearLinkCaption));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    QVERIFY(link->font().bold() && !link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    const QWidget *client = link->parentWidget();
+    QVERIFY(client->rect().contains(link->geometry()));
+    for (const QWidget *other : client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (other != link && other->isVisible())
+            QVERIFY2(!other->geometry().intersects(link->geometry()),
+                     qPrintable(other->objectName()));
+    // The original's controls, then the link: a picker steps through its parts on Tab first.
+    control(QStringLiteral("DateTimePicker2"))->setFocus();
+    for (int step = 0; step < 5 && QApplication::focusWidget() != link; ++step)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    QVERIFY(link->font().underline());
+    QTest::keyClick(link, Qt::Key_Return);
+    auto *year = form->findChild<QWidget *>(QStringLiteral("YearWindow"));
+    QVERIFY(year != nullptr && year->isVisible());
+    year->close();
+    // New dates take the results away, and the link with them.
+    control<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1990, 3, 5));
+    QVERIFY(!link->isVisible());
 }
 
 void WindowTest::screenReaderReadsTheResultsInOrder()

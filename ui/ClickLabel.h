@@ -19,6 +19,11 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    // One that takes the focus is pressed by Enter or Space, and is underlined while it has
+    // the focus, as a browser marks a focused link.
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 } // namespace ladovir

@@ -264,6 +264,15 @@ void TForm1::CreateControls(QWidget *client)
     Image1->setAccessibleName(QString::fromUtf8(kPictureDescription));
     Label10 = MakeLabel(client, "Label10", {8, 136}, {}, true);
 
+    // Last in the focus order, in the links' style, in the free space beside them.
+    YearLink = MakeLabel<ClickLabel>(client, "YearLink", {168, 272},
+                                     QString::fromUtf8(kYearLinkCaption), true);
+    YearLink->setWordWrap(true);
+    YearLink->setFixedWidth(kClientSize.width() - 168 - 8);
+    YearLink->adjustSize();
+    YearLink->setFocusPolicy(Qt::StrongFocus);
+    YearLink->hide();
+
     // Screen readers name each picker by its caption.
     Label1->setBuddy(DateTimePicker1);
     Label4->setBuddy(DateTimePicker2);
@@ -281,6 +290,7 @@ void TForm1::ConnectHandlers()
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Label2, &ClickLabel::clicked, this, &TForm1::Label2Click);
     connect(Label3, &ClickLabel::clicked, this, &TForm1::Label3Click);
+    connect(YearLink, &ClickLabel::clicked, this, &TForm1::ShowYearWindow);
     for (DateField *picker : {DateTimePicker1, DateTimePicker2}) {
         connect(picker, &QDateEdit::dateChanged, this, &TForm1::ForgetResults);
         connect(picker, &DateField::Edited, this, &TForm1::ForgetResults);
@@ -325,7 +335,8 @@ void TForm1::ApplyColours()
     background.setColor(QPalette::Window, desktop.color(QPalette::Button));
     setPalette(background);
     const QColor link = LinkColour(desktop, desktop.color(QPalette::Button));
-    for (QWidget *label : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3)})
+    for (QWidget *label : {static_cast<QWidget *>(Label2), static_cast<QWidget *>(Label3),
+                           static_cast<QWidget *>(YearLink)})
         SetTextColour(label, link);
 }
 
@@ -394,6 +405,7 @@ void TForm1::ForgetResults()
         Describe(label, {});
     for (QAction *action : ResultActions())
         action->setEnabled(false);
+    YearLink->hide();
 }
 
 void TForm1::Button1Click()
@@ -455,6 +467,7 @@ void TForm1::ShowDetails()
     }
     for (QAction *action : ResultActions())
         action->setEnabled(true);
+    YearLink->show();
 }
 
 // The heading and the lines as shown, then the dates of each line.

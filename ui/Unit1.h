@@ -69,6 +69,8 @@ private:
     QLabel *Label1 = nullptr;
     ClickLabel *Label2 = nullptr;
     ClickLabel *Label3 = nullptr;
+    // Into the rest of the program, shown once there are results: the year, the finder.
+    ClickLabel *YearLink = nullptr;
     QLabel *Label4 = nullptr;
     DateField *DateTimePicker2 = nullptr;
     QLabel *Label6 = nullptr;

@@ -37,6 +37,8 @@ inline constexpr const char *kHelpMissingText
 inline constexpr const char *kCloseCaption = "Закрыть";
 inline constexpr const char *kSiteName = "Звездослов";
 inline constexpr const char *kMailCaption = "Написать автору";
+// After a calculation, the way into the year and the finder.
+inline constexpr const char *kYearLinkCaption = "Календарь на год, подбор даты… (Ctrl+K)";
 
 // What the picture shows, for those who cannot see it.
 inline constexpr const char *kPictureDescription = "Два сплетённых золотых обручальных кольца";
