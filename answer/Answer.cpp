@@ -436,12 +436,17 @@ Json CardJson(const DayCard &card)
                {"text", CoupleDayText(*card.Couple, card.Law)}};
     else
         entry["couple"] = nullptr;
+    // A past date has no term to file in, and no crowd to come.
     if (card.Law.Russia)
-        entry["registry"] = {{"from", DateOrNull(card.Registry.Earliest)},
-                             {"to", DateOrNull(card.Registry.Latest)},
-                             {"text", RegistrySentence(card.RegistryText)}};
+        entry["registry"]
+            = {{"from", card.Past ? Json(nullptr) : DateOrNull(card.Registry.Earliest)},
+               {"to", card.Past ? Json(nullptr) : DateOrNull(card.Registry.Latest)},
+               {"text", RegistrySentence(card.RegistryText)}};
     else
         entry["registry"] = nullptr;
+    if (card.Past)
+        entry["crowded"] = nullptr;
+    entry["past"] = card.Past;
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))
         facts.push_back({{"name", fact.Name}, {"text", fact.Text}});

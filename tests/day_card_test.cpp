@@ -37,9 +37,9 @@ class RegistryText : public testing::TestWithParam<TextCase>
 // A term that would begin or end before the year 1 is told within the years of the calendar.
 TEST(RegistryText, InTheFirstYear)
 {
-    EXPECT_EQ(ladovir::RegistryText(1y / 6 / 15, 1y / 1 / 10),
+    EXPECT_EQ(ladovir::RegistryText(1y / 6 / 15, 1y / 1 / 10, kMoscow),
               "по 15.05.0001; подать уже можно; сроки и свободное время уточните в своём ЗАГСе");
-    EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10), kSoon);
+    EXPECT_EQ(ladovir::RegistryText(1y / 1 / 20, 1y / 1 / 10, kMoscow), kSoon);
 }
 
 // A Monday and a Sunday are days many offices keep free of marriages; the other days say
@@ -48,60 +48,72 @@ TEST(RegistryText, SaysWhereManyOfficesDoNotRegister)
 {
     const year_month_day today = 2027y / 1 / 10;
     const auto says = [&](year_month_day wedding, const char *words) {
-        return ladovir::RegistryText(wedding, today).find(words) != std::string::npos;
+        return ladovir::RegistryText(wedding, today, kMoscow).find(words) != std::string::npos;
     };
     EXPECT_TRUE(says(2027y / 8 / 9, "; в понедельник многие ЗАГСы браки не регистрируют; сроки"));
     EXPECT_TRUE(says(2027y / 8 / 15, "; в воскресенье многие ЗАГСы браки не регистрируют; сроки"));
     EXPECT_TRUE(says(2027y / 1 / 17, "в воскресенье многие ЗАГСы браки не регистрируют"));
+    // A holiday, federal or the region's, whatever its weekday.
+    EXPECT_TRUE(says(2027y / 11 / 4, "; в праздничный день многие ЗАГСы браки не регистрируют; "));
+    EXPECT_TRUE(says(2027y / 6 / 12, "в праздничный день многие ЗАГСы"));
+    EXPECT_NE(ladovir::RegistryText(2027y / 8 / 30, today, {true, "Республика Татарстан"})
+                  .find("в праздничный день многие ЗАГСы"),
+              std::string::npos);
     for (const year_month_day other : {2027y / 8 / 10, 2027y / 8 / 13, 2027y / 8 / 14})
         EXPECT_FALSE(says(other, "многие ЗАГСы")) << ladovir::TypedDateText(other);
-    EXPECT_EQ(ladovir::RegistryText(2027y / 1 / 3, today), "эта дата уже прошла");
+    EXPECT_EQ(ladovir::RegistryText(2027y / 1 / 3, today, kMoscow), "эта дата уже прошла");
 }
 
-// The days till filing opens, in the number's Russian form.
+// The wait till filing opens: days in the number's Russian form, and from a year on, years
+// and months.
 TEST(RegistryText, CountsTheDaysInWords)
 {
-    for (const auto &[count, words] :
-         std::initializer_list<std::pair<int, const char *>> {{2, "2 дня"},
-                                                              {4, "4 дня"},
-                                                              {5, "5 дней"},
-                                                              {11, "11 дней"},
-                                                              {14, "14 дней"},
-                                                              {21, "21 день"},
-                                                              {22, "22 дня"},
-                                                              {100, "100 дней"},
-                                                              {111, "111 дней"},
-                                                              {121, "121 день"},
-                                                              {214, "214 дней"}}) {
+    for (const auto &[count, words] : std::initializer_list<std::pair<int, const char *>> {
+             {2, "через 2 дня"},
+             {4, "через 4 дня"},
+             {5, "через 5 дней"},
+             {11, "через 11 дней"},
+             {14, "через 14 дней"},
+             {21, "через 21 день"},
+             {22, "через 22 дня"},
+             {100, "через 100 дней"},
+             {111, "через 111 дней"},
+             {121, "через 121 день"},
+             {214, "через 214 дней"},
+             {364, "через 364 дня"},
+             {365, "примерно через 1 год"},
+             {1000, "примерно через 2 года 9 месяцев"},
+             {3660, "примерно через 10 лет"}}) {
         const year_month_day today {sys_days {2026y / 8 / 12} - days {count}};
-        EXPECT_NE(
-            ladovir::RegistryText(2027y / 8 / 12, today).find(std::string("(через ") + words + ")"),
-            std::string::npos)
+        ASSERT_GE(today.year(), 1y);
+        EXPECT_NE(ladovir::RegistryText(2027y / 8 / 12, today, kMoscow)
+                      .find(std::string("(") + words + ")"),
+                  std::string::npos)
             << words;
     }
 }
 
 TEST_P(RegistryText, SeenFromToday)
 {
-    EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today), GetParam().Text);
+    EXPECT_EQ(ladovir::RegistryText(2027y / 8 / 12, GetParam().Today, kMoscow), GetParam().Text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, RegistryText,
-                         testing::Values(TextCase {"BeforeTheTermOpens", 2025y / 1 / 10,
-                                                   "с 12.08.2026 по 12.07.2027; подать можно с "
-                                                   "12.08.2026 (через 579 дней); сроки и свободное "
-                                                   "время уточните в своём ЗАГСе"},
-                                         TextCase {"ADayBefore", 2026y / 8 / 11,
-                                                   "с 12.08.2026 по 12.07.2027; подать можно с "
-                                                   "12.08.2026 (через 1 день); сроки и свободное "
-                                                   "время уточните в своём ЗАГСе"},
-                                         TextCase {"TheDayItOpens", 2026y / 8 / 12, kOpen},
-                                         TextCase {"LastDayOfTheTerm", 2027y / 7 / 12, kOpen},
-                                         TextCase {"LessThanAMonth", 2027y / 7 / 13, kSoon},
-                                         TextCase {"TheDayItself", 2027y / 8 / 12, kSoon},
-                                         TextCase {"Passed", 2027y / 8 / 13,
-                                                   "эта дата уже прошла"}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cards, RegistryText,
+    testing::Values(TextCase {"BeforeTheTermOpens", 2025y / 1 / 10,
+                              "с 12.08.2026 по 12.07.2027; подать можно с "
+                              "12.08.2026 (примерно через 1 год 7 месяцев); "
+                              "сроки и свободное время уточните в своём ЗАГСе"},
+                    TextCase {"ADayBefore", 2026y / 8 / 11,
+                              "с 12.08.2026 по 12.07.2027; подать можно "
+                              "завтра, 12.08.2026; сроки и свободное время "
+                              "уточните в своём ЗАГСе"},
+                    TextCase {"TheDayItOpens", 2026y / 8 / 12, kOpen},
+                    TextCase {"LastDayOfTheTerm", 2027y / 7 / 12, kOpen},
+                    TextCase {"LessThanAMonth", 2027y / 7 / 13, kSoon},
+                    TextCase {"TheDayItself", 2027y / 8 / 12, kSoon},
+                    TextCase {"Passed", 2027y / 8 / 13, "эта дата уже прошла"}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 const ladovir::Setting &kSetting = couples::kTenthOfJanuary;
 using couples::Couple;
@@ -179,3 +191,23 @@ TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
 }
 
 } // namespace
+
+// A date already past: its card says so, with no filing day and no crowd to come, on every
+// way a card is told; the same date ahead has both.
+TEST(DayCard, APastDateHasNoTermNorCrowd)
+{
+    // 22.02.2022, a beautiful date, is past on 10 January 2027; 22.02.2222 is not.
+    const ladovir::DayCard past = ladovir::CardOf(kSetting, 2022y / 2 / 22, nullptr);
+    EXPECT_TRUE(past.Past);
+    EXPECT_EQ(past.RegistryText, "эта дата уже прошла");
+    const std::vector<ladovir::CardFact> facts = ladovir::CardFacts(past);
+    EXPECT_EQ(facts.back().Name, std::string("Спрос"));
+    EXPECT_EQ(facts.back().Text, "дата уже прошла");
+    EXPECT_EQ(ladovir::CardText(past).find("Спрос"), std::string::npos);
+    EXPECT_EQ(ladovir::CardText(past).find("с 22.02."), std::string::npos);
+
+    const ladovir::DayCard ahead = ladovir::CardOf(kSetting, 2222y / 2 / 22, nullptr);
+    EXPECT_FALSE(ahead.Past);
+    EXPECT_NE(ladovir::CardText(ahead).find("Спрос: красивая дата: много желающих"),
+              std::string::npos);
+}

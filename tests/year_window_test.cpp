@@ -1038,6 +1038,18 @@ void YearWindowTest::daysOffAreThoseOfThePlace()
     };
     choose(QStringLiteral("Казань"));
     window->ShowCard(2025y / 6 / 6);
+    // A date already past is offered for no list; one to come is.
+    const auto offered = [card] {
+        return std::ranges::any_of(
+            card->parentWidget()->findChildren<QPushButton *>(), [](const QPushButton *button) {
+                return button->isVisible()
+                    && button->text() == QString::fromUtf8(ladovir::kAddToShortlist);
+            });
+    };
+    QVERIFY(!offered());
+    window->ShowCard(2027y / 8 / 30);
+    QVERIFY(offered());
+    window->ShowCard(2025y / 6 / 6);
     QVERIFY2(card->text().contains(u"Для гостей: Курбан-байрам, выходной в Татарстане"),
              qPrintable(card->text()));
     QVERIFY(!notShown().contains(u"не в России"));

@@ -456,9 +456,12 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
     Carded = date;
     CardHeading->setText(QStringLiteral("%1: %2").arg(QString::fromUtf8(kCardHeading),
                                                       QString::fromStdString(TypedDateText(date))));
-    CardLabel->setText(QString::fromStdString(CardRowsText(CardOf(Planning, date, &Couple))));
+    const DayCard card = CardOf(Planning, date, &Couple);
+    CardLabel->setText(QString::fromStdString(CardRowsText(card)));
     const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
     ShortlistButton->setText(QString::fromUtf8(listed ? kRemoveFromShortlist : kAddToShortlist));
+    // A date already past is not offered for the list; one listed may still be taken off it.
+    ShortlistButton->setVisible(listed || !card.Past);
     Card->show();
 }
 

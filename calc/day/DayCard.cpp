@@ -1,9 +1,12 @@
 #include "DayCard.h"
 
+#include "DaysOff.h"
 #include "Plural.h"
+#include "PublicHolidays.h"
 #include "SkyTexts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ladovir {
 
@@ -40,15 +43,27 @@ std::optional<year_month_day> NearestFavourable(const CalcState &couple, const S
     return std::nullopt;
 }
 
-// "1 день", "2 дня", "5 дней", "21 день", "11 дней".
-std::string DaysText(long long count)
+// "через 2 дня", "через 214 дней"; a wait of a year or more in years and months, "примерно
+// через 2 года 8 месяцев".
+std::string WaitText(long long days)
 {
-    return CountText(count, "день", "дня", "дней");
+    if (days < 365)
+        return "через " + CountText(days, "день", "дня", "дней");
+    // An average Gregorian month, 365.2425 / 12 days.
+    const auto months = static_cast<long long>(std::llround(static_cast<double>(days) / 30.436875));
+    std::string text = "примерно через ";
+    text += CountText(months / 12, "год", "года", "лет");
+    if (months % 12 != 0)
+        text.append(" ").append(CountText(months % 12, "месяц", "месяца", "месяцев"));
+    return text;
 }
 
-// Many offices keep Monday and Sunday free of marriages; the couple's own office will say.
-std::string ClosedDayText(year_month_day wedding)
+// Many offices keep holidays, Monday and Sunday free of marriages; the couple's own office
+// will say.
+std::string ClosedDayText(year_month_day wedding, const PlaceLaw &law)
 {
+    if (!PublicHoliday(wedding).empty() || DayOffOn(wedding, law).Regional)
+        return "в праздничный день многие ЗАГСы браки не регистрируют; ";
     const weekday day {sys_days {wedding}};
     if (day == Monday)
         return "в понедельник многие ЗАГСы браки не регистрируют; ";
@@ -59,7 +74,7 @@ std::string ClosedDayText(year_month_day wedding)
 
 } // namespace
 
-std::string RegistryText(year_month_day wedding, year_month_day today)
+std::string RegistryText(year_month_day wedding, year_month_day today, const PlaceLaw &law)
 {
     if (wedding < today)
         return "эта дата уже прошла";
@@ -68,17 +83,19 @@ std::string RegistryText(year_month_day wedding, year_month_day today)
         return "до даты меньше месяца: сократить срок ЗАГС может по уважительным причинам, а при "
                "особых обстоятельствах (беременность, рождение ребёнка, угроза жизни) — "
                "зарегистрировать брак в день подачи заявления; "
-            + ClosedDayText(wedding) + kAskYourOffice;
+            + ClosedDayText(wedding, law) + kAskYourOffice;
     // In the first year the term begins before the calendar does: only its end is told.
     const RegistryTerm term = RegistryTermFor(wedding);
     const bool open = !InRange(term.Earliest) || term.Earliest <= today;
     const std::string from
         = InRange(term.Earliest) ? "с " + TypedDateText(term.Earliest) + " " : "";
+    const long long wait = (sys_days {term.Earliest} - sys_days {today}).count();
     const std::string when = open ? "подать уже можно"
-                                  : "подать можно с " + TypedDateText(term.Earliest) + " (через "
-            + DaysText((sys_days {term.Earliest} - sys_days {today}).count()) + ")";
-    return from + "по " + TypedDateText(term.Latest) + "; " + when + "; " + ClosedDayText(wedding)
-        + kAskYourOffice;
+        : wait == 1
+        ? "подать можно завтра, " + TypedDateText(term.Earliest)
+        : "подать можно с " + TypedDateText(term.Earliest) + " (" + WaitText(wait) + ")";
+    return from + "по " + TypedDateText(term.Latest) + "; " + when + "; "
+        + ClosedDayText(wedding, law) + kAskYourOffice;
 }
 
 std::string RegistrySentence(std::string_view registryText)
@@ -128,11 +145,12 @@ DayCard CardOf(const Setting &setting, year_month_day date, const CalcState *cou
     if (couple != nullptr)
         card.Couple = CoupleDayOf(*couple, setting, date);
     card.Law = setting.Law();
+    card.Past = date < setting.Today();
     card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting),
                          SunAtThePlace(date, setting), card.Law);
     card.Registry = RegistryTermFor(date);
     if (card.Law.Russia)
-        card.RegistryText = RegistryText(date, setting.Today());
+        card.RegistryText = RegistryText(date, setting.Today(), card.Law);
     return card;
 }
 
@@ -152,8 +170,10 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     // Every card of a place has each fact, so that cards side by side have the same rows; what
     // the place's law leaves unknown the view says once (PlaceLawNote).
     const std::string crowded = CrowdedText(card.Day.Date, card.Law);
-    facts.push_back(
-        {"Спрос", crowded.empty() ? "обычная дата, наплыва желающих не ждут" : crowded});
+    facts.push_back({"Спрос",
+                     card.Past ? "дата уже прошла"
+                         : crowded.empty() ? "обычная дата, наплыва желающих не ждут"
+                                           : crowded});
     return facts;
 }
 
@@ -169,7 +189,8 @@ std::string CardText(const DayCard &card)
         text += CoupleDayText(*card.Couple, card.Law) + "\n";
     if (card.Law.Russia)
         text += RegistrySentence(card.RegistryText) + "\n";
-    if (const std::string crowded = CrowdedText(card.Day.Date, card.Law); !crowded.empty())
+    if (const std::string crowded = CrowdedText(card.Day.Date, card.Law);
+        !card.Past && !crowded.empty())
         text += "Спрос: " + crowded + "\n";
     return text;
 }

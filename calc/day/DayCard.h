@@ -14,13 +14,16 @@ namespace ladovir {
 
 // What Ladovir knows of one date the couple has in mind.
 
-// "с 12.08.2026 по 12.07.2027; подать можно с 12.08.2026 (через 214 дней)", or "...; подать уже
-// можно", seen from `today`: or that the date has passed, or that it is less than a month away
-// and what may bring it sooner; on a Monday or a Sunday, that many offices do not register
-// marriages then; with the note to ask one's own office. A term that begins
+// "с 12.08.2026 по 12.07.2027; подать можно с 12.08.2026 (через 214 дней)", "...; подать можно
+// завтра, 12.08.2026", a long wait in years and months ("примерно через 2 года 8 месяцев"), or
+// "...; подать уже можно", seen from `today`: or that the date has passed, or that it is less
+// than a month away and what may bring it sooner; on a holiday (the region's too), a Monday or
+// a Sunday, that many offices do not register marriages then; with the note to ask one's own
+// office. A term that begins
 // before the year 1 is told by its end alone. As a sentence of its own: "Заявление в ЗАГС —
 // с ...".
-std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_month_day today);
+std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_month_day today,
+                         const PlaceLaw &law);
 std::string RegistrySentence(std::string_view registryText);
 
 // The couple's part: the favourable line the date is a day of, or the nearest favourable days
@@ -50,6 +53,9 @@ struct DayCard
     // Whose days off and registry office the place keeps: outside Russia, the card has no
     // registry text, and says so.
     PlaceLaw Law;
+    // A date before the setting's today: it has no filing day and no crowd to come, and is
+    // offered for no shortlist.
+    bool Past = false;
 };
 DayCard CardOf(const Setting &setting, std::chrono::year_month_day date, const CalcState *couple);
 

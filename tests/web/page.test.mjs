@@ -408,6 +408,8 @@ describe("the dates in mind", () => {
       const expected = expectedCard(programAnswer([...couple, "--date", date, "--place", "Казань"], "Europe/Moscow"));
       assert.deepEqual(await shownCard(kazan.page), expected, date);
       assert.match(expected.facts.find(([name]) => name === "Для гостей")[1], /выходной в Татарстане/, date);
+      // A date already past is offered for no list.
+      assert.equal(await kazan.page.locator("#card .shortlist-toggle").count(), date === "06.06.2025" ? 0 : 1, date);
     }
     await kazan.context.close();
     for (const zone of ["Europe/Minsk", "Asia/Almaty", "America/New_York"]) {

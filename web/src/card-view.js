@@ -1,7 +1,8 @@
 import { element } from "./dom.js";
 
 // A date's card in `root`: its date, each fact by name, what the place's law leaves unknown
-// (`lawNote`, if anything), and the button that puts it on the shortlist or takes it off.
+// (`lawNote`, if anything), and the button that puts it on the shortlist or takes it off; a
+// past date is offered for no list, though a listed one may be taken off.
 export function renderCard(root, card, texts, listed, lawNote) {
   const words = texts.page.card;
   root.replaceChildren(
@@ -12,11 +13,15 @@ export function renderCard(root, card, texts, listed, lawNote) {
       card.facts.flatMap((fact) => [element("dt", {}, fact.name), element("dd", {}, fact.text)]),
     ),
     ...(lawNote ? [element("p", { className: "note law-note" }, lawNote)] : []),
-    element(
-      "button",
-      { type: "button", className: "shortlist-toggle", "data-date": card.typed },
-      listed ? words.remove : words.add,
-    ),
+    ...(card.past && !listed
+      ? []
+      : [
+          element(
+            "button",
+            { type: "button", className: "shortlist-toggle", "data-date": card.typed },
+            listed ? words.remove : words.add,
+          ),
+        ]),
   );
 }
 

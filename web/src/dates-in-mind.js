@@ -90,8 +90,10 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     shown = answer.days[0].typed;
     const listed = shortlist.includes(shown);
     renderCard(card, answer.days[0], texts, listed, answer.place.law);
-    // The core is asked for the shortlist's cards at once, up to its most.
-    card.querySelector(".shortlist-toggle").disabled = !listed && shortlist.length >= texts.mostCards;
+    // The core is asked for the shortlist's cards at once, up to its most. A past date has no
+    // button unless it is on the list, to be taken off.
+    const toggle = card.querySelector(".shortlist-toggle");
+    if (toggle) toggle.disabled = !listed && shortlist.length >= texts.mostCards;
   }
   const showCard = placed(drawCard);
   function draw() {
