@@ -413,7 +413,7 @@ class Cards(unittest.TestCase):
                             [*(couple or DEFAULT), "--year", year])["calendar"] for day in month["days"]}
                     day = years[year][card["date"]]
                     facts = {k: v for k, v in card.items()
-                             if k not in ("couple", "registry", "typed", "facts")}
+                             if k not in ("couple", "registry", "typed", "facts", "past")}
                     named = {fact["name"]: fact["text"] for fact in card["facts"]}
                     self.assertEqual(card["typed"], ".".join(reversed(card["date"].split("-"))))
                     # The row is named «ЗАГС», and its text does not say so again.
@@ -428,6 +428,11 @@ class Cards(unittest.TestCase):
                         self.assertIsNone(card["couple"])
                     else:
                         self.assertEqual(card["couple"]["favourable"], day["favourable"])
+                    # A past date's card has no crowd to come, and no term to file in.
+                    self.assertEqual(card["past"], card["date"] < "2027-01-10")
+                    if card["past"]:
+                        day = {**day, "crowded": None}
+                        self.assertEqual((card["registry"]["from"], card["registry"]["to"]), (None, None))
                     self.assertEqual(facts, day)
 
     def test_the_card_as_text(self):
@@ -435,8 +440,8 @@ class Cards(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
         # Each card: the day with its Moon, the Sun, the guests, the couple and the registry
-        # office; a beautiful date's, that it will be crowded.
-        self.assertEqual(len(lines), 17)
+        # office; a beautiful date's, that it will be crowded, unless it has passed.
+        self.assertEqual(len(lines), 16)
         self.assertTrue(lines[0].startswith("12.08.2027: 12 августа 2027 г., четверг, венчание "
                                             "не совершается (накануне пятницы), "), lines[0])
         self.assertTrue(lines[1].startswith("Солнце: восход "), lines[1])
@@ -451,8 +456,7 @@ class Cards(unittest.TestCase):
         self.assertEqual(lines[12], "Для гостей: выходной, праздничный день; переносы выходных на "
                                     "2027 год по постановлению правительства не учтены")
         self.assertEqual(lines[14], "Заявление в ЗАГС — эта дата уже прошла")
-        self.assertTrue(lines[15].startswith("Спрос: красивая дата: много желающих"), lines[15])
-        self.assertEqual(lines[16] + "\n", PLACE_NOTE)
+        self.assertEqual(lines[15] + "\n", PLACE_NOTE)
 
     def test_bad_dates(self):
         for arguments, message in [
