@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // 2027: Easter on 2 May.
         ChurchCase {"SaturdayBeforeCheeseWeek", 2027y / 3 / 6, "накануне воскресенья"},
-        ChurchCase {"CheeseWeekFirstDay", 2027y / 3 / 7, "Сырная седмица"},
+        ChurchCase {"MeatfareSunday", 2027y / 3 / 7, "Неделя мясопустная"},
+        ChurchCase {"CheeseWeekFirstDay", 2027y / 3 / 8, "Сырная седмица"},
         ChurchCase {"CheeseWeekLastDay", 2027y / 3 / 14, "Сырная седмица"},
         ChurchCase {"LentFirstDay", 2027y / 3 / 15, "Великий пост"},
         ChurchCase {"LentLastDay", 2027y / 5 / 1, "Великий пост"},

@@ -79,7 +79,9 @@ struct Period
 // (Настольная книга священнослужителя): the periods, then the two strict feasts with their
 // eves, in the order their reason is given. The fixed dates are Julian.
 constexpr std::array kPeriods {
-    Period {"Сырная седмица", Easter(-56), Easter(-49)},
+    // The Sunday before the cheese week is a day of its own, the Meatfare Sunday.
+    Period {"Неделя мясопустная", Easter(-56), Easter(-56)},
+    Period {"Сырная седмица", Easter(-55), Easter(-49)},
     Period {"Великий пост", Easter(-48), Easter(-1)},
     Period {"Светлая седмица", Easter(0), Easter(6)},
     Period {"Петров пост", Easter(57), Julian(6, 28)},
