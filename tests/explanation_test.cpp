@@ -28,6 +28,10 @@ int DigitalRoot(year_month_day date)
 constexpr std::array<const char *, 12> kNames {"январь",   "февраль", "март",   "апрель",
                                                "май",      "июнь",    "июль",   "август",
                                                "сентябрь", "октябрь", "ноябрь", "декабрь"};
+// Each month as a time falls in it.
+const std::array<const char *, 12> kIn {"в январе",   "в феврале", "в марте",  "в апреле",
+                                        "в мае",      "в июне",    "в июле",   "в августе",
+                                        "в сентябре", "в октябре", "в ноябре", "в декабре"};
 
 std::string MonthsAfter(year_month_day birth)
 {
@@ -78,8 +82,9 @@ TEST(Explanation, TellsTheCouplesOwnFigures)
             const bool common = MonthsAfter(bride).find(name) != std::string::npos
                 && MonthsAfter(groom).find(name) != std::string::npos;
             const unsigned length = unsigned((2027y / month {m} / last).day());
-            const std::string days = name + ": " + std::to_string(length) + " − "
-                + std::to_string(coupleNumber) + " = " + std::to_string(length - coupleNumber);
+            const std::string days = std::string(kIn.at(m - 1)) + " " + std::to_string(length)
+                + " − " + std::to_string(coupleNumber) + " = "
+                + std::to_string(length - coupleNumber);
             EXPECT_EQ(steps.at(3).Text.find(days) != std::string::npos, common)
                 << days << " in " << steps.at(3).Text;
         }

@@ -15,23 +15,17 @@ namespace {
 
 using namespace std::chrono;
 
-std::string MonthName(unsigned number)
-{
-    return std::string(MonthNames.at(number - 1));
-}
-
 unsigned MonthNumber(const std::string &name)
 {
     return static_cast<unsigned>(MonthsNamed(name)->front());
 }
 
-// "Невеста родилась в сентябре" is the one form of the month the program does not hold: the
-// month is named as the lines name it.
+// "Невеста родилась в сентябре, и её месяцы — декабрь, январь, март, июнь и июль".
 std::string MonthsOfText(const char *born, const char *whose, year_month_day birth,
                          const CalcState::Slots &months)
 {
-    return std::string(born) + " в месяц «" + MonthName(unsigned(birth.month())) + "», и " + whose
-        + " месяцы — " + ListText(months);
+    return std::string(born) + " " + std::string(kMonthWords.at(unsigned(birth.month()) - 1).In)
+        + ", и " + whose + " месяцы — " + ListText(months);
 }
 
 std::string CommonMonthsText(const CalcState &couple)
@@ -49,7 +43,8 @@ std::string CommonMonthsText(const CalcState &couple)
                 + std::to_string(unsigned(SecondDay(inYear, couple.CoupleNumber)));
         };
         common += (common.empty() ? "" : ", ") + name;
-        days += (days.empty() ? "" : "; ") + name + ": " + difference(2027y);
+        days += (days.empty() ? "" : "; ") + std::string(kMonthWords.at(MonthNumber(name) - 1).In)
+            + " " + difference(2027y);
         // February's second day is a day later in a leap year.
         if (MonthNumber(name) == 2)
             days += " (в високосный год " + difference(2028y) + ")";
@@ -57,7 +52,8 @@ std::string CommonMonthsText(const CalcState &couple)
     if (common.empty())
         return "Общих месяцев у невесты и жениха нет, поэтому благоприятных дней у пары нет: "
                "правило берёт только те месяцы, которые подходят обоим.";
-    return "Общие месяцы — " + common
+    const bool one = common.find(',') == std::string::npos;
+    return (one ? "Общий месяц — " : "Общие месяцы — ") + common
         + ": правило берёт только те месяцы, которые подходят обоим. Первый день месяца — "
           "число пары, "
         + std::to_string(couple.CoupleNumber)
@@ -93,7 +89,7 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
              + MonthsOfText("Жених родился", "его", couple.GroomDate, couple.GroomMonths) + "."},
         {"Два дня месяца", CommonMonthsText(couple)},
         {"Венчание",
-         "Слово Церкви — по её годовому календарю, по настольной книге священнослужителя: "
+         "Слово Церкви — по её годовому календарю, по «Настольной книге священнослужителя»: "
          "венчание не совершается в посты, в Неделю мясопустную, Сырную и Светлую седмицы, Святки, "
          "накануне среды, "
          "пятницы и воскресенья, накануне великих праздников, в дни Усекновения главы Иоанна "
