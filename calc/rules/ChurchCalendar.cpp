@@ -92,29 +92,32 @@ constexpr std::array kPeriods {
     Period {"Воздвижение Креста Господня", Julian(9, 13), Julian(9, 14)},
 };
 
+// A feast by its name, and as its eve is said: "накануне Сретения Господня".
 struct Feast
 {
     std::string_view name;
+    std::string_view ofName;
     ChurchDay day;
 };
 
 // The great feasts whose eves are kept free of weddings.
 constexpr std::array kGreatFeasts {
-    Feast {"Рождество Христово", Julian(12, 25)},
-    Feast {"Обрезание Господне", Julian(1, 1)},
-    Feast {"Крещение Господне", Julian(1, 6)},
-    Feast {"Сретение Господне", Julian(2, 2)},
-    Feast {"Благовещение Пресвятой Богородицы", Julian(3, 25)},
-    Feast {"Рождество Иоанна Предтечи", Julian(6, 24)},
-    Feast {"Святых апостолов Петра и Павла", Julian(6, 29)},
-    Feast {"Преображение Господне", Julian(8, 6)},
-    Feast {"Успение Пресвятой Богородицы", Julian(8, 15)},
-    Feast {"Рождество Пресвятой Богородицы", Julian(9, 8)},
-    Feast {"Покров Пресвятой Богородицы", Julian(10, 1)},
-    Feast {"Введение во храм Пресвятой Богородицы", Julian(11, 21)},
-    Feast {"Вход Господень в Иерусалим", Easter(-7)},
-    Feast {"Вознесение Господне", Easter(39)},
-    Feast {"День Святой Троицы", Easter(49)},
+    Feast {"Рождество Христово", "Рождества Христова", Julian(12, 25)},
+    Feast {"Обрезание Господне", "Обрезания Господня", Julian(1, 1)},
+    Feast {"Крещение Господне", "Крещения Господня", Julian(1, 6)},
+    Feast {"Сретение Господне", "Сретения Господня", Julian(2, 2)},
+    Feast {"Благовещение Пресвятой Богородицы", "Благовещения Пресвятой Богородицы", Julian(3, 25)},
+    Feast {"Рождество Иоанна Предтечи", "Рождества Иоанна Предтечи", Julian(6, 24)},
+    Feast {"Святых апостолов Петра и Павла", "дня святых апостолов Петра и Павла", Julian(6, 29)},
+    Feast {"Преображение Господне", "Преображения Господня", Julian(8, 6)},
+    Feast {"Успение Пресвятой Богородицы", "Успения Пресвятой Богородицы", Julian(8, 15)},
+    Feast {"Рождество Пресвятой Богородицы", "Рождества Пресвятой Богородицы", Julian(9, 8)},
+    Feast {"Покров Пресвятой Богородицы", "Покрова Пресвятой Богородицы", Julian(10, 1)},
+    Feast {"Введение во храм Пресвятой Богородицы", "Введения во храм Пресвятой Богородицы",
+           Julian(11, 21)},
+    Feast {"Вход Господень в Иерусалим", "Входа Господня в Иерусалим", Easter(-7)},
+    Feast {"Вознесение Господне", "Вознесения Господня", Easter(39)},
+    Feast {"День Святой Троицы", "дня Святой Троицы", Easter(49)},
 };
 
 // Indexed by weekday::c_encoding(), which starts on Sunday: the eves of Wednesday, Friday and
@@ -179,7 +182,7 @@ std::optional<std::string> WeddingBan(year_month_day date)
             return std::string(period.name);
     for (const Feast &feast : kGreatFeasts)
         if (Falls(feast.day, day + days {1}))
-            return "накануне праздника «" + std::string(feast.name) + "»";
+            return "накануне " + std::string(feast.ofName);
     if (const std::string_view eve = kWeekdayBans.at(weekday {day}.c_encoding()); !eve.empty())
         return std::string(eve);
     return std::nullopt;

@@ -14,7 +14,7 @@ std::chrono::year_month_day FromJulian(std::chrono::year year, std::chrono::mont
                                        std::chrono::day day);
 
 // Why the Church does not celebrate weddings on `date`, in the words of its calendar
-// ("Петров пост", "накануне праздника «Сретение Господне»", "накануне среды"), or nothing on a
+// ("Петров пост", "накануне Сретения Господня", "накануне среды"), or nothing on a
 // day when it does. A parish's own patronal feast is not known here.
 std::optional<std::string> WeddingBan(std::chrono::year_month_day date);
 
