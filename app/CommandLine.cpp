@@ -252,7 +252,7 @@ private:
         QStringLiteral("МЕСЯЦ")};
     const QCommandLineOption NotCrowded {
         QStringLiteral("not-crowded"),
-        QStringLiteral("С --find: без красивых дат, на которые много желающих.")};
+        QStringLiteral("С --find: без «красивых» дат, на которые много желающих.")};
     const QCommandLineOption FilingOpen {
         QStringLiteral("filing-open"),
         QStringLiteral("С --find: только дни, заявление на которые ЗАГС принимает уже сейчас.")};

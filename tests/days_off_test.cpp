@@ -275,9 +275,9 @@ TEST(HolidaysByTheLawOfTheirYear, EachVersionsList)
              Case {"4 November of 2005", 2005y / November / 4, "День народного единства", true},
              Case {"2 May no more", 2005y / May / 2, "", true},
              Case {"6 January of 2010", 2010y / January / 6, "", true},
-             Case {"5 January of 2010", 2010y / January / 5, "Новогодние каникулы", true},
-             Case {"6 January from 2013", 2013y / January / 6, "Новогодние каникулы", true},
-             Case {"8 January from 2013", 2013y / January / 8, "Новогодние каникулы", true},
+             Case {"5 January of 2010", 2010y / January / 5, "новогодние каникулы", true},
+             Case {"6 January from 2013", 2013y / January / 6, "новогодние каникулы", true},
+             Case {"8 January from 2013", 2013y / January / 8, "новогодние каникулы", true},
          }) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(ladovir::PublicHoliday(c.date), c.holiday);

@@ -109,7 +109,7 @@ TEST(ReadBirthDate, RefusesADateStillAhead)
     EXPECT_EQ(ladovir::ReadBirthDate("25.12.2026", today).Date, today);
     const ladovir::DateReading tomorrow = ladovir::ReadBirthDate("26.12.2026", today);
     EXPECT_EQ(tomorrow.Date, std::nullopt);
-    EXPECT_EQ(tomorrow.Problem, "дата рождения ещё не наступила");
+    EXPECT_EQ(tomorrow.Problem, "дата рождения не может быть в будущем");
     EXPECT_EQ(ladovir::ReadBirthDate("31.02.1990", today).Problem, "такой даты нет");
 }
 

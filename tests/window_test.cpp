@@ -715,7 +715,7 @@ void WindowTest::typedDatesReadAsOnEveryFace()
         QString verdict = line.section(u'\t', 1);
         const QDate date = QDate::fromString(verdict, Qt::ISODate);
         if (date.isValid() && date > today)
-            verdict = QStringLiteral("дата рождения ещё не наступила");
+            verdict = QStringLiteral("дата рождения не может быть в будущем");
         bride->setFocus();
         QTest::keyClick(bride, Qt::Key_A, Qt::ControlModifier);
         if (typed.isEmpty())
@@ -735,6 +735,8 @@ void WindowTest::typedDatesReadAsOnEveryFace()
         } else {
             const QString said = verdict == u"дата не указана"
                 ? QStringLiteral("Введите дату рождения невесты.")
+                : verdict == u"дата рождения не может быть в будущем"
+                ? QStringLiteral("Дата рождения не может быть в будущем.")
                 : QStringLiteral("Дата указана неверно: %1. Нужна дата в виде ДД.ММ.ГГГГ, "
                                  "например 19.09.1981.")
                       .arg(verdict);
@@ -1115,7 +1117,7 @@ void WindowTest::details_data()
     QTest::newRow("last line: January, passed on the 3rd, the 28th in less than a month")
         << QStringLiteral("Label10")
         << QStringLiteral("28 января 2027 г., четверг — до неё меньше месяца\n3 января 2028 г., "
-                          "понедельник, Новогодние каникулы");
+                          "понедельник, новогодние каникулы");
 }
 
 void WindowTest::details()

@@ -201,10 +201,10 @@ TEST_P(HolidayTest, NamesTheNonWorkingHoliday)
 INSTANTIATE_TEST_SUITE_P(
     LabourCode, HolidayTest,
     testing::Values(HolidayCase {"NewYearsEve", 2027y / 12 / 31, ""},
-                    HolidayCase {"NewYear", 2028y / 1 / 1, "Новогодние каникулы"},
-                    HolidayCase {"LastBeforeChristmas", 2028y / 1 / 6, "Новогодние каникулы"},
+                    HolidayCase {"NewYear", 2028y / 1 / 1, "новогодние каникулы"},
+                    HolidayCase {"LastBeforeChristmas", 2028y / 1 / 6, "новогодние каникулы"},
                     HolidayCase {"Christmas", 2028y / 1 / 7, "Рождество Христово"},
-                    HolidayCase {"AfterChristmas", 2028y / 1 / 8, "Новогодние каникулы"},
+                    HolidayCase {"AfterChristmas", 2028y / 1 / 8, "новогодние каникулы"},
                     HolidayCase {"FirstWorkingDay", 2028y / 1 / 9, ""},
                     HolidayCase {"DefenderOfTheFatherland", 2028y / 2 / 23,
                                  "День защитника Отечества"},

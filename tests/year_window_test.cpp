@@ -395,7 +395,7 @@ void YearWindowTest::followsANewCalculation()
     const QListWidget *list = window->findChild<QListWidget *>();
     QCOMPARE(list->count(), 10);
     QCOMPARE(list->item(0)->text(),
-             QStringLiteral("3 января 2027 г., воскресенье, Новогодние "
+             QStringLiteral("3 января 2027 г., воскресенье, новогодние "
                             "каникулы, венчание не совершается (Рождественский пост)"));
     QVERIFY(window->windowTitle().contains(
         QStringLiteral("(Невеста: 05.03.1990, жених: 28.03.1988, число пары: 3)")));
@@ -1111,8 +1111,8 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
              qPrintable(card->text()));
     QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; подать уже "
                                                  "можно; сроки и свободное время уточните в своём "
-                                                 "ЗАГСе\nСпрос: обычная дата, наплыва желающих не "
-                                                 "ждут")));
+                                                 "ЗАГСе\nСпрос: обычная дата, наплыва пар не "
+                                                 "ожидается")));
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [](const QLabel *label) {
         return label->text() == u"Дата: 03.07.2027" && label->buddy() != nullptr;

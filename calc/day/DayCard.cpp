@@ -172,7 +172,7 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     const std::string crowded = CrowdedText(card.Day.Date, card.Law);
     facts.push_back({"Спрос",
                      card.Past ? "дата уже прошла"
-                         : crowded.empty() ? "обычная дата, наплыва желающих не ждут"
+                         : crowded.empty() ? "обычная дата, наплыва пар не ожидается"
                                            : crowded});
     return facts;
 }

@@ -49,7 +49,7 @@ constexpr std::array kLabourCode2002 {
 };
 // As the law of 29.12.2004 № 201-ФЗ gave it from 2005.
 constexpr std::array kLabourCode2005 {
-    Holiday {January / 1, January / 5, "Новогодние каникулы"},
+    Holiday {January / 1, January / 5, "новогодние каникулы"},
     Holiday {January / 7, January / 7, "Рождество Христово"},
     Holiday {February / 23, February / 23, "День защитника Отечества"},
     Holiday {March / 8, March / 8, "Международный женский день"},
@@ -61,9 +61,9 @@ constexpr std::array kLabourCode2005 {
 // As the law of 23.04.2012 № 35-ФЗ gives it from 2013: the New Year holidays of 1 to 6 and
 // 8 January among them.
 constexpr std::array kLabourCode2013 {
-    Holiday {January / 1, January / 6, "Новогодние каникулы"},
+    Holiday {January / 1, January / 6, "новогодние каникулы"},
     Holiday {January / 7, January / 7, "Рождество Христово"},
-    Holiday {January / 8, January / 8, "Новогодние каникулы"},
+    Holiday {January / 8, January / 8, "новогодние каникулы"},
     Holiday {February / 23, February / 23, "День защитника Отечества"},
     Holiday {March / 8, March / 8, "Международный женский день"},
     Holiday {May / 1, May / 1, "Праздник Весны и Труда"},

@@ -78,7 +78,7 @@ DateReading ReadBirthDate(std::string_view text, year_month_day today)
 {
     DateReading reading = ReadDate(text);
     if (reading.Date && *reading.Date > today)
-        return {std::nullopt, "дата рождения ещё не наступила"};
+        return {std::nullopt, kFutureBirthText};
     return reading;
 }
 
@@ -94,6 +94,9 @@ std::optional<std::string> BirthDateProblem(const DateReading &reading, std::str
         return std::nullopt;
     if (reading.Problem == kNoDateText)
         return "Введите дату рождения " + std::string(whose) + ".";
+    // Not a mistyped date, but one still to come.
+    if (reading.Problem == kFutureBirthText)
+        return "Дата рождения не может быть в будущем.";
     return WrongDateText(reading);
 }
 

@@ -42,6 +42,8 @@ YearReading ReadYear(std::string_view text);
 std::string YearProblemText(const YearReading &reading);
 
 inline constexpr const char *kNoDateText = "дата не указана";
+// A date of birth after today.
+inline constexpr const char *kFutureBirthText = "дата рождения не может быть в будущем";
 inline constexpr const char *kFourDigitsText = "год — четырьмя цифрами, например 1995";
 
 // How a date and a year are to be written, for the messages that say so.
