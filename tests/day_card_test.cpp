@@ -187,7 +187,12 @@ TEST(CoupleDay, NoneBeyondTheYearsOfTheRule)
     EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 1y / 1 / 1).Before);
     EXPECT_FALSE(ladovir::CoupleDayOf(state, kSetting, 9999y / 12 / 31).After);
     EXPECT_EQ(ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 2027y / 7 / 3), kMoscow),
-              "Благоприятный день пары: июль - 3 и 28");
+              "благоприятный день (июль — 3 и 28)");
+    // One nearest day is one, not «ближайшие».
+    EXPECT_NE(
+        ladovir::CoupleDayText(ladovir::CoupleDayOf(state, kSetting, 9999y / 12 / 30), kMoscow)
+            .find("; ближайший благоприятный — до него "),
+        std::string::npos);
 }
 
 } // namespace

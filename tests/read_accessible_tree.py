@@ -143,7 +143,7 @@ def walk_by_keyboard(july, window, year):
                                  None),
                     "Enter showed no card of the day")
     print(f"  card: {text!r}")
-    if not ("\nДля пары: Неблагоприятный для пары день" in text and "\nЗАГС: " in text):
+    if not ("\nДля пары: неблагоприятный день" in text and "\nЗАГС: " in text):
         sys.exit(f"FAIL: the card is read as {text!r}")
     print("PASS: the days are walked by keyboard and the card is read")
 

@@ -1106,9 +1106,9 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
                            QStringLiteral("Венчание"), QStringLiteral("Луна"),
                            QStringLiteral("Солнце"), QStringLiteral("Для пары"),
                            QStringLiteral("ЗАГС"), QStringLiteral("Спрос")}));
-    QVERIFY2(card->text().contains(
-                 QStringLiteral("\nДля пары: Благоприятный день пары: июль - 3 и 28\n")),
-             qPrintable(card->text()));
+    QVERIFY2(
+        card->text().contains(QStringLiteral("\nДля пары: благоприятный день (июль — 3 и 28)\n")),
+        qPrintable(card->text()));
     QVERIFY(card->text().endsWith(QStringLiteral("\nЗАГС: с 03.07.2026 по 03.06.2027; подать уже "
                                                  "можно; сроки и свободное время уточните в своём "
                                                  "ЗАГСе\nСпрос: обычная дата, наплыва пар не "
@@ -1120,7 +1120,7 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Right);
     QTest::keyClick(july, Qt::Key_Space);
-    QVERIFY(card->text().contains(QStringLiteral("Неблагоприятный для пары день")));
+    QVERIFY(card->text().contains(QStringLiteral("Для пары: неблагоприятный день")));
     button(QStringLiteral("В список"))->click();
     QTest::keyClick(july, Qt::Key_Space);
     button(QStringLiteral("Убрать из списка"))->click();
@@ -1160,7 +1160,7 @@ void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()
                            QStringLiteral("Венчание"), QStringLiteral("Луна"),
                            QStringLiteral("Солнце"), QStringLiteral("Для пары"),
                            QStringLiteral("ЗАГС"), QStringLiteral("Спрос")}));
-    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Благоприятный день пары: июль - 3 и 28"));
+    QCOMPARE(table->item(5, 0)->text(), QStringLiteral("благоприятный день (июль — 3 и 28)"));
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("список.ics"));

@@ -124,12 +124,18 @@ CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting, year_mont
 
 std::string CoupleDayText(const CoupleDay &couple, const PlaceLaw &law)
 {
-    if (couple.Line)
-        return "Благоприятный день пары: " + couple.Line->Text;
-    std::string text = "Неблагоприятный для пары день";
+    if (couple.Line) {
+        // The line as a fact's words: "июль — 3 и 28".
+        std::string line = couple.Line->Text;
+        if (const std::size_t dash = line.find(" - "); dash != std::string::npos)
+            line.replace(dash, 3, " — ");
+        return "благоприятный день (" + line + ")";
+    }
+    std::string text = "неблагоприятный день";
     if (!couple.Before && !couple.After)
         return text;
-    text += "; ближайшие благоприятные: ";
+    text += couple.Before && couple.After ? "; ближайшие благоприятные — "
+                                          : "; ближайший благоприятный — ";
     if (couple.Before)
         text += "до него " + DateText(*couple.Before, law);
     if (couple.Before && couple.After)
@@ -186,7 +192,7 @@ std::string CardText(const DayCard &card)
     if (card.Law.Russia)
         text += "Для гостей: " + GuestsText(card.Day.Date, card.Law) + "\n";
     if (card.Couple)
-        text += CoupleDayText(*card.Couple, card.Law) + "\n";
+        text += "Для пары: " + CoupleDayText(*card.Couple, card.Law) + "\n";
     if (card.Law.Russia)
         text += RegistrySentence(card.RegistryText) + "\n";
     if (const std::string crowded = CrowdedText(card.Day.Date, card.Law);

@@ -37,8 +37,10 @@ struct CoupleDay
 CoupleDay CoupleDayOf(const CalcState &couple, const Setting &setting,
                       std::chrono::year_month_day date);
 
-// "Благоприятный день пары: август - 4 и 27", or "Неблагоприятный для пары день; ближайшие
-// благоприятные: 4 августа 2027 г., среда и 27 августа 2027 г., пятница".
+// What the date is for the couple, as the card's «Для пары» says it: "благоприятный день
+// (август — 4 и 27)", or "неблагоприятный день; ближайшие благоприятные — до него 4 августа
+// 2027 г., среда; после него 27 августа 2027 г., пятница", or "ближайший благоприятный — …"
+// where only one is.
 std::string CoupleDayText(const CoupleDay &couple, const PlaceLaw &law);
 
 // A date's card: the day as the year's calendar has it (at the setting's place, with the

@@ -80,7 +80,7 @@ std::vector<CalendarEvent> ShortlistEvents(const CalcState &couple, const Settin
         events.push_back(
             EventOf(couple, setting, date,
                     card.Day.Favourable ? kFavourableEventSummary : "Дата свадьбы на примете",
-                    CoupleDayText(*card.Couple, card.Law) + ". "
+                    "Для пары: " + CoupleDayText(*card.Couple, card.Law) + ". "
                         + (card.Law.Russia ? RegistrySentence(card.RegistryText) + ". " : "")));
         // The day filing opens, where it is still to come and the registry's term is known.
         if (card.Law.Russia && InRange(card.Registry.Earliest)
