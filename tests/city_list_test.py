@@ -63,6 +63,12 @@ CENTRES = """Майкоп Горно-Алтайск Уфа Улан-Удэ Ма�
 CENTRES = [centre.replace("_", " ") for centre in CENTRES]
 
 
+def label(city):
+    """A city as the program names it: with its region and country, a region named as the
+    city left out (Москва, Россия)."""
+    return ", ".join([city[0], *(part for part in (city[1], city[2]) if part and part != city[0])])
+
+
 def run(arguments, zone="Europe/Moscow"):
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
     environment["TZ"] = zone
@@ -147,7 +153,7 @@ class ChosenByName(unittest.TestCase):
                 if namesakes[0][7] >= 10 * namesakes[1][7]:
                     self.assertEqual(result.returncode, 0, result.stderr)
                     self.assertTrue(result.stdout.endswith(f"\n{name}, местное время.\n"))
-                    self.assertIn(f"взят город {name}, {namesakes[0][1]}, {namesakes[0][2]}.",
+                    self.assertIn(f"взят город {label(namesakes[0])}.",
                                   result.stderr)
                     others = namesakes[1:]
                 else:

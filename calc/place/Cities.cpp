@@ -136,8 +136,9 @@ std::size_t SlipsForgiven(std::size_t letters)
 std::string CityLabel(const City &city)
 {
     std::string label = city.Place.Name;
+    // A city that is a region of its own, as Москва, is not named twice.
     for (const std::string *part : {&city.Place.Region, &city.CountryName})
-        if (!part->empty())
+        if (!part->empty() && *part != city.Place.Name)
             label += ", " + *part;
     return label;
 }

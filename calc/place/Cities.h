@@ -26,7 +26,8 @@ struct City
 // The great-circle distance in kilometres.
 double Kilometres(GeoPoint from, GeoPoint to);
 
-// "Кировск, Мурманская область, Россия": the name with what tells it from others.
+// "Кировск, Мурманская область, Россия": the name with what tells it from others; "Москва,
+// Россия" for a city that is its own region.
 std::string CityLabel(const City &city);
 
 // What a typed name finds: the one city it names, or several of that name (the most
