@@ -472,6 +472,7 @@ Json CardsObject(const Setting &setting, const std::vector<year_month_day> &date
     for (const year_month_day date : dates)
         days.push_back(CardJson(CardOf(setting, date, couple)));
     answer["days"] = std::move(days);
+    answer["movesNote"] = OrNull(MovesNotCountedText(dates, setting.Law()));
     return answer;
 }
 
@@ -616,8 +617,10 @@ std::string FindForInput(std::string_view bride, std::string_view groom, std::st
                         {"typed", TypedDateText(date)},
                         {"text", ChurchDateText(date, setting.Law())},
                         {"guests", OrNull(GuestsText(date, setting.Law()))}});
-    return Json {
-        {"version", kVersion}, {"found", FoundObject(searched, found)}, {"days", std::move(days)}}
+    return Json {{"version", kVersion},
+                 {"found", FoundObject(searched, found)},
+                 {"days", std::move(days)},
+                 {"movesNote", OrNull(MovesNotCountedText(found.Days, setting.Law()))}}
         .dump();
 }
 

@@ -554,12 +554,15 @@ std::optional<std::vector<std::chrono::year_month_day>> Arguments::CardDates() c
     return dates;
 }
 
-// Where the times are told, and what the place's law leaves unknown.
-void PrintPlaceNotes(const Setting &setting)
+// Where the times are told, what the place's law leaves unknown, and the moves not counted in
+// the years of the dates told.
+void PrintPlaceNotes(const Setting &setting, const std::vector<std::chrono::year_month_day> &dates)
 {
     Print(stdout, QString::fromStdString(LocalTimeText(setting.Place) + ".\n"));
-    if (const std::string note = PlaceLawNote(setting.Law()); !note.empty())
-        Print(stdout, QString::fromStdString(note + "\n"));
+    for (const std::string &note :
+         {PlaceLawNote(setting.Law()), MovesNotCountedText(dates, setting.Law())})
+        if (!note.empty())
+            Print(stdout, QString::fromStdString(note + "\n"));
 }
 
 // Each date's card, as text with where its times are told, or as JSON.
@@ -572,7 +575,7 @@ int Arguments::Cards(const Setting &setting, const std::vector<std::chrono::year
     }
     for (const std::chrono::year_month_day date : dates)
         Print(stdout, QString::fromStdString(CardText(CardOf(setting, date, couple))));
-    PrintPlaceNotes(setting);
+    PrintPlaceNotes(setting, dates);
     return 0;
 }
 
@@ -712,7 +715,7 @@ int Arguments::FindAnswer(const CalcState &couple, const Setting &setting) const
     for (const std::chrono::year_month_day date : found.Days)
         Print(stdout, QString::fromStdString(CardLineText(CardOf(setting, date, &couple)) + "\n"));
     Print(stdout, QString::fromStdString(found.Text + ".\n"));
-    PrintPlaceNotes(setting);
+    PrintPlaceNotes(setting, found.Days);
     return 0;
 }
 

@@ -440,23 +440,25 @@ class Cards(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         lines = result.stdout.splitlines()
         # Each card: the day with its Moon, the Sun, the guests, the couple and the registry
-        # office; a beautiful date's, that it will be crowded, unless it has passed.
-        self.assertEqual(len(lines), 16)
+        # office; a beautiful date's, that it will be crowded, unless it has passed; then the
+        # place, and once for all three, that the moves of 2027 are not counted.
+        self.assertEqual(len(lines), 17)
         self.assertTrue(lines[0].startswith("12.08.2027: 12 августа 2027 г., четверг, венчание "
                                             "не совершается (накануне пятницы), "), lines[0])
         self.assertTrue(lines[1].startswith("Солнце: восход "), lines[1])
-        self.assertEqual(lines[2], "Для гостей: рабочий день; переносы выходных на 2027 год по "
-                                   "постановлению правительства не учтены")
+        self.assertEqual(lines[2], "Для гостей: рабочий день")
         self.assertTrue(lines[3].startswith("Для пары: неблагоприятный день; ближайшие благоприятные — "
                                             "до него 28 июля 2027 г., среда; после него 3 июля "
                                             "2028 г., понедельник"), lines[3])
         self.assertEqual(lines[4], "Заявление в ЗАГС — с 12.08.2026 по 12.07.2027; подать уже можно; "
                                    "сроки и свободное время уточните в своём ЗАГСе")
         self.assertEqual(lines[8], "Для пары: благоприятный день (июль — 3 и 28)")
-        self.assertEqual(lines[12], "Для гостей: выходной, праздничный день; переносы выходных на "
-                                    "2027 год по постановлению правительства не учтены")
+        self.assertEqual(lines[12], "Для гостей: выходной, праздничный день")
         self.assertEqual(lines[14], "Заявление в ЗАГС — эта дата уже прошла")
         self.assertEqual(lines[15] + "\n", PLACE_NOTE)
+        self.assertEqual(lines[16], "Переносы выходных на 2027 год по постановлению правительства не "
+                                    "учтены.")
+        self.assertEqual(result.stdout.count("переносы выходных"), 0)
 
     def test_bad_dates(self):
         for arguments, message in [
@@ -527,10 +529,14 @@ class Finder(unittest.TestCase):
                 self.assertEqual(answer["found"]["count"], len(dates))
                 self.assertEqual((answer["found"]["from"], answer["found"]["to"]), (2027, 2036))
                 lines = run([*DEFAULT, "--find", *self.SPAN, *extra]).stdout.splitlines()
-                self.assertEqual(lines[-2], answer["found"]["text"] + ".")
-                self.assertEqual(lines[-1] + "\n", PLACE_NOTE)
+                # The moves not counted in the years found are said once, after the place.
+                self.assertEqual(lines[-1], answer["movesNote"])
+                self.assertRegex(lines[-1], r"^Переносы выходных на 20\d\d.* по постановлению "
+                                            r"правительства не учтены\.$")
+                self.assertEqual(lines[-3], answer["found"]["text"] + ".")
+                self.assertEqual(lines[-2] + "\n", PLACE_NOTE)
                 self.assertEqual([datetime.datetime.strptime(line[:10], "%d.%m.%Y").date().isoformat()
-                                  for line in lines[:-2]], dates)
+                                  for line in lines[:-3]], dates)
                 for line, day in zip(lines, answer["days"]):
                     self.assertIn(f"День: {day['text']}; ", line)
                 calendar_file = run([*DEFAULT, "--find", *self.SPAN, *extra, "--ics", "-"]).stdout

@@ -387,18 +387,21 @@ TEST(FavourableDates, AreBothDaysOfEveryLineInDateOrder)
 }
 
 // What the guests are told of a day: a day off says where it was moved from, by the Code or a
-// decree; a year without a known decree says its moves are not counted.
+// decree; the years without a known decree are said once for the dates told.
 TEST(GuestsText, SaysWhereADayOffCameFrom)
 {
     EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 24, kMoscow), "выходной (перенос с 1 января)");
     EXPECT_EQ(ladovir::GuestsText(2023y / 5 / 8, kMoscow), "выходной (перенос с 8 января)");
-    EXPECT_EQ(ladovir::GuestsText(2027y / 5 / 3, kMoscow),
-              "выходной (перенос с 1 мая); переносы выходных на 2027 год по постановлению "
-              "правительства не учтены");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 5 / 3, kMoscow), "выходной (перенос с 1 мая)");
     EXPECT_EQ(ladovir::GuestsText(2023y / 2 / 23, kMoscow), "выходной, праздничный день");
-    EXPECT_EQ(ladovir::GuestsText(2027y / 7 / 28, kMoscow),
-              "рабочий день; переносы выходных на 2027 год по постановлению правительства не "
-              "учтены");
+    EXPECT_EQ(ladovir::GuestsText(2027y / 7 / 28, kMoscow), "рабочий день");
+    EXPECT_EQ(ladovir::MovesNotCountedText({2027y / 7 / 28, 2027y / 5 / 3, 2029y / 1 / 1,
+                                            2028y / 3 / 8, 2031y / 6 / 1, 2025y / 6 / 1},
+                                           kMoscow),
+              "Переносы выходных на 2027–2029 и 2031 годы по постановлению правительства не "
+              "учтены.");
+    EXPECT_EQ(ladovir::MovesNotCountedText({2025y / 6 / 1}, kMoscow), "");
+    EXPECT_EQ(ladovir::MovesNotCountedText({2027y / 7 / 28}, {false, {}}), "");
 }
 
 TEST(ChurchStatus, FollowsADate)

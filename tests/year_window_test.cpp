@@ -947,7 +947,9 @@ void YearWindowTest::finderYearsFollowOneRule()
         QString said = QString::fromStdString(span.Problem);
         if (span.Span) {
             const ladovir::Found found = ladovir::FindDays(couple, setting, *span.Span, {});
-            said = QString::fromStdString(found.Text + ".");
+            // With the moves not counted in the years found, once.
+            const std::string moves = ladovir::MovesNotCountedText(found.Days, setting.Law());
+            said = QString::fromStdString(found.Text + "." + (moves.empty() ? "" : " " + moves));
             for (const auto date : found.Days)
                 expected << QString::fromStdString(ladovir::TypedDateText(date));
         }

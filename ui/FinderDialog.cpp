@@ -162,7 +162,9 @@ void FinderDialog::Search()
         Summary->setText(QString::fromStdString(span.Problem));
     } else {
         Shown = FindDays(Couple, Planning, *span.Span, Filter());
-        Summary->setText(QString::fromStdString(Shown.Text + "."));
+        const std::string moves = MovesNotCountedText(Shown.Days, Planning.Law());
+        Summary->setText(
+            QString::fromStdString(Shown.Text + "." + (moves.empty() ? "" : " " + moves)));
         From->setPlaceholderText(QString::number(static_cast<int>(span.Span->From)));
         To->setPlaceholderText(QString::number(static_cast<int>(span.Span->To)));
     }

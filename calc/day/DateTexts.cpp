@@ -6,6 +6,7 @@
 #include "ChurchCalendar.h"
 #include "DaysOff.h"
 #include "Digits.h"
+#include "Plural.h"
 #include "PublicHolidays.h"
 #include "Registry.h"
 #include "SkyTexts.h"
@@ -81,14 +82,6 @@ std::string DayOffTextOf(year_month_day date, const DayOff &off)
     return {};
 }
 
-// "переносы выходных на 2027 год по постановлению правительства не учтены", or as a sentence
-// begins it, "Переносы …".
-std::string NotCountedText(year y, bool sentence = false)
-{
-    return std::string(sentence ? "Переносы" : "переносы") + " выходных на "
-        + std::to_string(static_cast<int>(y)) + " год по постановлению правительства не учтены";
-}
-
 } // namespace
 
 std::string DayOffText(year_month_day date, const PlaceLaw &law)
@@ -109,16 +102,40 @@ std::string GuestsText(year_month_day date, const PlaceLaw &law)
         text = !off.Off                   ? "рабочий день"
             : PublicHoliday(date).empty() ? "выходной"
                                           : "выходной, праздничный день";
-    if (!DecreeFor(date.year()))
-        text += "; " + NotCountedText(date.year());
     return text;
+}
+
+std::string MovesNotCountedText(const std::vector<year_month_day> &dates, const PlaceLaw &law)
+{
+    std::vector<int> years;
+    for (const year_month_day date : dates)
+        if (law.Russia && HolidayLawOn(date) && !DecreeFor(date.year()))
+            years.push_back(static_cast<int>(date.year()));
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    if (years.empty())
+        return {};
+    // Years in a row as one span: "2027–2031".
+    std::vector<std::string> spans;
+    for (std::size_t first = 0; first < years.size();) {
+        std::size_t last = first;
+        while (last + 1 < years.size() && years.at(last + 1) == years.at(last) + 1)
+            ++last;
+        spans.push_back(std::to_string(years.at(first))
+                        + (last > first ? "–" + std::to_string(years.at(last)) : ""));
+        first = last + 1;
+    }
+    const bool one = years.size() == 1;
+    return "Переносы выходных на " + ListText(spans) + (one ? " год" : " годы")
+        + " по постановлению правительства не учтены.";
 }
 
 std::string MovesNote(year y)
 {
     if (const std::optional<std::string_view> decree = DecreeFor(y))
         return "Выходные перенесены по постановлению Правительства РФ " + std::string(*decree);
-    return NotCountedText(y, true);
+    return "Переносы выходных на " + std::to_string(static_cast<int>(y))
+        + " год по постановлению правительства не учтены";
 }
 
 std::string HolidayLawsText()

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ladovir {
 
@@ -29,11 +30,15 @@ std::string DateText(std::chrono::year_month_day date, const PlaceLaw &law);
 std::string DayOffText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // What the day is for the guests: "рабочий день", "выходной", "выходной, праздничный день",
-// "выходной (перенос с 1 мая)" or "рабочая суббота", and in a year whose decree is not known
-// here, that its moves are not counted: "...; переносы выходных на 2027 год по постановлению
-// правительства не учтены"; the region's own day off as DayOffText says it; outside Russia,
-// nothing.
+// "выходной (перенос с 1 мая)" or "рабочая суббота"; the region's own day off as DayOffText
+// says it; outside Russia, nothing.
 std::string GuestsText(std::chrono::year_month_day date, const PlaceLaw &law);
+
+// Said once for the dates a view tells: that the moves of the years whose decree is not known
+// here are not counted, "Переносы выходных на 2027–2031 годы по постановлению правительства не
+// учтены."; else nothing.
+std::string MovesNotCountedText(const std::vector<std::chrono::year_month_day> &dates,
+                                const PlaceLaw &law);
 
 // Whose decree moved the year's days off: "Выходные перенесены по постановлению Правительства
 // РФ от 24.09.2025 № 1466", or "Переносы выходных на 2027 год по постановлению правительства не

@@ -1,7 +1,7 @@
 import { element } from "./dom.js";
 
-// A date's card in `root`: its date, each fact by name, what the place's law leaves unknown
-// (`lawNote`, if anything), and the button that puts it on the shortlist or takes it off; a
+// A date's card in `root`: its date, each fact by name, what the place's law and the decrees
+// known leave unknown (`lawNote`, if anything), and the button that puts it on the shortlist or takes it off; a
 // past date is offered for no list, though a listed one may be taken off.
 export function renderCard(root, card, texts, listed, lawNote) {
   const words = texts.page.card;

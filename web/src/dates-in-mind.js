@@ -89,7 +89,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     if (!showErrors(answer.errors, { date: input }, texts.page.error)) return;
     shown = answer.days[0].typed;
     const listed = shortlist.includes(shown);
-    renderCard(card, answer.days[0], texts, listed, answer.place.law);
+    renderCard(card, answer.days[0], texts, listed, [answer.place.law, answer.movesNote].filter(Boolean).join(" "));
     // The core is asked for the shortlist's cards at once, up to its most. A past date has no
     // button unless it is on the list, to be taken off.
     const toggle = card.querySelector(".shortlist-toggle");

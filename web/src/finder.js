@@ -111,7 +111,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
     // An empty year shows the one searched.
     parts.from.placeholder = String(answer.found.from);
     parts.to.placeholder = String(answer.found.to);
-    parts.summary.textContent = `${answer.found.text}.`;
+    parts.summary.textContent = [`${answer.found.text}.`, answer.movesNote].filter(Boolean).join(" ");
     parts.days.replaceChildren(
       ...answer.days.map((day) => {
         const show = element("button", { type: "button", className: "finder-day" }, `${day.typed} — ${day.text}`);
