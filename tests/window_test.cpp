@@ -904,6 +904,9 @@ void WindowTest::afterCalculatingALinkLeadsIntoTheYear()
     QTest::keyClick(link, Qt::Key_Return);
     auto *year = form->findChild<QWidget *>(QStringLiteral("YearWindow"));
     QVERIFY(year != nullptr && year->isVisible());
+    // Over the window it was opened from, within the screen, not in a corner.
+    QVERIFY(year->frameGeometry().contains(form->frameGeometry().center()));
+    QVERIFY(year->screen()->availableGeometry().contains(year->frameGeometry()));
     year->close();
     // New dates take the results away, and the link with them.
     control<QDateEdit>(QStringLiteral("DateTimePicker1"))->setDate(QDate(1990, 3, 5));

@@ -33,6 +33,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ladovir {
 
 namespace {
@@ -504,8 +506,21 @@ void TForm1::SaveToCalendar()
 void TForm1::ShowYearWindow()
 {
     PlaceTheMoon();
-    if (Year == nullptr)
+    if (Year == nullptr) {
         Year = new YearWindow(*Calc, Planning, this);
+        // Centred on this window, kept within its screen, rather than where the desktop puts
+        // a new window.
+        QRect placed = Year->frameGeometry();
+        placed.moveCenter(frameGeometry().center());
+        if (const QScreen *screen = this->screen()) {
+            const QRect room = screen->availableGeometry();
+            placed.moveLeft(std::clamp(placed.left(), room.left(),
+                                       std::max(room.left(), room.right() - placed.width())));
+            placed.moveTop(std::clamp(placed.top(), room.top(),
+                                      std::max(room.top(), room.bottom() - placed.height())));
+        }
+        Year->move(placed.topLeft());
+    }
     Year->show();
     Year->raise();
     Year->activateWindow();
