@@ -48,6 +48,12 @@ after(async () => {
   server?.stop();
 });
 
+// What the finder says of a search, as the program's --find --json has it: what it found, and
+// once, the moves not counted in the years of the days found.
+function foundSummary(answer) {
+  return [`${answer.found.text}.`, answer.movesNote].filter(Boolean).join(" ");
+}
+
 async function shownAnswer(page) {
   return page.evaluate(() => ({
     heading: document.querySelector("#answer-heading")?.textContent,
@@ -611,7 +617,7 @@ describe("the dates in mind", () => {
       try {
         const answer = JSON.parse(runProgram(...couple, "--from", first, "--to", last, "--json"));
         expected = {
-          summary: `${answer.found.text}.`,
+          summary: foundSummary(answer),
           days: answer.days.map((day) => day.date.split("-").reverse().join(".")),
         };
       } catch (failed) {
@@ -640,7 +646,7 @@ describe("the dates in mind", () => {
     const typed = (answer) => answer.days.map((day) => day.date.split("-").reverse().join("."));
     const summary = (where = page) => where.textContent("#finder-summary");
     assert.deepEqual(await listed(), typed(program()));
-    assert.equal(await summary(), `${program().found.text}.`);
+    assert.equal(await summary(), foundSummary(program()));
     // With no condition chosen, the favourable days' rings say it all: nothing else is marked.
     const marked = () =>
       page.$$eval("td.day.found", (cells) =>
@@ -650,7 +656,7 @@ describe("the dates in mind", () => {
     await page.check('#finder-weekdays input[value="6"]');
     await page.check("#finder-church");
     assert.deepEqual(await listed(), []);
-    assert.equal(await summary(), `${program("--weekday", "сб", "--church").found.text}.`);
+    assert.equal(await summary(), foundSummary(program("--weekday", "сб", "--church")));
     await page.uncheck("#finder-church");
     await page.selectOption("#finder-month", { label: "лето" });
     await page.fill("#finder-from", "2027");
@@ -659,7 +665,7 @@ describe("the dates in mind", () => {
     const summer = program("--weekday", "сб", "--month", "лето", "--from", "2027", "--to", "2036");
     assert.ok(summer.days.length > 1);
     assert.deepEqual(await listed(), typed(summer));
-    assert.equal(await summary(), `${summer.found.text}.`);
+    assert.equal(await summary(), foundSummary(summer));
     // Marked in the year shown, and said so.
     const shownYearDigits = await page.inputValue("#year-input");
     const markedDays = summer.days.filter((day) => day.date.startsWith(`${shownYearDigits}-`));
@@ -689,7 +695,7 @@ describe("the dates in mind", () => {
     await fresh.page.goto(link);
     await linkShown(fresh.page);
     assert.deepEqual(await listed(fresh.page), typed(summer));
-    assert.equal(await summary(fresh.page), `${summer.found.text}.`);
+    assert.equal(await summary(fresh.page), foundSummary(summer));
 
     // «Как это считается», as --explain tells it.
     const explained = JSON.parse(runProgram(...couple, "--explain", "--json"));
