@@ -616,7 +616,8 @@ std::string FindForInput(std::string_view bride, std::string_view groom, std::st
         days.push_back({{"date", IsoDate(date)},
                         {"typed", TypedDateText(date)},
                         {"text", ChurchDateText(date, setting.Law())},
-                        {"guests", OrNull(GuestsText(date, setting.Law()))}});
+                        {"guests", OrNull(GuestsText(date, setting.Law()))},
+                        {"filing", OrNull(FilingText(date, setting.Today(), setting.Law()))}});
     return Json {{"version", kVersion},
                  {"found", FoundObject(searched, found)},
                  {"days", std::move(days)},

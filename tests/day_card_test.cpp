@@ -216,3 +216,16 @@ TEST(DayCard, APastDateHasNoTermNorCrowd)
     EXPECT_NE(ladovir::CardText(ahead).find("Спрос: красивая дата: много желающих"),
               std::string::npos);
 }
+
+// A found day's row says when filing for it opens, where that is known and still to matter.
+TEST(RegistryText, AFoundDaysFilingDay)
+{
+    const year_month_day today = 2027y / 1 / 10;
+    EXPECT_EQ(ladovir::FilingText(2028y / 7 / 3, today, kMoscow),
+              "заявление в ЗАГС — с 03.07.2027");
+    EXPECT_EQ(ladovir::FilingText(2027y / 7 / 3, today, kMoscow),
+              "заявление в ЗАГС можно подать уже сейчас");
+    for (const year_month_day none : {2027y / 1 / 20, 2026y / 7 / 3})
+        EXPECT_EQ(ladovir::FilingText(none, today, kMoscow), "") << ladovir::TypedDateText(none);
+    EXPECT_EQ(ladovir::FilingText(2028y / 7 / 3, today, {false, {}}), "");
+}

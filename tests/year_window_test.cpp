@@ -865,6 +865,8 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     };
     QCOMPARE(listed(), expected({}));
     QVERIFY(!listed().isEmpty());
+    // Each row says when filing for its day opens.
+    QVERIFY(finder->findChild<QListWidget *>()->item(0)->text().contains(u"; заявление в ЗАГС "));
     // The days found are marked in the year while the finder is open.
     const auto july = [window] { return window->findChildren<MonthView *>().at(6); };
     QVERIFY(july()->DayText(2).startsWith(u"Найден подбором. "));

@@ -1,6 +1,7 @@
 #include "FinderDialog.h"
 
 #include "CalendarWords.h"
+#include "DayCard.h"
 #include "Finder.h"
 #include "Report.h"
 #include "Texts.h"
@@ -173,9 +174,11 @@ void FinderDialog::Search()
     const PlaceLaw law = Planning.Law();
     for (const year_month_day date : Shown.Days) {
         const std::string guests = GuestsText(date, law);
+        const std::string filing = FilingText(date, Planning.Today(), law);
         new QListWidgetItem(
             QString::fromStdString(TypedDateText(date) + " — " + ChurchDateText(date, law)
-                                   + (guests.empty() ? "" : "; для гостей: " + guests)),
+                                   + (guests.empty() ? "" : "; для гостей: " + guests)
+                                   + (filing.empty() ? "" : "; " + filing)),
             Days);
     }
     if (Days->count() > 0)

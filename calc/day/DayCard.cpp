@@ -98,6 +98,16 @@ std::string RegistryText(year_month_day wedding, year_month_day today, const Pla
         + ClosedDayText(wedding, law) + kAskYourOffice;
 }
 
+std::string FilingText(year_month_day wedding, year_month_day today, const PlaceLaw &law)
+{
+    if (!law.Russia || wedding < today || TooSoonToFile(wedding, today))
+        return {};
+    const RegistryTerm term = RegistryTermFor(wedding);
+    if (!InRange(term.Earliest) || term.Earliest <= today)
+        return "заявление в ЗАГС можно подать уже сейчас";
+    return "заявление в ЗАГС — с " + TypedDateText(term.Earliest);
+}
+
 std::string RegistrySentence(std::string_view registryText)
 {
     return "Заявление в ЗАГС — " + std::string(registryText);

@@ -26,6 +26,12 @@ std::string RegistryText(std::chrono::year_month_day wedding, std::chrono::year_
                          const PlaceLaw &law);
 std::string RegistrySentence(std::string_view registryText);
 
+// For a row of found days, when filing for the wedding opens: "заявление в ЗАГС — с
+// 03.07.2026", or "заявление в ЗАГС можно подать уже сейчас"; nothing for a date past, too near
+// for the usual term, or outside Russia.
+std::string FilingText(std::chrono::year_month_day wedding, std::chrono::year_month_day today,
+                       const PlaceLaw &law);
+
 // The couple's part: the favourable line the date is a day of, or the nearest favourable days
 // before and after it within the years 1 to 9999.
 struct CoupleDay

@@ -116,8 +116,9 @@ export function startFinder(root, core, texts, couple, pick, found) {
       ...answer.days.map((day) => {
         const show = element("button", { type: "button", className: "finder-day" }, `${day.typed} — ${day.text}`);
         listen(show, "click", () => pick(day.date));
-        // Outside Russia the guests' days off are not known, and nothing is said of them.
-        const guests = day.guests === null ? [] : [element("span", { className: "note" }, ` ${day.guests}`)];
+        // Outside Russia neither the guests' days off nor the registry's term is known.
+        const facts = [day.guests, day.filing].filter((fact) => fact !== null);
+        const guests = facts.length === 0 ? [] : [element("span", { className: "note" }, ` ${facts.join("; ")}`)];
         return element("li", {}, show, ...guests);
       }),
     );
