@@ -103,6 +103,7 @@ Json DayJson(const PlanDay &day, const PlaceLaw &law)
         {"dayOff", OrNull(DayOffText(day.Date, law))},
         {"red", day.Red},
         {"favourable", day.Favourable},
+        {"past", day.Past},
         {"church", {{"wedding", !ban}, {"reason", ban ? Json(*ban) : Json(nullptr)}}},
         {"moon", MoonJson(day.Moon)},
         {"sun", SunJson(day.Sun)},
@@ -119,6 +120,7 @@ Json CalendarDayJson(const PlanDay &day, const PlaceLaw & /*law*/)
         {"calendarText", day.Text},
         {"red", day.Red},
         {"favourable", day.Favourable},
+        {"past", day.Past},
         {"church", {{"wedding", !day.WeddingBan}}},
         {"moon", {{"symbol", PhaseSymbol(day.Moon)}}},
     };
@@ -130,9 +132,9 @@ using DayWriter = Json (*)(year_month_day date, const Setting &setting);
 
 Json WholeDay(year_month_day date, const Setting &setting)
 {
-    return DayJson(PlanDayOf(date, true, MoonAtThePlace(date, setting),
-                             SunAtThePlace(date, setting), setting.Law()),
-                   setting.Law());
+    return DayJson(
+        PlanDayOf(date, true, MoonAtThePlace(date, setting), SunAtThePlace(date, setting), setting),
+        setting.Law());
 }
 
 Json ChurchDay(year_month_day date, const Setting &setting)
@@ -439,14 +441,13 @@ Json CardJson(const DayCard &card)
     // A past date has no term to file in, and no crowd to come.
     if (card.Law.Russia)
         entry["registry"]
-            = {{"from", card.Past ? Json(nullptr) : DateOrNull(card.Registry.Earliest)},
-               {"to", card.Past ? Json(nullptr) : DateOrNull(card.Registry.Latest)},
+            = {{"from", card.Day.Past ? Json(nullptr) : DateOrNull(card.Registry.Earliest)},
+               {"to", card.Day.Past ? Json(nullptr) : DateOrNull(card.Registry.Latest)},
                {"text", RegistrySentence(card.RegistryText)}};
     else
         entry["registry"] = nullptr;
-    if (card.Past)
+    if (card.Day.Past)
         entry["crowded"] = nullptr;
-    entry["past"] = card.Past;
     Json facts = Json::array();
     for (const CardFact &fact : CardFacts(card))
         facts.push_back({{"name", fact.Name}, {"text", fact.Text}});

@@ -154,7 +154,7 @@ void PaintDay(QPainter &painter, const QRectF &cell, const QString &number, DayL
     if (look.Favourable) {
         const qreal pen = std::max(1.0, cell.height() * 0.08);
         const QRectF ring = cell.adjusted(pen, pen, -pen, -pen);
-        painter.setPen(QPen(colours.Mark, pen));
+        painter.setPen(QPen(colours.Mark, pen, look.Past ? Qt::DashLine : Qt::SolidLine));
         painter.setBrush(look.ChurchWedding ? QBrush(colours.ChurchFill) : QBrush(Qt::NoBrush));
         painter.drawEllipse(ring);
         QFont bold = painter.font();
@@ -228,7 +228,7 @@ void PaintMonth(QPainter &painter, const QRectF &area, const PlanMonth &month,
         PaintDay(painter, DayRect(area, month, i), QString::number(i + 1),
                  {day.Favourable, day.ChurchWedding, day.Red, day.Moon.Principal,
                   std::binary_search(shortlisted.begin(), shortlisted.end(), day.Date),
-                  std::binary_search(found.begin(), found.end(), day.Date)},
+                  std::binary_search(found.begin(), found.end(), day.Date), day.Past},
                  colours);
     }
 }

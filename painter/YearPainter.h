@@ -41,6 +41,8 @@ struct DayLook
     bool Shortlisted = false;
     // Among the days the finder found.
     bool Found = false;
+    // A favourable day already past: its ring is dashed.
+    bool Past = false;
 };
 
 // Draws a day's number in `cell` with its marks: a ring round a favourable day, filled as well

@@ -133,6 +133,7 @@ TEST(YearForInput, IsTheAnswersYearWithTheCellsFacts)
                        {"calendarText", day["calendarText"]},
                        {"red", day["red"]},
                        {"favourable", day["favourable"]},
+                       {"past", day["past"]},
                        {"church", {{"wedding", day["church"]["wedding"]}}},
                        {"moon", {{"symbol", day["moon"]["symbol"]}}}};
         EXPECT_EQ(Year(c.bride, c.groom, c.typed), year)

@@ -195,8 +195,11 @@ class JsonAnswer(unittest.TestCase):
                             self.assertEqual(day["church"]["wedding"],
                                              day["church"]["reason"] is None)
                             self.assertTrue(day["churchText"].startswith(day["text"]))
+                            # A day before today (the tests' 10 January 2027) has passed.
+                            self.assertEqual(day["past"], day["date"] < "2027-01-10")
                             self.assertEqual(day["calendarText"],
-                                             "Благоприятный для свадьбы день: "
+                                             ("Прошедший благоприятный" if day["past"] else "Благоприятный")
+                                             + " для свадьбы день: "
                                              f"{day['churchText']}, {day['moon']['text']}, "
                                              f"{day['sun']['text']}")
                             moon = day["moon"]
@@ -413,7 +416,7 @@ class Cards(unittest.TestCase):
                             [*(couple or DEFAULT), "--year", year])["calendar"] for day in month["days"]}
                     day = years[year][card["date"]]
                     facts = {k: v for k, v in card.items()
-                             if k not in ("couple", "registry", "typed", "facts", "past")}
+                             if k not in ("couple", "registry", "typed", "facts")}
                     named = {fact["name"]: fact["text"] for fact in card["facts"]}
                     self.assertEqual(card["typed"], ".".join(reversed(card["date"].split("-"))))
                     # The row is named «ЗАГС», and its text does not say so again.

@@ -203,7 +203,7 @@ TEST(DayCard, APastDateHasNoTermNorCrowd)
 {
     // 22.02.2022, a beautiful date, is past on 10 January 2027; 22.02.2222 is not.
     const ladovir::DayCard past = ladovir::CardOf(kSetting, 2022y / 2 / 22, nullptr);
-    EXPECT_TRUE(past.Past);
+    EXPECT_TRUE(past.Day.Past);
     EXPECT_EQ(past.RegistryText, "эта дата уже прошла");
     const std::vector<ladovir::CardFact> facts = ladovir::CardFacts(past);
     EXPECT_EQ(facts.back().Name, std::string("Спрос"));
@@ -212,7 +212,7 @@ TEST(DayCard, APastDateHasNoTermNorCrowd)
     EXPECT_EQ(ladovir::CardText(past).find("с 22.02."), std::string::npos);
 
     const ladovir::DayCard ahead = ladovir::CardOf(kSetting, 2222y / 2 / 22, nullptr);
-    EXPECT_FALSE(ahead.Past);
+    EXPECT_FALSE(ahead.Day.Past);
     EXPECT_NE(ladovir::CardText(ahead).find("Спрос: красивая дата: много желающих"),
               std::string::npos);
 }

@@ -140,6 +140,27 @@ TEST(YearPlan, ListsTheFavourableDaysAsTheCommandLineWithTheChurch)
 
 // Every favourable day of the list is marked in the months, and no other; the months add the
 // Moon and the Sun to the list's text.
+// Seen from 15 July 2028, the year's favourable days before it have passed and say so; the
+// day itself and those after it have not.
+TEST(YearPlan, MarksTheFavourableDaysThatHavePassed)
+{
+    const YearPlan plan = PlanFor(kMarchBride, kMarchGroom, 2028y / 7 / 15, 2028y);
+    int past = 0;
+    int ahead = 0;
+    for (const ladovir::PlanMonth &month : plan.Months)
+        for (const PlanDay &day : month.Days) {
+            EXPECT_EQ(day.Past, day.Date < 2028y / 7 / 15) << day.Text;
+            if (!day.Favourable)
+                continue;
+            const bool passedText
+                = day.Text.starts_with("Прошедший благоприятный для свадьбы день: ");
+            EXPECT_EQ(passedText, day.Past) << day.Text;
+            (day.Past ? past : ahead) += 1;
+        }
+    EXPECT_GT(past, 0);
+    EXPECT_GT(ahead, 0);
+}
+
 TEST(YearPlan, MarksExactlyTheListedDays)
 {
     const YearPlan plan = PlanFor(kMarchBride, kMarchGroom, 2026y / 12 / 22, 2028y);

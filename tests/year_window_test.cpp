@@ -177,6 +177,7 @@ private slots:
     void finderYearsFollowOneRule();
     void cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay();
     void daysOffAreThoseOfThePlace();
+    void aPastYearsRingedDaysSayTheyHavePassed();
     void shortlistKeepsWhatAnotherCopyAdded();
     void marksAndListsTheShortlistInTheYear();
     void theRangesLastDayIsAValidEvent();
@@ -1082,6 +1083,23 @@ void YearWindowTest::daysOffAreThoseOfThePlace()
     QCOMPARE(finder->findChild<QListWidget *>()->count(), 0);
     finder->close();
     choose(QString());
+}
+
+// A year gone by: its favourable days are told as passed, to a screen reader too.
+void YearWindowTest::aPastYearsRingedDaysSayTheyHavePassed()
+{
+    YearWindow *window = open();
+    window->ShowYear(2026y);
+    int passed = 0;
+    for (const MonthView *month : window->findChildren<MonthView *>())
+        for (std::size_t day = 0; day < month->Month().Days.size(); ++day)
+            if (month->Month().Days.at(day).Favourable) {
+                QVERIFY2(
+                    month->DayText(day).startsWith(u"Прошедший благоприятный для свадьбы день: "),
+                    qPrintable(month->DayText(day)));
+                ++passed;
+            }
+    QVERIFY(passed > 0);
 }
 
 void YearWindowTest::showsAPickedDaysCardAndKeepsTheShortlist()

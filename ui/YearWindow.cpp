@@ -461,7 +461,7 @@ void YearWindow::ShowCard(std::chrono::year_month_day date)
     const bool listed = std::binary_search(Shortlist.begin(), Shortlist.end(), date);
     ShortlistButton->setText(QString::fromUtf8(listed ? kRemoveFromShortlist : kAddToShortlist));
     // A date already past is not offered for the list; one listed may still be taken off it.
-    ShortlistButton->setVisible(listed || !card.Past);
+    ShortlistButton->setVisible(listed || !card.Day.Past);
     Card->show();
 }
 

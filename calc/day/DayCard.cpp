@@ -161,9 +161,8 @@ DayCard CardOf(const Setting &setting, year_month_day date, const CalcState *cou
     if (couple != nullptr)
         card.Couple = CoupleDayOf(*couple, setting, date);
     card.Law = setting.Law();
-    card.Past = date < setting.Today();
     card.Day = PlanDayOf(date, card.Couple && card.Couple->Line, MoonAtThePlace(date, setting),
-                         SunAtThePlace(date, setting), card.Law);
+                         SunAtThePlace(date, setting), setting);
     card.Registry = RegistryTermFor(date);
     if (card.Law.Russia)
         card.RegistryText = RegistryText(date, setting.Today(), card.Law);
@@ -187,7 +186,7 @@ std::vector<CardFact> CardFacts(const DayCard &card)
     // the place's law leaves unknown the view says once (PlaceLawNote).
     const std::string crowded = CrowdedText(card.Day.Date, card.Law);
     facts.push_back({"Спрос",
-                     card.Past ? "дата уже прошла"
+                     card.Day.Past ? "дата уже прошла"
                          : crowded.empty() ? "обычная дата, наплыва пар не ожидается"
                                            : crowded});
     return facts;
@@ -206,7 +205,7 @@ std::string CardText(const DayCard &card)
     if (card.Law.Russia)
         text += RegistrySentence(card.RegistryText) + "\n";
     if (const std::string crowded = CrowdedText(card.Day.Date, card.Law);
-        !card.Past && !crowded.empty())
+        !card.Day.Past && !crowded.empty())
         text += "Спрос: " + crowded + "\n";
     return text;
 }

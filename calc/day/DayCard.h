@@ -61,9 +61,6 @@ struct DayCard
     // Whose days off and registry office the place keeps: outside Russia, the card has no
     // registry text, and says so.
     PlaceLaw Law;
-    // A date before the setting's today: it has no filing day and no crowd to come, and is
-    // offered for no shortlist.
-    bool Past = false;
 };
 DayCard CardOf(const Setting &setting, std::chrono::year_month_day date, const CalcState *couple);
 

@@ -15,7 +15,7 @@ using namespace std::chrono;
 
 PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favourable,
                   const std::vector<MoonDay> &moon, const std::vector<SunDay> &sun,
-                  const PlaceLaw &law)
+                  const Setting &setting)
 {
     PlanMonth plan;
     const unsigned index = static_cast<unsigned>(yearMonth.month()) - 1;
@@ -29,7 +29,7 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
         const year_month_day date = yearMonth / day {d};
         plan.Days.push_back(
             PlanDayOf(date, std::binary_search(favourable.begin(), favourable.end(), date),
-                      moon.at(first + d - 1), sun.at(first + d - 1), law));
+                      moon.at(first + d - 1), sun.at(first + d - 1), setting));
     }
     return plan;
 }
@@ -37,20 +37,24 @@ PlanMonth MonthOf(year_month yearMonth, const std::vector<year_month_day> &favou
 } // namespace
 
 PlanDay PlanDayOf(year_month_day date, bool favourable, const MoonDay &moon, const SunDay &sun,
-                  const PlaceLaw &law)
+                  const Setting &setting)
 {
+    const PlaceLaw law = setting.Law();
     PlanDay day;
     day.Date = date;
     day.Favourable = favourable;
     day.WeddingBan = WeddingBan(date);
     day.ChurchWedding = favourable && !day.WeddingBan;
+    day.Past = date < setting.Today();
     day.Red = DayOffOn(date, law).Off;
     day.Moon = moon;
     day.Sun = sun;
     const std::string text = DateText(date, law);
     day.ChurchText = text + ChurchStatusText(day.WeddingBan);
-    day.Text = (favourable ? "Благоприятный для свадьбы день: " : "") + day.ChurchText + ", "
-        + SkyText(moon, sun);
+    day.Text = (!favourable ? ""
+                    : day.Past ? "Прошедший благоприятный для свадьбы день: "
+                               : "Благоприятный для свадьбы день: ")
+        + day.ChurchText + ", " + SkyText(moon, sun);
     return day;
 }
 
@@ -114,7 +118,7 @@ YearPlan PlanYear(const CalcState &couple, const Setting &setting, year planned)
         = MoonDays(newYear, length, setting.Offset, setting.Place.Where);
     const std::vector<SunDay> sun = SunDays(newYear, length, setting.Offset, setting.Place.Where);
     for (unsigned m = 1; m <= 12; ++m)
-        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon, sun, setting.Law());
+        plan.Months.at(m - 1) = MonthOf(planned / month {m}, favourable, moon, sun, setting);
     plan.ListHeading = "Благоприятные дни " + yearText + " года:";
     for (const year_month_day date : favourable)
         plan.Favourable.push_back(ChurchDateText(date, setting.Law()));

@@ -21,6 +21,8 @@ struct PlanDay
     // celebrates weddings.
     bool Favourable = false;
     bool ChurchWedding = false;
+    // Before the setting's today: a favourable day that has passed is marked so.
+    bool Past = false;
     // Printed red, as a Russian wall calendar prints the days off: Saturdays and Sundays that are
     // not made working days, public holidays, the region's own days off and the days off moved
     // from them; none outside Russia, whose days off are not known here.
@@ -60,9 +62,10 @@ struct YearPlan
     std::string NotShown;
 };
 
-// A day of the calendar at a place, marked as one of the couple's favourable days or not.
+// A day of the calendar at the setting's place and seen from its today, marked as one of the
+// couple's favourable days or not.
 PlanDay PlanDayOf(std::chrono::year_month_day date, bool favourable, const MoonDay &moon,
-                  const SunDay &sun, const PlaceLaw &law);
+                  const SunDay &sun, const Setting &setting);
 
 // "Выходные перенесены по постановлению Правительства РФ от 24.09.2025 № 1466. Престольные
 // праздники храмов не показаны: уточните дату венчания в своём храме.", with what the place's

@@ -1285,6 +1285,24 @@ describe("the year", () => {
     await context.close();
   });
 
+  test("a past year's ringed days are marked as passed, and a year to come's are not", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    for (const [year, passed] of [
+      ["2026", true],
+      ["2028", false],
+    ]) {
+      await showYear(page, year);
+      const ringed = await page.locator("#months td.day.favourable").count();
+      assert.ok(ringed > 0, year);
+      assert.equal(await page.locator("#months td.day.favourable.past").count(), passed ? ringed : 0, year);
+      const title = await page.getAttribute("#months td.day.favourable", "title");
+      assert.equal(title.startsWith("Прошедший благоприятный для свадьбы день: "), passed, year);
+    }
+    await context.close();
+  });
+
   test("the calendar file holds the events that --year --ics writes", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);

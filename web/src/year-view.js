@@ -76,6 +76,8 @@ function writeDay({ cell, face, digits }, day, kept, found, words) {
   const classes = ["day"];
   if (day.red) classes.push("red");
   if (day.favourable) classes.push("favourable");
+  // A favourable day already gone is ringed with a dashed line.
+  if (day.favourable && day.past) classes.push("past");
   if (day.favourable && day.church.wedding) classes.push("church");
   const listed = kept.has(day.date);
   if (listed) classes.push("kept");
