@@ -1392,6 +1392,10 @@ void YearWindowTest::savesTheYearAsPdf()
     QCOMPARE(suggested, QStringLiteral("ladovir-2027.pdf"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().startsWith("%PDF-"));
+    // The window says what it saved, by its name.
+    const auto *note = form->findChild<QLabel *>(QStringLiteral("SavedNote"));
+    QCOMPARE(note->text(), QStringLiteral("Сохранено: год.pdf"));
+    QCOMPARE(note->toolTip(), QDir::toNativeSeparators(saved.fileName()));
 }
 
 void YearWindowTest::savesTheYearAsACalendar()
@@ -1400,6 +1404,8 @@ void YearWindowTest::savesTheYearAsACalendar()
     QFile saved(saveThroughDialog(QStringLiteral("Сохранить в календарь…"),
                                   QStringLiteral("год.ics"), &suggested));
     QCOMPARE(suggested, QStringLiteral("ladovir-2027.ics"));
+    QCOMPARE(form->findChild<QLabel *>(QStringLiteral("SavedNote"))->text(),
+             QStringLiteral("Сохранено: год.ics"));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(saved.readAll());
     QCOMPARE(text.count(QStringLiteral("BEGIN:VEVENT")), 2);

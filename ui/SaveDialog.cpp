@@ -6,40 +6,48 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace ladovir {
 
-void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
-                       const QString &filter, const std::function<QByteArray()> &contents)
+QString SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
+                          const QString &filter, const std::function<QByteArray()> &contents)
 {
     const QString path
         = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
     if (path.isEmpty())
-        return;
+        return {};
     const QString failure = SaveFileWhole(QFile::encodeName(path), contents());
-    if (!failure.isEmpty())
-        QMessageBox::warning(parent, parent->window()->windowTitle(), failure);
+    if (failure.isEmpty())
+        return path;
+    QMessageBox::warning(parent, parent->window()->windowTitle(), failure);
+    return {};
 }
 
-void SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
-                               const QString &fileName)
+QString SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
+                                  const QString &fileName)
 {
-    SaveCalendarThroughDialog(parent, CalendarEvents(couple, setting), fileName);
+    return SaveCalendarThroughDialog(parent, CalendarEvents(couple, setting), fileName);
 }
 
-void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
-                               const QString &fileName)
+QString SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
+                                  const QString &fileName)
 {
     if (events.empty()) {
         QMessageBox::information(parent, parent->window()->windowTitle(),
                                  QStringLiteral("Файл календаря не сохранён: %1.")
                                      .arg(QString::fromUtf16(kEmptyCalendarText)));
-        return;
+        return {};
     }
-    SaveThroughDialog(parent, QString::fromUtf16(kSaveCalendarCaption), fileName,
-                      QStringLiteral("Календарь iCalendar (*.ics)"),
-                      [&events] { return CalendarFileMadeNow(events); });
+    return SaveThroughDialog(parent, QString::fromUtf16(kSaveCalendarCaption), fileName,
+                             QStringLiteral("Календарь iCalendar (*.ics)"),
+                             [&events] { return CalendarFileMadeNow(events); });
+}
+
+QString SavedText(const QString &path)
+{
+    return QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName());
 }
 
 } // namespace ladovir

@@ -16,17 +16,20 @@ struct CalendarEvent;
 
 // Asks where to save, suggesting `fileName` in the home folder, and saves `contents` there
 // whole; a failure's message is shown over `parent`'s window. Nothing happens when the user
-// cancels.
-void SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
-                       const QString &filter, const std::function<QByteArray()> &contents);
+// cancels. The path saved to, or nothing where no file was saved.
+QString SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
+                          const QString &filter, const std::function<QByteArray()> &contents);
 
 // The dialog's caption; the menus and the buttons that open it add an ellipsis.
 inline constexpr const char16_t *kSaveCalendarCaption = u"Сохранить в календарь";
 
 // The favourable days of `state`, or any events, as a calendar file, suggested as `fileName`.
-void SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
-                               const QString &fileName);
-void SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
-                               const QString &fileName);
+QString SaveCalendarThroughDialog(QWidget *parent, const CalcState &couple, const Setting &setting,
+                                  const QString &fileName);
+QString SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEvent> &events,
+                                  const QString &fileName);
+
+// "Сохранено: ladovir-2027.pdf", for a view that confirms what it saved.
+QString SavedText(const QString &path);
 
 } // namespace ladovir

@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -287,6 +288,10 @@ QWidget *YearWindow::CreateButtons()
     CompareButton = new QPushButton(QString::fromUtf8(kCompareCaption) + u'…', row);
     CompareButton->setToolTip(QStringLiteral("Даты из списка рядом, по фактам"));
     CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
+    // What was saved last, by its name; the whole path on hover.
+    SavedNote = new QLabel(row);
+    SavedNote->setObjectName(QStringLiteral("SavedNote"));
+    layout->addWidget(SavedNote);
     layout->addStretch();
     for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CompareButton, CloseButton}) {
         button->setAutoDefault(false);
@@ -588,13 +593,22 @@ void YearWindow::SaveCalendar()
 {
     const QString name = QStringLiteral("ladovir-%1.ics").arg(static_cast<int>(Shown.Year));
     const Setting planning = PlanningFor(Planning, Shown.Year);
-    SaveCalendarThroughDialog(this, PlannedFor(Couple, planning), planning, name);
+    Saved(SaveCalendarThroughDialog(this, PlannedFor(Couple, planning), planning, name));
 }
 
 void YearWindow::SavePdf()
 {
-    SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
-                      QStringLiteral("Документ PDF (*.pdf)"), [this] { return YearPdf(Shown); });
+    Saved(SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
+                            QStringLiteral("Документ PDF (*.pdf)"),
+                            [this] { return YearPdf(Shown); }));
+}
+
+void YearWindow::Saved(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    SavedNote->setText(SavedText(path));
+    SavedNote->setToolTip(QDir::toNativeSeparators(path));
 }
 
 void YearWindow::changeEvent(QEvent *event)

@@ -41,6 +41,8 @@ public:
     void NextYear();
     void SaveCalendar();
     void SavePdf();
+    // Says that `path` was saved, where it was.
+    void Saved(const QString &path);
     void ShowCard(std::chrono::year_month_day date);
     void ToggleShortlisted();
     void Compare();
@@ -97,6 +99,7 @@ private:
     QPushButton *SaveCalendarButton = nullptr;
     QPushButton *SavePdfButton = nullptr;
     QPushButton *CloseButton = nullptr;
+    QLabel *SavedNote = nullptr;
     QWidget *Card = nullptr;
     QLabel *CardHeading = nullptr;
     QLabel *CardLabel = nullptr;
