@@ -14,7 +14,7 @@ namespace ladovir {
 QString SaveThroughDialog(QWidget *parent, const QString &caption, const QString &fileName,
                           const QString &filter, const std::function<QByteArray()> &contents)
 {
-    const QString path
+    QString path
         = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(fileName), filter);
     if (path.isEmpty())
         return {};
