@@ -98,12 +98,17 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
     // The clocks there are those of the nearest city's zone, and the name says which.
     Place place = PlaceNear(CityTable(), ZoneTable(), {latitude, longitude});
     const QString zone = QString::fromStdString(place.Zone);
-    place.Name = QStringLiteral("%1° %2, %3° %4 (часовой пояс %5)")
+    // The zone said in Russian, by its principal city's name, where the list has one.
+    const std::optional<Place> principal = PrincipalCity(zone.toUtf8());
+    const QString clock = principal
+        ? QStringLiteral("по часовому поясу города %1").arg(QString::fromStdString(principal->Name))
+        : QStringLiteral("часовой пояс %1").arg(zone);
+    place.Name = QStringLiteral("%1° %2, %3° %4 (%5)")
                      .arg(std::abs(latitude), 0, 'f', 4)
                      .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")
                      .arg(std::abs(longitude), 0, 'f', 4)
                      .arg(longitude < 0 ? u"з. д." : u"в. д.")
-                     .arg(zone)
+                     .arg(clock)
                      .toStdString();
     return PlaceAndClock {place, ZoneOffset(zone.toUtf8())};
 }
