@@ -1,6 +1,7 @@
 // «Как это считается» tells each couple's own figures: checked against the rule worked out here
 // on its own (a date's digits summed to one digit, the months 3, 4, 6, 9 and 10 after the birth
 // month, the second day the month's length less the couple's number).
+#include "BeautifulDates.h"
 #include "Couples.h"
 #include "Explanation.h"
 #include "PublicHolidays.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <regex>
 #include <string>
 
 namespace {
@@ -52,7 +54,7 @@ TEST(Explanation, TellsTheCouplesOwnFigures)
         ladovir::CalcState couple;
         couple.Calculate(bride, groom, 2027y);
         const auto steps = ladovir::ExplanationOf(couple);
-        ASSERT_EQ(steps.size(), 9U);
+        ASSERT_EQ(steps.size(), 10U);
         const int brideNumber = DigitalRoot(bride);
         const int groomNumber = DigitalRoot(groom);
         const int coupleNumber = 1 + (brideNumber + groomNumber - 1) % 9;
@@ -108,7 +110,7 @@ TEST(Explanation, StatesTheRulesFigures)
     couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
     const std::string text = ladovir::ExplanationText(couple);
     for (const char *figure :
-         {"через 3, 4, 6, 9 и 10 месяцев после месяца рождения", "с рефракцией 34′",
+         {"через 3, 4, 6, 9 и 10 месяцев после месяца рождения", "как рефракция 34′",
           "опускается до 6° над горизонтом", "когда до 6° под ним"})
         EXPECT_NE(text.find(figure), std::string::npos) << figure;
 }
@@ -133,3 +135,31 @@ TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)
 }
 
 } // namespace
+
+// The beautiful dates' examples are what the rule says they are: each a beautiful date, the
+// mirror one a mirror.
+TEST(Explanation, BeautifulDatesExamplesHoldByTheRule)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
+    const auto steps = ladovir::ExplanationOf(couple);
+    const auto beautiful = std::find_if(steps.begin(), steps.end(), [](const auto &step) {
+        return step.Heading == "Красивая дата";
+    });
+    ASSERT_NE(beautiful, steps.end());
+    const std::regex typed(R"((\d\d)\.(\d\d)\.(\d{4}))");
+    int examples = 0;
+    for (auto match = std::sregex_iterator(beautiful->Text.begin(), beautiful->Text.end(), typed);
+         match != std::sregex_iterator(); ++match, ++examples) {
+        const year_month_day date {year {std::stoi((*match)[3])},
+                                   month {static_cast<unsigned>(std::stoi((*match)[2]))},
+                                   day {static_cast<unsigned>(std::stoi((*match)[1]))}};
+        // The mirror example is the one named after the word «зеркальная».
+        const bool mirror
+            = static_cast<std::size_t>(match->position()) > beautiful->Text.find("зеркальная");
+        EXPECT_EQ(ladovir::BeautyOf(date),
+                  mirror ? ladovir::Beauty::Mirror : ladovir::Beauty::Beautiful)
+            << match->str();
+    }
+    EXPECT_EQ(examples, 3);
+}
