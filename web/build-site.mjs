@@ -283,7 +283,8 @@ const bundled = async (entry, worker = null) => {
     charset: "utf8",
     alias: { "ladovir-lines": linesPath },
     define: {
-      __TEXTS__: JSON.stringify(texts),
+      // The help is in the page's markup already; the scripts need none of it.
+      __TEXTS__: JSON.stringify({ ...texts, help: undefined }),
       __BINDING__: JSON.stringify(binding.calls),
       __FIND_CODES__: JSON.stringify(binding.findCodes),
       __CORE_WASM__: JSON.stringify(core.wasm),

@@ -52,6 +52,8 @@ inline constexpr const char *kCardHeading = "Дата";
 inline constexpr const char *kAddToShortlist = "В список";
 inline constexpr const char *kRemoveFromShortlist = "Убрать из списка";
 inline constexpr const char *kCompareCaption = "Сравнить";
+// From a day's card back to the day in the year, where the card stands apart from it.
+inline constexpr const char *kBackToYear = "к календарю";
 // The finder of favourable days over years, and what it asks of them.
 inline constexpr const char *kFinderCaption = "Подобрать дату";
 inline constexpr const char *kFinderFromLabel = "С года";

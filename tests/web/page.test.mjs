@@ -449,6 +449,14 @@ describe("the dates in mind", () => {
     });
     assert.equal(inView, true);
     assert.equal(await page.evaluate(() => document.activeElement === document.querySelector("#card h3")), true);
+    // «к календарю» leads back to the day, in view and with the focus.
+    await page.click("#card .back-to-day");
+    const back = await page.evaluate(() => {
+      const day = document.activeElement;
+      const box = day.getBoundingClientRect();
+      return { date: day.dataset.date, inView: box.top >= -1 && box.bottom <= window.innerHeight + 1 };
+    });
+    assert.deepEqual(back, { date: "2027-12-15", inView: true });
     await context.close();
   });
 

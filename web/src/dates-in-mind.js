@@ -1,5 +1,5 @@
 import { renderCard, renderComparison, renderShortlist } from "./card-view.js";
-import { busyUntil, guarded, listen, onSend, partsOf } from "./dom.js";
+import { busyUntil, element, guarded, listen, onSend, partsOf } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { changeStored, listOf, onStoredChange, readStored, storedList } from "./storage.js";
 
@@ -195,9 +195,17 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     coupleChanged: guarded(refresh),
     // A day of the year picked: its card, in view and with the focus, wherever the year
     // left the screen (on a phone the card stands screens above the month).
+    // A way back to the day leads there, and gives it the focus again.
     showDay: guarded(
       placed((iso) => {
         drawCard(typedDate(iso));
+        const back = element("button", { type: "button", className: "back-to-day" }, texts.page.card.back);
+        listen(back, "click", () => {
+          const day = document.querySelector(`td.day[data-date="${iso}"]`);
+          day?.scrollIntoView({ block: "center" });
+          day?.focus({ preventScroll: true });
+        });
+        card.append(back);
         const heading = card.querySelector("h3");
         heading?.focus({ preventScroll: true });
         heading?.scrollIntoView({ block: "nearest" });
