@@ -35,10 +35,16 @@ struct Decrees
 };
 using Fixing = std::variant<month_day, IslamicDate, AfterEaster, LastFullNovemberWeek, Decrees>;
 
+// A region as the city list names it, and where its days are said to be kept.
+struct RegionWords
+{
+    std::string_view Name;
+    std::string_view Where;
+};
+
 struct Rule
 {
-    std::string_view Region;
-    std::string_view Where;
+    RegionWords Region;
     std::string_view Name;
     Fixing How;
     year From;
@@ -51,256 +57,241 @@ struct Rule
 };
 
 // Transcribed from each region's law and its yearly decrees, as published.
-constexpr std::array kTa0 {2011y / 8 / 30, 2014y / 7 / 28, 2016y / 7 / 5,  2018y / 6 / 15,
-                           2020y / 5 / 24, 2021y / 5 / 13, 2023y / 4 / 21, 2024y / 4 / 10,
-                           2025y / 3 / 30, 2026y / 3 / 20};
-constexpr std::array kTa1 {2007y / 12 / 20, 2011y / 11 / 6, 2014y / 10 / 4, 2016y / 9 / 12,
-                           2018y / 8 / 21,  2020y / 7 / 31, 2021y / 7 / 20, 2023y / 6 / 28,
-                           2024y / 6 / 16,  2025y / 6 / 6,  2026y / 5 / 27};
-constexpr std::array kBa4 {2012y / 8 / 19, 2014y / 7 / 28, 2016y / 7 / 5,  2019y / 6 / 4,
-                           2020y / 5 / 24, 2022y / 5 / 2,  2023y / 4 / 21, 2024y / 4 / 10,
-                           2025y / 3 / 30, 2026y / 3 / 20};
-constexpr std::array kBa5 {2014y / 10 / 4, 2016y / 9 / 12, 2018y / 8 / 21, 2019y / 8 / 11,
-                           2020y / 7 / 31, 2021y / 7 / 20, 2022y / 7 / 9,  2023y / 6 / 28,
-                           2024y / 6 / 16, 2025y / 6 / 6,  2026y / 5 / 27};
-constexpr std::array kCe7 {2018y / 6 / 15, 2018y / 6 / 16, 2018y / 6 / 17, 2018y / 6 / 18,
-                           2019y / 6 / 4,  2019y / 6 / 5,  2019y / 6 / 6,  2021y / 5 / 12,
-                           2021y / 5 / 13, 2021y / 5 / 14, 2022y / 5 / 4,  2024y / 4 / 9,
-                           2024y / 4 / 10, 2024y / 4 / 11, 2025y / 3 / 30, 2025y / 3 / 31,
-                           2025y / 4 / 1,  2026y / 3 / 19, 2026y / 3 / 20, 2026y / 3 / 21};
-constexpr std::array kCe8 {2011y / 11 / 7, 2021y / 7 / 19, 2021y / 7 / 20, 2021y / 7 / 21,
-                           2023y / 6 / 28, 2023y / 6 / 29, 2023y / 6 / 30, 2025y / 6 / 6,
-                           2025y / 6 / 7,  2025y / 6 / 8};
-constexpr std::array kDa9 {2016y / 7 / 6,  2016y / 7 / 7,  2021y / 5 / 13, 2021y / 5 / 14,
-                           2023y / 4 / 20, 2023y / 4 / 21, 2024y / 4 / 10, 2024y / 4 / 11,
-                           2024y / 4 / 12, 2025y / 3 / 31, 2025y / 4 / 1};
-constexpr std::array kDa10 {2013y / 10 / 15, 2017y / 9 / 1, 2020y / 7 / 31, 2025y / 6 / 6};
-constexpr std::array kDa13 {2025y / 4 / 29};
-constexpr std::array kIn14 {
+constexpr RegionWords kTatarstan {"Республика Татарстан", "в Татарстане"};
+constexpr RegionWords kBashkortostan {"Башкортостан", "в Башкортостане"};
+constexpr RegionWords kChechnya {"Чеченская Республика", "в Чечне"};
+constexpr RegionWords kDagestan {"Республика Дагестан", "в Дагестане"};
+constexpr RegionWords kIngushetia {"Ингушская республика", "в Ингушетии"};
+constexpr RegionWords kKabardinoBalkaria {"Республика Кабардино-Балкария", "в Кабардино-Балкарии"};
+constexpr RegionWords kKarachayCherkessia {"Республика Карачаево-Черкессия",
+                                           "в Карачаево-Черкесии"};
+constexpr RegionWords kAdygea {"Республика Адыгея", "в Адыгее"};
+constexpr RegionWords kKrasnodar {"Краснодарский край", "в Краснодарском крае"};
+constexpr RegionWords kStavropol {"Ставропольский край", "в Ставропольском крае"};
+constexpr RegionWords kSaratov {"Саратовская область", "в Саратовской области"};
+constexpr RegionWords kBryansk {"Брянская область", "в Брянской области"};
+constexpr RegionWords kBuryatia {"Бурятия", "в Бурятии"};
+constexpr RegionWords kZabaykalsky {"Забайкальский Край", "в Забайкальском крае"};
+constexpr RegionWords kTyva {"Республика Тыва", "в Тыве"};
+constexpr RegionWords kKalmykia {"Республика Калмыкия", "в Калмыкии"};
+constexpr RegionWords kAltai {"Алтай", "в Республике Алтай"};
+constexpr RegionWords kNorthOssetia {"Республика Северная Осетия", "в Северной Осетии"};
+constexpr RegionWords kChuvashia {"Республика Чувашия", "в Чувашии"};
+
+// The acts that fix more than one day of a region.
+constexpr std::string_view kTatarstanSource
+    = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»; дата "
+      "— ежегодным указом Раиса Республики Татарстан";
+constexpr std::string_view kTatarstanSource2
+    = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»";
+constexpr std::string_view kBashkortostanSource
+    = "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
+      "Республике Башкортостан»; дата — ежегодным постановлением Правительства Республики "
+      "Башкортостан";
+constexpr std::string_view kChechnyaSource = "ежегодный указ Главы Чеченской Республики (пункт 7 "
+                                             "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)";
+constexpr std::string_view kIngushetiaSource
+    = "ежегодный указ Главы Республики Ингушетия (пункт 7 статьи 4 Федерального закона от "
+      "26.09.1997 № 125-ФЗ)";
+constexpr std::string_view kKabardinoBalkariaSource
+    = "ежегодный указ Главы Кабардино-Балкарской Республики (пункт 7 статьи 4 Федерального закона "
+      "от 26.09.1997 № 125-ФЗ)";
+constexpr std::string_view kKarachayCherkessiaSource
+    = "ежегодный указ Главы Карачаево-Черкесской Республики (пункт 7 статьи 4 Федерального закона "
+      "от 26.09.1997 № 125-ФЗ)";
+constexpr std::string_view kAdygeaSource
+    = "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»; дата — "
+      "ежегодным указом Главы Республики Адыгея";
+constexpr std::string_view kKalmykiaSource
+    = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
+      "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия";
+constexpr std::string_view kKalmykiaSource2
+    = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
+      "Республике Калмыкия»";
+
+constexpr std::array kTatarstanDecreed1 {
+    2011y / 8 / 30, 2014y / 7 / 28, 2016y / 7 / 5,  2018y / 6 / 15, 2020y / 5 / 24,
+    2021y / 5 / 13, 2023y / 4 / 21, 2024y / 4 / 10, 2025y / 3 / 30, 2026y / 3 / 20};
+constexpr std::array kTatarstanDecreed2 {
+    2007y / 12 / 20, 2011y / 11 / 6, 2014y / 10 / 4, 2016y / 9 / 12, 2018y / 8 / 21, 2020y / 7 / 31,
+    2021y / 7 / 20,  2023y / 6 / 28, 2024y / 6 / 16, 2025y / 6 / 6,  2026y / 5 / 27};
+constexpr std::array kBashkortostanDecreed1 {
+    2012y / 8 / 19, 2014y / 7 / 28, 2016y / 7 / 5,  2019y / 6 / 4,  2020y / 5 / 24,
+    2022y / 5 / 2,  2023y / 4 / 21, 2024y / 4 / 10, 2025y / 3 / 30, 2026y / 3 / 20};
+constexpr std::array kBashkortostanDecreed2 {
+    2014y / 10 / 4, 2016y / 9 / 12, 2018y / 8 / 21, 2019y / 8 / 11, 2020y / 7 / 31, 2021y / 7 / 20,
+    2022y / 7 / 9,  2023y / 6 / 28, 2024y / 6 / 16, 2025y / 6 / 6,  2026y / 5 / 27};
+constexpr std::array kChechnyaDecreed1 {
+    2018y / 6 / 15, 2018y / 6 / 16, 2018y / 6 / 17, 2018y / 6 / 18, 2019y / 6 / 4,
+    2019y / 6 / 5,  2019y / 6 / 6,  2021y / 5 / 12, 2021y / 5 / 13, 2021y / 5 / 14,
+    2022y / 5 / 4,  2024y / 4 / 9,  2024y / 4 / 10, 2024y / 4 / 11, 2025y / 3 / 30,
+    2025y / 3 / 31, 2025y / 4 / 1,  2026y / 3 / 19, 2026y / 3 / 20, 2026y / 3 / 21};
+constexpr std::array kChechnyaDecreed2 {
+    2011y / 11 / 7, 2021y / 7 / 19, 2021y / 7 / 20, 2021y / 7 / 21, 2023y / 6 / 28,
+    2023y / 6 / 29, 2023y / 6 / 30, 2025y / 6 / 6,  2025y / 6 / 7,  2025y / 6 / 8};
+constexpr std::array kDagestanDecreed1 {
+    2016y / 7 / 6,  2016y / 7 / 7,  2021y / 5 / 13, 2021y / 5 / 14, 2023y / 4 / 20, 2023y / 4 / 21,
+    2024y / 4 / 10, 2024y / 4 / 11, 2024y / 4 / 12, 2025y / 3 / 31, 2025y / 4 / 1};
+constexpr std::array kDagestanDecreed2 {2013y / 10 / 15, 2017y / 9 / 1, 2020y / 7 / 31,
+                                        2025y / 6 / 6};
+constexpr std::array kDagestanDecreed3 {2025y / 4 / 29};
+constexpr std::array kIngushetiaDecreed1 {
     2002y / 12 / 5, 2002y / 12 / 6, 2002y / 12 / 7, 2014y / 7 / 28, 2014y / 7 / 29, 2014y / 7 / 30,
     2015y / 7 / 17, 2016y / 7 / 6,  2016y / 7 / 7,  2016y / 7 / 8,  2021y / 5 / 12, 2021y / 5 / 13,
     2021y / 5 / 14, 2023y / 4 / 20, 2023y / 4 / 21, 2023y / 4 / 22, 2025y / 3 / 31, 2025y / 4 / 1};
-constexpr std::array kIn15 {2015y / 9 / 24, 2017y / 9 / 1,  2023y / 6 / 28,
-                            2023y / 6 / 29, 2023y / 6 / 30, 2024y / 6 / 17};
-constexpr std::array kKb16 {2014y / 7 / 28, 2018y / 6 / 15, 2020y / 5 / 25, 2021y / 5 / 13,
-                            2025y / 3 / 31};
-constexpr std::array kKb17 {2021y / 7 / 20};
-constexpr std::array kKc19 {2012y / 8 / 20, 2014y / 7 / 28, 2016y / 7 / 5, 2021y / 5 / 13,
-                            2025y / 3 / 31};
-constexpr std::array kKc20 {2017y / 9 / 1, 2025y / 6 / 6};
-constexpr std::array kKc21 {2024y / 5 / 3};
-constexpr std::array kKc22 {2025y / 4 / 28};
-constexpr std::array kAd23 {2014y / 7 / 28, 2018y / 6 / 15, 2019y / 6 / 5, 2020y / 5 / 24,
-                            2021y / 5 / 13, 2022y / 5 / 2,  2025y / 3 / 30};
-constexpr std::array kAd24 {2015y / 9 / 24, 2017y / 9 / 1, 2020y / 7 / 31, 2021y / 7 / 20,
-                            2025y / 6 / 6};
-constexpr std::array kAd26 {2021y / 5 / 11, 2022y / 5 / 3, 2025y / 4 / 29};
-constexpr std::array kKda27 {2013y / 5 / 13, 2014y / 4 / 28, 2017y / 4 / 25, 2018y / 4 / 17,
-                             2019y / 5 / 7,  2020y / 4 / 28, 2021y / 5 / 11, 2023y / 4 / 25};
-constexpr std::array kBry30 {2015y / 4 / 21, 2023y / 4 / 25, 2025y / 4 / 29};
-constexpr std::array kBu31 {2010y / 2 / 14, 2015y / 2 / 19, 2016y / 2 / 9};
-constexpr std::array kBu32 {2020y / 2 / 24, 2023y / 2 / 21, 2025y / 3 / 1, 2026y / 2 / 18};
-constexpr std::array kZab33 {2018y / 2 / 16, 2021y / 2 / 12, 2022y / 2 / 2,
-                             2023y / 2 / 21, 2024y / 2 / 10, 2025y / 3 / 1};
-constexpr std::array kTy34 {2021y / 2 / 12, 2023y / 2 / 21, 2024y / 2 / 10, 2025y / 3 / 1,
-                            2026y / 2 / 18};
-constexpr std::array kKl36 {2018y / 2 / 16, 2019y / 2 / 5,  2022y / 3 / 3,
-                            2023y / 2 / 21, 2024y / 2 / 10, 2025y / 2 / 28};
-constexpr std::array kKl37 {2022y / 6 / 14, 2023y / 6 / 4, 2024y / 5 / 23};
-constexpr std::array kKl38 {2013y / 12 / 27, 2022y / 12 / 18, 2023y / 12 / 7};
-constexpr std::array kAl41 {2013y / 2 / 17, 2016y / 2 / 14, 2019y / 2 / 9, 2021y / 2 / 14};
+constexpr std::array kIngushetiaDecreed2 {2015y / 9 / 24, 2017y / 9 / 1,  2023y / 6 / 28,
+                                          2023y / 6 / 29, 2023y / 6 / 30, 2024y / 6 / 17};
+constexpr std::array kKabardinoBalkariaDecreed1 {2014y / 7 / 28, 2018y / 6 / 15, 2020y / 5 / 25,
+                                                 2021y / 5 / 13, 2025y / 3 / 31};
+constexpr std::array kKabardinoBalkariaDecreed2 {2021y / 7 / 20};
+constexpr std::array kKarachayCherkessiaDecreed1 {2012y / 8 / 20, 2014y / 7 / 28, 2016y / 7 / 5,
+                                                  2021y / 5 / 13, 2025y / 3 / 31};
+constexpr std::array kKarachayCherkessiaDecreed2 {2017y / 9 / 1, 2025y / 6 / 6};
+constexpr std::array kKarachayCherkessiaDecreed3 {2024y / 5 / 3};
+constexpr std::array kKarachayCherkessiaDecreed4 {2025y / 4 / 28};
+constexpr std::array kAdygeaDecreed1 {2014y / 7 / 28, 2018y / 6 / 15, 2019y / 6 / 5, 2020y / 5 / 24,
+                                      2021y / 5 / 13, 2022y / 5 / 2,  2025y / 3 / 30};
+constexpr std::array kAdygeaDecreed2 {2015y / 9 / 24, 2017y / 9 / 1, 2020y / 7 / 31, 2021y / 7 / 20,
+                                      2025y / 6 / 6};
+constexpr std::array kAdygeaDecreed3 {2021y / 5 / 11, 2022y / 5 / 3, 2025y / 4 / 29};
+constexpr std::array kKrasnodarDecreed1 {2013y / 5 / 13, 2014y / 4 / 28, 2017y / 4 / 25,
+                                         2018y / 4 / 17, 2019y / 5 / 7,  2020y / 4 / 28,
+                                         2021y / 5 / 11, 2023y / 4 / 25};
+constexpr std::array kBryanskDecreed1 {2015y / 4 / 21, 2023y / 4 / 25, 2025y / 4 / 29};
+constexpr std::array kBuryatiaDecreed1 {2010y / 2 / 14, 2015y / 2 / 19, 2016y / 2 / 9};
+constexpr std::array kBuryatiaDecreed2 {2020y / 2 / 24, 2023y / 2 / 21, 2025y / 3 / 1,
+                                        2026y / 2 / 18};
+constexpr std::array kZabaykalskyDecreed1 {2018y / 2 / 16, 2021y / 2 / 12, 2022y / 2 / 2,
+                                           2023y / 2 / 21, 2024y / 2 / 10, 2025y / 3 / 1};
+constexpr std::array kTyvaDecreed1 {2021y / 2 / 12, 2023y / 2 / 21, 2024y / 2 / 10, 2025y / 3 / 1,
+                                    2026y / 2 / 18};
+constexpr std::array kKalmykiaDecreed1 {2018y / 2 / 16, 2019y / 2 / 5,  2022y / 3 / 3,
+                                        2023y / 2 / 21, 2024y / 2 / 10, 2025y / 2 / 28};
+constexpr std::array kKalmykiaDecreed2 {2022y / 6 / 14, 2023y / 6 / 4, 2024y / 5 / 23};
+constexpr std::array kKalmykiaDecreed3 {2013y / 12 / 27, 2022y / 12 / 18, 2023y / 12 / 7};
+constexpr std::array kAltaiDecreed1 {2013y / 2 / 17, 2016y / 2 / 14, 2019y / 2 / 9, 2021y / 2 / 14};
 
 constexpr std::array<Rule, 44> kRules {{
-    Rule {"Республика Татарстан", "в Татарстане", "Ураза-байрам", IslamicDate {10, 1}, 2011y, true,
-          false,
-          "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»; "
-          "дата — ежегодным указом Раиса Республики Татарстан",
-          std::span<const year_month_day> {kTa0}},
-    Rule {"Республика Татарстан", "в Татарстане", "Курбан-байрам", IslamicDate {12, 10}, 2007y,
-          true, false,
-          "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»; "
-          "дата — ежегодным указом Раиса Республики Татарстан",
-          std::span<const year_month_day> {kTa1}},
-    Rule {"Республика Татарстан", "в Татарстане", "День Республики Татарстан", August / 30, 2017y,
-          false, false,
-          "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»",
-          std::span<const year_month_day> {}},
-    Rule {"Республика Татарстан", "в Татарстане", "День Конституции Республики Татарстан",
-          November / 6, 2017y, false, false,
-          "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»",
-          std::span<const year_month_day> {}},
-    Rule {"Башкортостан", "в Башкортостане", "Ураза-байрам", IslamicDate {10, 1}, 1992y, true, true,
-          "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
-          "Республике Башкортостан»; дата — ежегодным постановлением Правительства Республики "
-          "Башкортостан",
-          std::span<const year_month_day> {kBa4}},
-    Rule {"Башкортостан", "в Башкортостане", "Курбан-байрам", IslamicDate {12, 10}, 1992y, true,
-          true,
-          "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
-          "Республике Башкортостан»; дата — ежегодным постановлением Правительства Республики "
-          "Башкортостан",
-          std::span<const year_month_day> {kBa5}},
-    Rule {"Башкортостан", "в Башкортостане", "День Республики Башкортостан", October / 11, 1992y,
-          false, true,
+    Rule {kTatarstan, "Ураза-байрам", IslamicDate {10, 1}, 2011y, true, false, kTatarstanSource,
+          std::span<const year_month_day> {kTatarstanDecreed1}},
+    Rule {kTatarstan, "Курбан-байрам", IslamicDate {12, 10}, 2007y, true, false, kTatarstanSource,
+          std::span<const year_month_day> {kTatarstanDecreed2}},
+    Rule {kTatarstan, "День Республики Татарстан", August / 30, 2017y, false, false,
+          kTatarstanSource2, std::span<const year_month_day> {}},
+    Rule {kTatarstan, "День Конституции Республики Татарстан", November / 6, 2017y, false, false,
+          kTatarstanSource2, std::span<const year_month_day> {}},
+    Rule {kBashkortostan, "Ураза-байрам", IslamicDate {10, 1}, 1992y, true, true,
+          kBashkortostanSource, std::span<const year_month_day> {kBashkortostanDecreed1}},
+    Rule {kBashkortostan, "Курбан-байрам", IslamicDate {12, 10}, 1992y, true, true,
+          kBashkortostanSource, std::span<const year_month_day> {kBashkortostanDecreed2}},
+    Rule {kBashkortostan, "День Республики Башкортостан", October / 11, 1992y, false, true,
           "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
           "Республике Башкортостан»",
           std::span<const year_month_day> {}},
-    Rule {"Чеченская Республика", "в Чечне", "Ураза-байрам", IslamicDate {10, 1}, 2018y, true,
-          false,
-          "ежегодный указ Главы Чеченской Республики (пункт 7 статьи 4 Федерального закона от "
-          "26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kCe7}},
-    Rule {"Чеченская Республика", "в Чечне", "Курбан-байрам", IslamicDate {12, 10}, 2011y, true,
-          false,
-          "ежегодный указ Главы Чеченской Республики (пункт 7 статьи 4 Федерального закона от "
-          "26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kCe8}},
-    Rule {"Республика Дагестан", "в Дагестане", "Ураза-байрам", IslamicDate {10, 1}, 1991y, true,
-          false,
+    Rule {kChechnya, "Ураза-байрам", IslamicDate {10, 1}, 2018y, true, false, kChechnyaSource,
+          std::span<const year_month_day> {kChechnyaDecreed1}},
+    Rule {kChechnya, "Курбан-байрам", IslamicDate {12, 10}, 2011y, true, false, kChechnyaSource,
+          std::span<const year_month_day> {kChechnyaDecreed2}},
+    Rule {kDagestan, "Ураза-байрам", IslamicDate {10, 1}, 1991y, true, false,
           "указ Президиума Верховного Совета Дагестанской АССР от 05.03.1991; дата — ежегодным "
           "постановлением Правительства Республики Дагестан",
-          std::span<const year_month_day> {kDa9}},
-    Rule {"Республика Дагестан", "в Дагестане", "Курбан-байрам", IslamicDate {12, 10}, 2000y, true,
-          false,
+          std::span<const year_month_day> {kDagestanDecreed1}},
+    Rule {kDagestan, "Курбан-байрам", IslamicDate {12, 10}, 2000y, true, false,
           "указ Государственного Совета Республики Дагестан от 15.03.2000 № 67; дата — ежегодным "
           "постановлением Правительства Республики Дагестан",
-          std::span<const year_month_day> {kDa10}},
-    Rule {"Республика Дагестан", "в Дагестане", "День Конституции Республики Дагестан", July / 26,
-          1995y, false, true,
+          std::span<const year_month_day> {kDagestanDecreed2}},
+    Rule {kDagestan, "День Конституции Республики Дагестан", July / 26, 1995y, false, true,
           "указ Государственного Совета Республики Дагестан от 18.07.1995 № 138",
           std::span<const year_month_day> {}},
-    Rule {"Республика Дагестан", "в Дагестане", "День единства народов Дагестана", September / 15,
-          2011y, false, true,
+    Rule {kDagestan, "День единства народов Дагестана", September / 15, 2011y, false, true,
           "указ Президента Республики Дагестан от 06.07.2011 № 104; нерабочим его объявляет "
           "постановление Правительства Республики Дагестан",
           std::span<const year_month_day> {}},
-    Rule {"Республика Дагестан", "в Дагестане", "Радоница", Decrees {}, 2025y, true, false,
+    Rule {kDagestan, "Радоница", Decrees {}, 2025y, true, false,
           "постановление Правительства Республики Дагестан (2025 г.)",
-          std::span<const year_month_day> {kDa13}},
-    Rule {"Ингушская республика", "в Ингушетии", "Ураза-байрам", IslamicDate {10, 1}, 2002y, true,
-          false,
-          "ежегодный указ Главы Республики Ингушетия (пункт 7 статьи 4 Федерального закона от "
-          "26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kIn14}},
-    Rule {"Ингушская республика", "в Ингушетии", "Курбан-байрам", IslamicDate {12, 10}, 2015y, true,
-          false,
-          "ежегодный указ Главы Республики Ингушетия (пункт 7 статьи 4 Федерального закона от "
-          "26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kIn15}},
-    Rule {"Республика Кабардино-Балкария", "в Кабардино-Балкарии", "Ураза-байрам",
-          IslamicDate {10, 1}, 2014y, true, false,
-          "ежегодный указ Главы Кабардино-Балкарской Республики (пункт 7 статьи 4 Федерального "
-          "закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKb16}},
-    Rule {"Республика Кабардино-Балкария", "в Кабардино-Балкарии", "Курбан-байрам",
-          IslamicDate {12, 10}, 2014y, true, false,
-          "ежегодный указ Главы Кабардино-Балкарской Республики (пункт 7 статьи 4 Федерального "
-          "закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKb17}},
-    Rule {"Республика Кабардино-Балкария", "в Кабардино-Балкарии",
-          "День государственности Кабардино-Балкарской Республики", September / 1, 1997y, false,
-          false, "постановление Парламента Кабардино-Балкарской Республики 1997 г.",
+          std::span<const year_month_day> {kDagestanDecreed3}},
+    Rule {kIngushetia, "Ураза-байрам", IslamicDate {10, 1}, 2002y, true, false, kIngushetiaSource,
+          std::span<const year_month_day> {kIngushetiaDecreed1}},
+    Rule {kIngushetia, "Курбан-байрам", IslamicDate {12, 10}, 2015y, true, false, kIngushetiaSource,
+          std::span<const year_month_day> {kIngushetiaDecreed2}},
+    Rule {kKabardinoBalkaria, "Ураза-байрам", IslamicDate {10, 1}, 2014y, true, false,
+          kKabardinoBalkariaSource, std::span<const year_month_day> {kKabardinoBalkariaDecreed1}},
+    Rule {kKabardinoBalkaria, "Курбан-байрам", IslamicDate {12, 10}, 2014y, true, false,
+          kKabardinoBalkariaSource, std::span<const year_month_day> {kKabardinoBalkariaDecreed2}},
+    Rule {kKabardinoBalkaria, "День государственности Кабардино-Балкарской Республики",
+          September / 1, 1997y, false, false,
+          "постановление Парламента Кабардино-Балкарской Республики 1997 г.",
           std::span<const year_month_day> {}},
-    Rule {"Республика Карачаево-Черкессия", "в Карачаево-Черкесии", "Ураза-байрам",
-          IslamicDate {10, 1}, 2012y, true, false,
-          "ежегодный указ Главы Карачаево-Черкесской Республики (пункт 7 статьи 4 Федерального "
-          "закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKc19}},
-    Rule {"Республика Карачаево-Черкессия", "в Карачаево-Черкесии", "Курбан-байрам",
-          IslamicDate {12, 10}, 2012y, true, false,
-          "ежегодный указ Главы Карачаево-Черкесской Республики (пункт 7 статьи 4 Федерального "
-          "закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKc20}},
-    Rule {"Республика Карачаево-Черкессия", "в Карачаево-Черкесии",
-          "День возрождения карачаевского народа", Decrees {}, 2024y, true, false,
-          "указ Главы Карачаево-Черкесской Республики (2024 г.)",
-          std::span<const year_month_day> {kKc21}},
-    Rule {"Республика Карачаево-Черкессия", "в Карачаево-Черкесии", "Радоница", Decrees {}, 2025y,
-          true, false, "указ Главы Карачаево-Черкесской Республики (2025 г.)",
-          std::span<const year_month_day> {kKc22}},
-    Rule {"Республика Адыгея", "в Адыгее", "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true,
-          "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»; "
-          "дата — ежегодным указом Главы Республики Адыгея",
-          std::span<const year_month_day> {kAd23}},
-    Rule {"Республика Адыгея", "в Адыгее", "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true,
-          "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»; "
-          "дата — ежегодным указом Главы Республики Адыгея",
-          std::span<const year_month_day> {kAd24}},
-    Rule {"Республика Адыгея", "в Адыгее", "День образования Республики Адыгея", October / 5, 1995y,
-          false, true,
+    Rule {kKarachayCherkessia, "Ураза-байрам", IslamicDate {10, 1}, 2012y, true, false,
+          kKarachayCherkessiaSource, std::span<const year_month_day> {kKarachayCherkessiaDecreed1}},
+    Rule {kKarachayCherkessia, "Курбан-байрам", IslamicDate {12, 10}, 2012y, true, false,
+          kKarachayCherkessiaSource, std::span<const year_month_day> {kKarachayCherkessiaDecreed2}},
+    Rule {kKarachayCherkessia, "День возрождения карачаевского народа", Decrees {}, 2024y, true,
+          false, "указ Главы Карачаево-Черкесской Республики (2024 г.)",
+          std::span<const year_month_day> {kKarachayCherkessiaDecreed3}},
+    Rule {kKarachayCherkessia, "Радоница", Decrees {}, 2025y, true, false,
+          "указ Главы Карачаево-Черкесской Республики (2025 г.)",
+          std::span<const year_month_day> {kKarachayCherkessiaDecreed4}},
+    Rule {kAdygea, "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true, kAdygeaSource,
+          std::span<const year_month_day> {kAdygeaDecreed1}},
+    Rule {kAdygea, "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true, kAdygeaSource,
+          std::span<const year_month_day> {kAdygeaDecreed2}},
+    Rule {kAdygea, "День образования Республики Адыгея", October / 5, 1995y, false, true,
           "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»",
           std::span<const year_month_day> {}},
-    Rule {"Республика Адыгея", "в Адыгее", "Радоница", Decrees {}, 2021y, true, true,
+    Rule {kAdygea, "Радоница", Decrees {}, 2021y, true, true,
           "указ Главы Республики Адыгея об установлении дат религиозных праздничных дней",
-          std::span<const year_month_day> {kAd26}},
-    Rule {"Краснодарский край", "в Краснодарском крае", "Радоница", AfterEaster {9}, 2013y, true,
-          false,
+          std::span<const year_month_day> {kAdygeaDecreed3}},
+    Rule {kKrasnodar, "Радоница", AfterEaster {9}, 2013y, true, false,
           "ежегодное постановление главы администрации (губернатора) Краснодарского края (пункт 7 "
           "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKda27}},
-    Rule {"Ставропольский край", "в Ставропольском крае", "Радоница", AfterEaster {9}, 2017y, false,
-          false,
+          std::span<const year_month_day> {kKrasnodarDecreed1}},
+    Rule {kStavropol, "Радоница", AfterEaster {9}, 2017y, false, false,
           "Закон Ставропольского края от 23.06.2016 № 60-кз «Об объявлении в Ставропольском крае "
           "нерабочим (праздничным) днем Дня поминовения усопших (Радоницы)»",
           std::span<const year_month_day> {}},
-    Rule {"Саратовская область", "в Саратовской области", "Радоница", AfterEaster {9}, 2012y, false,
-          false, "Закон Саратовской области от 22.03.2012 № 26-ЗСО",
-          std::span<const year_month_day> {}},
-    Rule {"Брянская область", "в Брянской области", "Радоница", Decrees {}, 2015y, true, false,
+    Rule {kSaratov, "Радоница", AfterEaster {9}, 2012y, false, false,
+          "Закон Саратовской области от 22.03.2012 № 26-ЗСО", std::span<const year_month_day> {}},
+    Rule {kBryansk, "Радоница", Decrees {}, 2015y, true, false,
           "указ Губернатора Брянской области о переносе выходного дня",
-          std::span<const year_month_day> {kBry30}},
-    Rule {"Бурятия", "в Бурятии", "Сагаалган", Decrees {}, 2010y, true, true,
+          std::span<const year_month_day> {kBryanskDecreed1}},
+    Rule {kBuryatia, "Сагаалган", Decrees {}, 2010y, true, true,
           "Закон Республики Бурятия от 23.12.2008 № 675-IV; дата — указом Главы Республики Бурятия",
-          std::span<const year_month_day> {kBu31}},
-    Rule {"Бурятия", "в Бурятии", "Сагаалган", Decrees {}, 2018y, true, true,
+          std::span<const year_month_day> {kBuryatiaDecreed1}},
+    Rule {kBuryatia, "Сагаалган", Decrees {}, 2018y, true, true,
           "Закон Республики Бурятия «О праздничных днях и памятных датах в Республике Бурятия»; "
           "дата — ежегодным указом Главы Республики Бурятия",
-          std::span<const year_month_day> {kBu32}},
-    Rule {"Забайкальский Край", "в Забайкальском крае", "Сагаалган", Decrees {}, 2015y, true, false,
+          std::span<const year_month_day> {kBuryatiaDecreed2}},
+    Rule {kZabaykalsky, "Сагаалган", Decrees {}, 2015y, true, false,
           "Закон Забайкальского края «О празднике Белого месяца — Сагаалган» (2015 г.); дата — "
           "постановлением Правительства Забайкальского края",
-          std::span<const year_month_day> {kZab33}},
-    Rule {"Республика Тыва", "в Тыве", "Шагаа", Decrees {}, 2021y, true, false,
+          std::span<const year_month_day> {kZabaykalskyDecreed1}},
+    Rule {kTyva, "Шагаа", Decrees {}, 2021y, true, false,
           "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»; дата — "
           "ежегодным постановлением Верховного Хурала Республики Тыва",
-          std::span<const year_month_day> {kTy34}},
-    Rule {"Республика Тыва", "в Тыве", "День Республики Тыва", August / 15, 1999y, false, true,
+          std::span<const year_month_day> {kTyvaDecreed1}},
+    Rule {kTyva, "День Республики Тыва", August / 15, 1999y, false, true,
           "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»",
           std::span<const year_month_day> {}},
-    Rule {"Республика Калмыкия", "в Калмыкии", "Цаган Сар", Decrees {}, 2004y, true, true,
-          "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-          "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия",
-          std::span<const year_month_day> {kKl36}},
-    Rule {"Республика Калмыкия", "в Калмыкии", "День рождения Будды Шакьямуни", Decrees {}, 2004y,
-          true, true,
-          "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-          "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия",
-          std::span<const year_month_day> {kKl37}},
-    Rule {"Республика Калмыкия", "в Калмыкии", "Зул", Decrees {}, 2004y, true, true,
-          "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-          "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия",
-          std::span<const year_month_day> {kKl38}},
-    Rule {"Республика Калмыкия", "в Калмыкии", "День Республики Калмыкия", July / 5, 2004y, false,
-          true,
-          "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-          "Республике Калмыкия»",
+    Rule {kKalmykia, "Цаган Сар", Decrees {}, 2004y, true, true, kKalmykiaSource,
+          std::span<const year_month_day> {kKalmykiaDecreed1}},
+    Rule {kKalmykia, "День рождения Будды Шакьямуни", Decrees {}, 2004y, true, true,
+          kKalmykiaSource, std::span<const year_month_day> {kKalmykiaDecreed2}},
+    Rule {kKalmykia, "Зул", Decrees {}, 2004y, true, true, kKalmykiaSource,
+          std::span<const year_month_day> {kKalmykiaDecreed3}},
+    Rule {kKalmykia, "День Республики Калмыкия", July / 5, 2004y, false, true, kKalmykiaSource2,
           std::span<const year_month_day> {}},
-    Rule {"Республика Калмыкия", "в Калмыкии", "День памяти жертв депортации калмыцкого народа",
-          December / 28, 2004y, false, true,
-          "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-          "Республике Калмыкия»",
-          std::span<const year_month_day> {}},
-    Rule {"Алтай", "в Республике Алтай", "Чага Байрам", Decrees {}, 2013y, true, false,
+    Rule {kKalmykia, "День памяти жертв депортации калмыцкого народа", December / 28, 2004y, false,
+          true, kKalmykiaSource2, std::span<const year_month_day> {}},
+    Rule {kAltai, "Чага Байрам", Decrees {}, 2013y, true, false,
           "Закон Республики Алтай «О праздничных и памятных днях, юбилейных датах в Республике "
           "Алтай» (ред. 2013 г.); дата — ежегодным указом Главы Республики Алтай",
-          std::span<const year_month_day> {kAl41}},
-    Rule {"Республика Северная Осетия", "в Северной Осетии", "Джеоргуыба", LastFullNovemberWeek {},
-          2018y, false, false,
+          std::span<const year_month_day> {kAltaiDecreed1}},
+    Rule {kNorthOssetia, "Джеоргуыба", LastFullNovemberWeek {}, 2018y, false, false,
           "Закон Республики Северная Осетия — Алания от 02.10.2018 № 61-РЗ «О праздничном дне "
           "Республики Северная Осетия — Алания»",
           std::span<const year_month_day> {}},
-    Rule {"Республика Чувашия", "в Чувашии", "День Республики Чувашия", June / 24, 2000y, false,
-          false,
+    Rule {kChuvashia, "День Республики Чувашия", June / 24, 2000y, false, false,
           "Закон Чувашской Республики от 04.05.2000 № 4 «О государственном празднике Чувашской "
           "Республики»",
           std::span<const year_month_day> {}},
@@ -359,11 +350,12 @@ std::optional<RegionalDayOff> RegionalDayOffOn(year_month_day date, std::string_
     if (region.empty())
         return std::nullopt;
     for (const Rule &rule : kRules) {
-        if (rule.Region != region)
+        if (rule.Region.Name != region)
             continue;
         const RuleDays found = DaysOf(rule, date.year());
         for (const year_month_day day : found.Days) {
-            const RegionalDayOff off {rule.Name, rule.Where, rule.Source, found.Reckoning, {}};
+            const RegionalDayOff off {
+                rule.Name, rule.Region.Where, rule.Source, found.Reckoning, {}};
             if (day == date)
                 return off;
             if (rule.MovesOffNonWorkingDays && DayOffOn(day).Off && NextWorkingDay(day) == date)
