@@ -78,34 +78,35 @@ constexpr RegionWords kAltai {"Алтай", "в Республике Алтай"
 constexpr RegionWords kNorthOssetia {"Республика Северная Осетия", "в Северной Осетии"};
 constexpr RegionWords kChuvashia {"Республика Чувашия", "в Чувашии"};
 
-// The acts that fix more than one day of a region.
-constexpr std::string_view kTatarstanSource
+// The acts that fix more than one day of a region: the yearly decrees, and the law.
+constexpr std::string_view kTatarstanDecrees
     = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»; дата "
       "— ежегодным указом Раиса Республики Татарстан";
-constexpr std::string_view kTatarstanSource2
+constexpr std::string_view kTatarstanLaw
     = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»";
-constexpr std::string_view kBashkortostanSource
+constexpr std::string_view kBashkortostanDecrees
     = "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
       "Республике Башкортостан»; дата — ежегодным постановлением Правительства Республики "
       "Башкортостан";
-constexpr std::string_view kChechnyaSource = "ежегодный указ Главы Чеченской Республики (пункт 7 "
-                                             "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)";
-constexpr std::string_view kIngushetiaSource
+constexpr std::string_view kChechnyaDecrees
+    = "ежегодный указ Главы Чеченской Республики (пункт 7 "
+      "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)";
+constexpr std::string_view kIngushetiaDecrees
     = "ежегодный указ Главы Республики Ингушетия (пункт 7 статьи 4 Федерального закона от "
       "26.09.1997 № 125-ФЗ)";
-constexpr std::string_view kKabardinoBalkariaSource
+constexpr std::string_view kKabardinoBalkariaDecrees
     = "ежегодный указ Главы Кабардино-Балкарской Республики (пункт 7 статьи 4 Федерального закона "
       "от 26.09.1997 № 125-ФЗ)";
-constexpr std::string_view kKarachayCherkessiaSource
+constexpr std::string_view kKarachayCherkessiaDecrees
     = "ежегодный указ Главы Карачаево-Черкесской Республики (пункт 7 статьи 4 Федерального закона "
       "от 26.09.1997 № 125-ФЗ)";
-constexpr std::string_view kAdygeaSource
+constexpr std::string_view kAdygeaDecrees
     = "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»; дата — "
       "ежегодным указом Главы Республики Адыгея";
-constexpr std::string_view kKalmykiaSource
+constexpr std::string_view kKalmykiaDecrees
     = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
       "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия";
-constexpr std::string_view kKalmykiaSource2
+constexpr std::string_view kKalmykiaLaw
     = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
       "Республике Калмыкия»";
 
@@ -172,25 +173,25 @@ constexpr std::array kKalmykiaDecreed3 {2013y / 12 / 27, 2022y / 12 / 18, 2023y 
 constexpr std::array kAltaiDecreed1 {2013y / 2 / 17, 2016y / 2 / 14, 2019y / 2 / 9, 2021y / 2 / 14};
 
 constexpr std::array<Rule, 44> kRules {{
-    Rule {kTatarstan, "Ураза-байрам", IslamicDate {10, 1}, 2011y, true, false, kTatarstanSource,
+    Rule {kTatarstan, "Ураза-байрам", IslamicDate {10, 1}, 2011y, true, false, kTatarstanDecrees,
           std::span<const year_month_day> {kTatarstanDecreed1}},
-    Rule {kTatarstan, "Курбан-байрам", IslamicDate {12, 10}, 2007y, true, false, kTatarstanSource,
+    Rule {kTatarstan, "Курбан-байрам", IslamicDate {12, 10}, 2007y, true, false, kTatarstanDecrees,
           std::span<const year_month_day> {kTatarstanDecreed2}},
-    Rule {kTatarstan, "День Республики Татарстан", August / 30, 2017y, false, false,
-          kTatarstanSource2, std::span<const year_month_day> {}},
+    Rule {kTatarstan, "День Республики Татарстан", August / 30, 2017y, false, false, kTatarstanLaw,
+          std::span<const year_month_day> {}},
     Rule {kTatarstan, "День Конституции Республики Татарстан", November / 6, 2017y, false, false,
-          kTatarstanSource2, std::span<const year_month_day> {}},
+          kTatarstanLaw, std::span<const year_month_day> {}},
     Rule {kBashkortostan, "Ураза-байрам", IslamicDate {10, 1}, 1992y, true, true,
-          kBashkortostanSource, std::span<const year_month_day> {kBashkortostanDecreed1}},
+          kBashkortostanDecrees, std::span<const year_month_day> {kBashkortostanDecreed1}},
     Rule {kBashkortostan, "Курбан-байрам", IslamicDate {12, 10}, 1992y, true, true,
-          kBashkortostanSource, std::span<const year_month_day> {kBashkortostanDecreed2}},
+          kBashkortostanDecrees, std::span<const year_month_day> {kBashkortostanDecreed2}},
     Rule {kBashkortostan, "День Республики Башкортостан", October / 11, 1992y, false, true,
           "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
           "Республике Башкортостан»",
           std::span<const year_month_day> {}},
-    Rule {kChechnya, "Ураза-байрам", IslamicDate {10, 1}, 2018y, true, false, kChechnyaSource,
+    Rule {kChechnya, "Ураза-байрам", IslamicDate {10, 1}, 2018y, true, false, kChechnyaDecrees,
           std::span<const year_month_day> {kChechnyaDecreed1}},
-    Rule {kChechnya, "Курбан-байрам", IslamicDate {12, 10}, 2011y, true, false, kChechnyaSource,
+    Rule {kChechnya, "Курбан-байрам", IslamicDate {12, 10}, 2011y, true, false, kChechnyaDecrees,
           std::span<const year_month_day> {kChechnyaDecreed2}},
     Rule {kDagestan, "Ураза-байрам", IslamicDate {10, 1}, 1991y, true, false,
           "указ Президиума Верховного Совета Дагестанской АССР от 05.03.1991; дата — ежегодным "
@@ -210,31 +211,33 @@ constexpr std::array<Rule, 44> kRules {{
     Rule {kDagestan, "Радоница", Decrees {}, 2025y, true, false,
           "постановление Правительства Республики Дагестан (2025 г.)",
           std::span<const year_month_day> {kDagestanDecreed3}},
-    Rule {kIngushetia, "Ураза-байрам", IslamicDate {10, 1}, 2002y, true, false, kIngushetiaSource,
+    Rule {kIngushetia, "Ураза-байрам", IslamicDate {10, 1}, 2002y, true, false, kIngushetiaDecrees,
           std::span<const year_month_day> {kIngushetiaDecreed1}},
-    Rule {kIngushetia, "Курбан-байрам", IslamicDate {12, 10}, 2015y, true, false, kIngushetiaSource,
-          std::span<const year_month_day> {kIngushetiaDecreed2}},
+    Rule {kIngushetia, "Курбан-байрам", IslamicDate {12, 10}, 2015y, true, false,
+          kIngushetiaDecrees, std::span<const year_month_day> {kIngushetiaDecreed2}},
     Rule {kKabardinoBalkaria, "Ураза-байрам", IslamicDate {10, 1}, 2014y, true, false,
-          kKabardinoBalkariaSource, std::span<const year_month_day> {kKabardinoBalkariaDecreed1}},
+          kKabardinoBalkariaDecrees, std::span<const year_month_day> {kKabardinoBalkariaDecreed1}},
     Rule {kKabardinoBalkaria, "Курбан-байрам", IslamicDate {12, 10}, 2014y, true, false,
-          kKabardinoBalkariaSource, std::span<const year_month_day> {kKabardinoBalkariaDecreed2}},
+          kKabardinoBalkariaDecrees, std::span<const year_month_day> {kKabardinoBalkariaDecreed2}},
     Rule {kKabardinoBalkaria, "День государственности Кабардино-Балкарской Республики",
           September / 1, 1997y, false, false,
           "постановление Парламента Кабардино-Балкарской Республики 1997 г.",
           std::span<const year_month_day> {}},
     Rule {kKarachayCherkessia, "Ураза-байрам", IslamicDate {10, 1}, 2012y, true, false,
-          kKarachayCherkessiaSource, std::span<const year_month_day> {kKarachayCherkessiaDecreed1}},
+          kKarachayCherkessiaDecrees,
+          std::span<const year_month_day> {kKarachayCherkessiaDecreed1}},
     Rule {kKarachayCherkessia, "Курбан-байрам", IslamicDate {12, 10}, 2012y, true, false,
-          kKarachayCherkessiaSource, std::span<const year_month_day> {kKarachayCherkessiaDecreed2}},
+          kKarachayCherkessiaDecrees,
+          std::span<const year_month_day> {kKarachayCherkessiaDecreed2}},
     Rule {kKarachayCherkessia, "День возрождения карачаевского народа", Decrees {}, 2024y, true,
           false, "указ Главы Карачаево-Черкесской Республики (2024 г.)",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed3}},
     Rule {kKarachayCherkessia, "Радоница", Decrees {}, 2025y, true, false,
           "указ Главы Карачаево-Черкесской Республики (2025 г.)",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed4}},
-    Rule {kAdygea, "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true, kAdygeaSource,
+    Rule {kAdygea, "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true, kAdygeaDecrees,
           std::span<const year_month_day> {kAdygeaDecreed1}},
-    Rule {kAdygea, "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true, kAdygeaSource,
+    Rule {kAdygea, "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true, kAdygeaDecrees,
           std::span<const year_month_day> {kAdygeaDecreed2}},
     Rule {kAdygea, "День образования Республики Адыгея", October / 5, 1995y, false, true,
           "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»",
@@ -273,16 +276,16 @@ constexpr std::array<Rule, 44> kRules {{
     Rule {kTyva, "День Республики Тыва", August / 15, 1999y, false, true,
           "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»",
           std::span<const year_month_day> {}},
-    Rule {kKalmykia, "Цаган Сар", Decrees {}, 2004y, true, true, kKalmykiaSource,
+    Rule {kKalmykia, "Цаган Сар", Decrees {}, 2004y, true, true, kKalmykiaDecrees,
           std::span<const year_month_day> {kKalmykiaDecreed1}},
     Rule {kKalmykia, "День рождения Будды Шакьямуни", Decrees {}, 2004y, true, true,
-          kKalmykiaSource, std::span<const year_month_day> {kKalmykiaDecreed2}},
-    Rule {kKalmykia, "Зул", Decrees {}, 2004y, true, true, kKalmykiaSource,
+          kKalmykiaDecrees, std::span<const year_month_day> {kKalmykiaDecreed2}},
+    Rule {kKalmykia, "Зул", Decrees {}, 2004y, true, true, kKalmykiaDecrees,
           std::span<const year_month_day> {kKalmykiaDecreed3}},
-    Rule {kKalmykia, "День Республики Калмыкия", July / 5, 2004y, false, true, kKalmykiaSource2,
+    Rule {kKalmykia, "День Республики Калмыкия", July / 5, 2004y, false, true, kKalmykiaLaw,
           std::span<const year_month_day> {}},
     Rule {kKalmykia, "День памяти жертв депортации калмыцкого народа", December / 28, 2004y, false,
-          true, kKalmykiaSource2, std::span<const year_month_day> {}},
+          true, kKalmykiaLaw, std::span<const year_month_day> {}},
     Rule {kAltai, "Чага Байрам", Decrees {}, 2013y, true, false,
           "Закон Республики Алтай «О праздничных и памятных днях, юбилейных датах в Республике "
           "Алтай» (ред. 2013 г.); дата — ежегодным указом Главы Республики Алтай",
