@@ -71,6 +71,22 @@ ladovir::Setting LocalSetting()
 const QString kJulyThird
     = QStringLiteral("3 июля 2027 г., суббота, венчание не совершается (Петров пост)");
 const QString kJulyTwentyEighth = QStringLiteral("28 июля 2027 г., среда, венчание совершается");
+// Dates as the user writes them, and the finder's days by the dates its rows begin with.
+QStringList TypedDates(const std::vector<year_month_day> &dates)
+{
+    QStringList typed;
+    for (const year_month_day date : dates)
+        typed << QString::fromStdString(ladovir::TypedDateText(date));
+    return typed;
+}
+QStringList ListedDates(const QListWidget *days)
+{
+    QStringList dates;
+    for (int row = 0; row < days->count(); ++row)
+        dates << days->item(row)->text().left(10);
+    return dates;
+}
+
 // The Moon and the Sun in Moscow, the place where none other is chosen, as ephem has them.
 const QString kJulyThirdSky = QStringLiteral(
     ", убывающая луна, 1 %, Луна в Раке, восход 02:08, заход 21:16, 28-й лунный день, с 02:08 — "
@@ -848,21 +864,12 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     QVERIFY(finder != nullptr && finder->isVisible());
     const ladovir::CalcState couple = FirstCouple();
     const ladovir::Setting setting = LocalSetting();
-    const auto listed = [finder] {
-        QStringList dates;
-        const auto *days = finder->findChild<QListWidget *>();
-        for (int row = 0; row < days->count(); ++row)
-            dates << days->item(row)->text().left(10);
-        return dates;
-    };
+    const auto listed = [finder] { return ListedDates(finder->findChild<QListWidget *>()); };
     const auto expected = [&](const ladovir::FindFilter &filter) {
-        QStringList dates;
-        for (const auto date :
-             ladovir::FindDays(couple, setting, *ladovir::ReadSpan("", "", setting.Today()).Span,
-                               filter)
-                 .Days)
-            dates << QString::fromStdString(ladovir::TypedDateText(date));
-        return dates;
+        return TypedDates(ladovir::FindDays(couple, setting,
+                                            *ladovir::ReadSpan("", "", setting.Today()).Span,
+                                            filter)
+                              .Days);
     };
     QCOMPARE(listed(), expected({}));
     QVERIFY(!listed().isEmpty());
@@ -953,14 +960,10 @@ void YearWindowTest::finderYearsFollowOneRule()
             // With the moves not counted in the years found, once.
             const std::string moves = ladovir::MovesNotCountedText(found.Days, setting.Law());
             said = QString::fromStdString(found.Text + "." + (moves.empty() ? "" : " " + moves));
-            for (const auto date : found.Days)
-                expected << QString::fromStdString(ladovir::TypedDateText(date));
+            expected = TypedDates(found.Days);
         }
-        QStringList listed;
-        for (int row = 0; row < days->count(); ++row)
-            listed << days->item(row)->text().left(10);
         QCOMPARE(summary->text(), said);
-        QCOMPARE(listed, expected);
+        QCOMPARE(ListedDates(days), expected);
     }
     // A season and a term chosen by their names mean what they name.
     for (QLineEdit *box : {from, to})
@@ -972,17 +975,11 @@ void YearWindowTest::finderYearsFollowOneRule()
     ladovir::FindFilter summer;
     summer.Months = {std::chrono::June, std::chrono::July, std::chrono::August};
     summer.Term = ladovir::FindFilter::Filing::NotClosed;
-    QStringList expected;
-    for (const auto date :
-         ladovir::FindDays(couple, setting, *ladovir::ReadSpan("", "", setting.Today()).Span,
-                           summer)
-             .Days)
-        expected << QString::fromStdString(ladovir::TypedDateText(date));
-    QStringList listed;
-    for (int row = 0; row < days->count(); ++row)
-        listed << days->item(row)->text().left(10);
+    const QStringList expected = TypedDates(
+        ladovir::FindDays(couple, setting, *ladovir::ReadSpan("", "", setting.Today()).Span, summer)
+            .Days);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(listed, expected);
+    QCOMPARE(ListedDates(days), expected);
     finder->close();
 }
 
