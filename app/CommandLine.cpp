@@ -243,8 +243,9 @@ private:
         QStringLiteral("С --find: только этот день недели: пн, вт, ср, чт, пт, сб или вс. Можно "
                        "указать несколько раз."),
         QStringLiteral("ДН")};
-    const QCommandLineOption DayOff {QStringLiteral("day-off"),
-                                     QStringLiteral("С --find: только выходные дни для гостей.")};
+    const QCommandLineOption DayOff {
+        QStringLiteral("day-off"),
+        QStringLiteral("С --find: только выходные для гостей дни, с переносами выходных.")};
     const QCommandLineOption Month {
         QStringLiteral("month"),
         QStringLiteral("С --find: только этот месяц (июль или 7) или время года (зима, весна, "
@@ -347,8 +348,7 @@ std::vector<Arguments::OptionRow> Arguments::Options() const
          "С --find: последний год поиска, от 1 до 9999, весь; без --from — с сегодняшнего дня. "
          "Поиск назад, от позднего года к раннему, не выполняется."},
         {&Weekday, Use::WithFindOnly, true},
-        {&DayOff, Use::WithFindOnly, false,
-         "С --find: только выходные для гостей дни, с переносами выходных."},
+        {&DayOff, Use::WithFindOnly},
         {&Month, Use::WithFindOnly, true},
         {&NotCrowded, Use::WithFindOnly},
         {&FilingOpen, Use::WithFindOnly},
