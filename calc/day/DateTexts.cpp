@@ -105,6 +105,18 @@ std::string GuestsText(year_month_day date, const PlaceLaw &law)
     return text;
 }
 
+namespace {
+
+// "Переносы выходных на 2027 год по постановлению правительства не учтены", or "на 2027–2031
+// годы": `years` as said, and whether they are one.
+std::string NotCountedText(const std::string &years, bool one)
+{
+    return "Переносы выходных на " + years + (one ? " год" : " годы")
+        + " по постановлению правительства не учтены";
+}
+
+} // namespace
+
 std::string MovesNotCountedText(const std::vector<year_month_day> &dates, const PlaceLaw &law)
 {
     std::vector<int> years;
@@ -125,17 +137,14 @@ std::string MovesNotCountedText(const std::vector<year_month_day> &dates, const 
                         + (last > first ? "–" + std::to_string(years.at(last)) : ""));
         first = last + 1;
     }
-    const bool one = years.size() == 1;
-    return "Переносы выходных на " + ListText(spans) + (one ? " год" : " годы")
-        + " по постановлению правительства не учтены.";
+    return NotCountedText(ListText(spans), years.size() == 1) + ".";
 }
 
 std::string MovesNote(year y)
 {
     if (const std::optional<std::string_view> decree = DecreeFor(y))
         return "Выходные перенесены по постановлению Правительства РФ " + std::string(*decree);
-    return "Переносы выходных на " + std::to_string(static_cast<int>(y))
-        + " год по постановлению правительства не учтены";
+    return NotCountedText(std::to_string(static_cast<int>(y)), true);
 }
 
 std::string HolidayLawsText()
