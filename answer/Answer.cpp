@@ -295,6 +295,7 @@ Json PageJson()
         {"working", kExplanationTitle},
         {"finder",
          {{"heading", kFinderCaption},
+          {"years", kFinderYearsLabel},
           {"from", kFinderFromLabel},
           {"to", kFinderToLabel},
           {"weekdays", kFinderWeekdaysLabel},

@@ -68,15 +68,18 @@ void FinderDialog::CreateYears(QFormLayout *form)
     To = YearBox(this);
     From->setObjectName(QStringLiteral("FinderFrom"));
     To->setObjectName(QStringLiteral("FinderTo"));
-    From->setAccessibleName(QString::fromUtf8(kFinderFromLabel));
-    To->setAccessibleName(QString::fromUtf8(kFinderToLabel));
-    auto *toLabel = new QLabel(QString::fromUtf8(kFinderToLabel), this);
-    toLabel->setBuddy(To);
-    years->addWidget(From);
-    years->addWidget(toLabel);
-    years->addWidget(To);
+    // Read alone, each box names the row it stands in: «Годы: с», «Годы: по».
+    const QString yearsLabel = QString::fromUtf8(kFinderYearsLabel);
+    for (const auto &[box, word] :
+         {std::pair {From, kFinderFromLabel}, std::pair {To, kFinderToLabel}}) {
+        box->setAccessibleName(QStringLiteral("%1: %2").arg(yearsLabel, QString::fromUtf8(word)));
+        auto *label = new QLabel(QString::fromUtf8(word), this);
+        label->setBuddy(box);
+        years->addWidget(label);
+        years->addWidget(box);
+    }
     years->addStretch();
-    form->addRow(QString::fromUtf8(kFinderFromLabel), years);
+    form->addRow(yearsLabel, years);
     for (QLineEdit *box : {From, To})
         connect(box, &QLineEdit::textChanged, this, &FinderDialog::Search);
 }

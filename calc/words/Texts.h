@@ -56,8 +56,9 @@ inline constexpr const char *kCompareCaption = "Сравнить";
 inline constexpr const char *kBackToYear = "к календарю";
 // The finder of favourable days over years, and what it asks of them.
 inline constexpr const char *kFinderCaption = "Подобрать дату";
-inline constexpr const char *kFinderFromLabel = "С года";
-inline constexpr const char *kFinderToLabel = "по год";
+inline constexpr const char *kFinderYearsLabel = "Годы";
+inline constexpr const char *kFinderFromLabel = "с";
+inline constexpr const char *kFinderToLabel = "по";
 inline constexpr const char *kFinderWeekdaysLabel = "Дни недели";
 inline constexpr const char *kFinderMonthLabel = "Месяц";
 inline constexpr const char *kFinderTermLabel = "ЗАГС";

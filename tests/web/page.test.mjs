@@ -1416,6 +1416,77 @@ describe("everyone", () => {
       await context.close();
     }
   });
+  // Every form control's words, as a person reads them: each within 8 px of its control, above
+  // it or on its row; no words or controls on each other; nothing past the screen's edge. A
+  // field's words are its label and the hint it is described by; a check box's box is the
+  // square drawn.
+  test("every control of the page lies by its words, clear of the others, at 360, 768 and 1280 px", async () => {
+    for (const width of [360, 768, 1280]) {
+      const { context, page } = await openPage(browser, { width });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      const problems = await page.evaluate(() => {
+        const box = (rect) => ({ left: rect.left, right: rect.right, top: rect.top, bottom: rect.bottom });
+        const textBoxes = (element, control) => {
+          const boxes = [];
+          const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+          while (walker.nextNode()) {
+            const node = walker.currentNode;
+            if (control.contains(node) || node.textContent.trim() === "") continue;
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            boxes.push(...[...range.getClientRects()].filter((r) => r.width > 0).map(box));
+          }
+          return boxes;
+        };
+        // The browser draws a check box as a square as large as its box allows, in its middle.
+        const drawnSquare = (control) => {
+          const rect = control.getBoundingClientRect();
+          const side = Math.min(rect.width, rect.height);
+          const left = rect.left + (rect.width - side) / 2;
+          const top = rect.top + (rect.height - side) / 2;
+          return { left, right: left + side, top, bottom: top + side };
+        };
+        const gap = (a, b) =>
+          Math.hypot(Math.max(0, a.left - b.right, b.left - a.right), Math.max(0, a.top - b.bottom, b.top - a.bottom));
+        const overlap = (a, b) =>
+          Math.min(a.right, b.right) - Math.max(a.left, b.left) > 0.5 &&
+          Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top) > 0.5;
+        const controls = [...document.querySelectorAll("input, select, textarea")].filter(
+          (control) => control.getClientRects().length > 0,
+        );
+        const problems = [];
+        const items = [];
+        for (const control of controls) {
+          const name = control.id || `${control.closest("[id]").id} ${control.value}`;
+          const own = control.type === "checkbox" ? drawnSquare(control) : box(control.getBoundingClientRect());
+          const hints = (control.getAttribute("aria-describedby") ?? "")
+            .split(" ")
+            .map((id) => document.getElementById(id))
+            .filter((hint) => hint && !hint.hidden);
+          const words = [...control.labels, ...hints].flatMap((label) => textBoxes(label, control));
+          if (words.length === 0) problems.push(`${name}: no words`);
+          const nearest = words.reduce((best, word) => (gap(word, own) < gap(best, own) ? word : best), words[0]);
+          if (nearest) {
+            const middle = (nearest.top + nearest.bottom) / 2;
+            const onItsRow = middle > own.top && middle < own.bottom;
+            const above = nearest.bottom <= own.top + 0.5;
+            if (gap(nearest, own) > 8 || !(onItsRow || above))
+              problems.push(`${name}: its words stand ${Math.round(gap(nearest, own))} px off`);
+          }
+          items.push([name, own], ...words.map((word) => [`${name}'s words`, word]));
+        }
+        for (const [name, item] of items)
+          if (item.left < 0 || item.right > innerWidth) problems.push(`${name}: past the screen's edge`);
+        for (const [i, [name, item]] of items.entries())
+          for (const [other, otherItem] of items.slice(i + 1))
+            if (name !== other && overlap(item, otherItem)) problems.push(`${name} over ${other}`);
+        return [...new Set(problems)];
+      });
+      assert.deepEqual(problems, [], `${width} px`);
+      await context.close();
+    }
+  });
 });
 
 describe("offline and private", () => {

@@ -35,7 +35,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
   const words = texts.page.finder;
   const weekdays = texts.weekdays.map((day, i) => {
     const box = element("input", { type: "checkbox", value: String(i + 1) });
-    parts.weekdays.append(element("label", {}, box, ` ${day.name}`));
+    parts.weekdays.append(element("label", { className: "tick" }, box, ` ${day.name}`));
     return box;
   });
   // The months' choices after "any": the seasons, then each month.
@@ -118,8 +118,8 @@ export function startFinder(root, core, texts, couple, pick, found) {
         listen(show, "click", () => pick(day.date));
         // Outside Russia neither the guests' days off nor the registry's term is known.
         const facts = [day.guests, day.filing].filter((fact) => fact !== null);
-        const guests = facts.length === 0 ? [] : [element("span", { className: "note" }, ` ${facts.join("; ")}`)];
-        return element("li", {}, show, ...guests);
+        const more = facts.length === 0 ? [] : [element("p", { className: "found-facts" }, facts.join("; "))];
+        return element("li", { className: "found-day" }, show, ...more);
       }),
     );
   }
