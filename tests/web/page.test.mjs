@@ -438,26 +438,51 @@ describe("the dates in mind", () => {
     }
   });
 
-  test("on a phone, a day picked far down the year shows its card in view", async () => {
-    const { context, page } = await openPage(browser, { width: 360 });
-    await page.goto(`${server.origin}/`);
-    await calculate(page, "19.09.1981", "16.01.1982");
-    await page.click('td.day[data-date="2027-12-15"]');
-    const inView = await page.evaluate(() => {
-      const box = document.querySelector("#card h3").getBoundingClientRect();
-      return box.top >= -1 && box.bottom <= window.innerHeight + 1;
-    });
-    assert.equal(inView, true);
-    assert.equal(await page.evaluate(() => document.activeElement === document.querySelector("#card h3")), true);
-    // «к календарю» leads back to the day, in view and with the focus.
-    await page.click("#card .back-to-day");
-    const back = await page.evaluate(() => {
-      const day = document.activeElement;
-      const box = day.getBoundingClientRect();
-      return { date: day.dataset.date, inView: box.top >= -1 && box.bottom <= window.innerHeight + 1 };
-    });
-    assert.deepEqual(back, { date: "2027-12-15", inView: true });
-    await context.close();
+  // On a phone the card stands screens above the month; on a wide screen, beside the month,
+  // clear of the screen's edges. Either way «к календарю» or Escape leads back to the day.
+  test("a day picked far down the year shows its card in view: beside its month on a wide screen", async () => {
+    for (const [width, date, back] of [
+      [360, "2027-12-15", "click"],
+      [1280, "2027-12-15", "Escape"],
+      [1280, "2027-07-03", "click"],
+      [1280, "2027-05-10", "Escape"],
+    ]) {
+      const { context, page } = await openPage(browser, { width });
+      await page.goto(`${server.origin}/`);
+      await calculate(page, "19.09.1981", "16.01.1982");
+      await page.click(`td.day[data-date="${date}"]`);
+      const shown = await page.evaluate((date) => {
+        const card = document.querySelector("#card").getBoundingClientRect();
+        const heading = document.querySelector("#card h3").getBoundingClientRect();
+        const month = document.querySelector(`td.day[data-date="${date}"]`).closest(".month").getBoundingClientRect();
+        const apart = Math.max(card.left - month.right, month.left - card.right);
+        return {
+          inView: heading.top >= -1 && heading.bottom <= innerHeight + 1,
+          focused: document.activeElement === document.querySelector("#card h3"),
+          beside: apart >= 0 && apart <= 16 && Math.abs(card.top - month.top) <= 1,
+          withinScreen: card.left >= 0 && card.right <= document.documentElement.clientWidth,
+        };
+      }, date);
+      assert.deepEqual(
+        shown,
+        { inView: true, focused: true, beside: width > 1000, withinScreen: true },
+        `${width} ${date}`,
+      );
+      if (back === "click") await page.click("#card .back-to-day");
+      else await page.keyboard.press("Escape");
+      const returned = await page.evaluate(() => {
+        const day = document.activeElement;
+        const box = day.getBoundingClientRect();
+        return { date: day.dataset.date, inView: box.top >= -1 && box.bottom <= window.innerHeight + 1 };
+      });
+      assert.deepEqual(returned, { date, inView: true }, `${width} ${date}`);
+      // A card asked for by its date stands above the year again.
+      await page.fill("#check-input", "01.08.2027");
+      await page.press("#check-input", "Enter");
+      await page.waitForSelector("#card:not([aria-busy])", { state: "attached" });
+      assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector("#card")).position), "static");
+      await context.close();
+    }
   });
 
   test("cards of days a place's clocks skipped or repeated hold only times of day, as the program's", async () => {

@@ -41,6 +41,10 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   // The list as the couple made it where the device would not keep it.
   let unkept = null;
   let shown = null;
+  // The day of the year the card was picked from, to which it offers the way back: on a wide
+  // screen the card stands beside that day's month, over the year.
+  let picked = null;
+  const wide = matchMedia("(min-width: 64rem)");
   let comparing = false;
   const birthDates = () => couple() ?? { bride: "", groom: "" };
   const cardsOf = (dates) => core.cards(birthDates().bride, birthDates().groom, dates);
@@ -94,8 +98,39 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     // button unless it is on the list, to be taken off.
     const toggle = card.querySelector(".shortlist-toggle");
     if (toggle) toggle.disabled = !listed && shortlist.length >= texts.mostCards;
+    if (picked && typedDate(picked) !== shown) picked = null;
+    if (picked) card.append(element("button", { type: "button", className: "back-to-day" }, texts.page.card.back));
+    placeCard();
   }
-  const showCard = placed(drawCard);
+  // The card beside its day's month where the screen is wide enough, on the side with room;
+  // otherwise in its place above the year.
+  function placeCard() {
+    const month = picked && document.querySelector(`td.day[data-date="${picked}"]`)?.closest(".month");
+    const beside = Boolean(month) && wide.matches;
+    card.classList.toggle("beside", beside);
+    if (!beside) {
+      card.style.removeProperty("left");
+      card.style.removeProperty("top");
+      return;
+    }
+    const around = month.getBoundingClientRect();
+    const width = card.getBoundingClientRect().width;
+    const gap = 8;
+    const right = around.right + gap;
+    const left = right + width <= document.documentElement.clientWidth ? right : Math.max(0, around.left - gap - width);
+    card.style.left = `${left + scrollX}px`;
+    card.style.top = `${around.top + scrollY}px`;
+  }
+  // Back to the day the card was picked from, in view and with the focus.
+  function backToDay() {
+    const day = document.querySelector(`td.day[data-date="${picked}"]`);
+    day?.scrollIntoView({ block: "nearest" });
+    day?.focus({ preventScroll: true });
+  }
+  const showCard = placed((typed) => {
+    picked = null;
+    drawCard(typed);
+  });
   function draw() {
     const cards = readable(kept());
     shortlist = cards.map((day) => day.typed);
@@ -172,9 +207,12 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
 
   onSend(parts.form, () => showCard(input.value));
   listen(card, "click", (event) => {
+    if (event.target.closest(".back-to-day")) return backToDay();
     const button = event.target.closest(".shortlist-toggle");
     return button ? toggle(button.dataset.date) : undefined;
   });
+  listen(card, "keydown", (event) => (event.key === "Escape" && picked ? backToDay() : undefined));
+  listen(window, "resize", placeCard);
   for (const list of [parts.shortlist, parts.linkedDates]) {
     listen(list, "click", (event) => {
       const button = event.target.closest(".shortlist-date");
@@ -194,23 +232,19 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     // A new couple: their part of every card.
     coupleChanged: guarded(refresh),
     // A day of the year picked: its card, in view and with the focus, wherever the year
-    // left the screen (on a phone the card stands screens above the month).
-    // A way back to the day leads there, and gives it the focus again.
+    // left the screen (on a phone the card stands screens above the month), and a way back
+    // to the day.
     showDay: guarded(
       placed((iso) => {
+        picked = iso;
         drawCard(typedDate(iso));
-        const back = element("button", { type: "button", className: "back-to-day" }, texts.page.card.back);
-        listen(back, "click", () => {
-          const day = document.querySelector(`td.day[data-date="${iso}"]`);
-          day?.scrollIntoView({ block: "center" });
-          day?.focus({ preventScroll: true });
-        });
-        card.append(back);
         const heading = card.querySelector("h3");
         heading?.focus({ preventScroll: true });
         heading?.scrollIntoView({ block: "nearest" });
       }),
     ),
+    // A year drawn anew: the card moves beside its day's month, or back above the year.
+    yearDrawn: placeCard,
     // The shortlist a link brings, beside the kept one; `cut` when the link held more.
     showLinked(dates, cut) {
       linked = dates;

@@ -112,7 +112,12 @@ async function start() {
     }),
   );
   waitFor(places?.started);
-  year = started("year", () => startYear(byId("year"), core, texts, { pick: (iso) => inMind?.showDay(iso) }));
+  year = started("year", () =>
+    startYear(byId("year"), core, texts, {
+      pick: (iso) => inMind?.showDay(iso),
+      drawn: () => inMind?.yearDrawn(),
+    }),
+  );
   inMind = started("dates in mind", () =>
     datesInMind(
       byId("check"),

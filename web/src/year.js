@@ -5,8 +5,8 @@ import { renderLegend, renderYear, showFound, showShortlist, walkYear, withinYea
 
 // The couple's year in its section, `root`: the months, the year's moves and its field, the
 // calendar file and print. It shows the year of the couple it follows, and nothing once it is
-// told to forget them. `pick` takes a day of the year.
-export function startYear(root, core, texts, { pick }) {
+// told to forget them. `pick` takes a day of the year; `drawn` hears of each year drawn.
+export function startYear(root, core, texts, { pick, drawn }) {
   const parts = partsOf(root, {
     input: "#year-input",
     form: "#year-form",
@@ -77,6 +77,7 @@ export function startYear(root, core, texts, { pick }) {
     shownYear = answer;
     parts.input.value = yearDigits(answer.year);
     renderYear(root, answer, texts);
+    drawn();
     prepareNeighbours(answer.year);
   }
   function show(yearText) {
