@@ -81,6 +81,9 @@ async function answerIn(origin, { line, slowdown, press = true }) {
           shown();
         } else if (!pressed && document.getElementById("calculate")?.disabled === false) {
           pressed = true;
+          // The sample couple, typed in the moment the form takes a press.
+          document.getElementById("bride").value = "19.09.1981";
+          document.getElementById("groom").value = "16.01.1982";
           performance.mark("press");
           document.getElementById("calculate").click();
         }
@@ -150,6 +153,8 @@ async function longestTask(slowdown) {
   await tab.goto(`${server.origin}/`);
   await tab.waitForSelector("html[data-ready]");
   await tab.evaluate(() => {
+    document.getElementById("bride").value = "19.09.1981";
+    document.getElementById("groom").value = "16.01.1982";
     performance.mark("press");
     document.getElementById("calculate").click();
   });
@@ -182,6 +187,8 @@ async function calculatedPage(viewport = { width: 1280, height: 720 }) {
   const page = await context.newPage();
   await page.goto(`${server.origin}/`);
   await page.waitForSelector("html[data-ready]");
+  await page.fill("#bride", "19.09.1981");
+  await page.fill("#groom", "16.01.1982");
   await page.click("#calculate");
   await page.waitForFunction(() => !document.querySelector("#year")?.dataset.pending);
   return { context, page };

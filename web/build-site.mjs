@@ -41,10 +41,11 @@ function escapeHtml(text) {
 
 // The page's fields by their input's id, each written by `field` below: the name it is sent
 // by, where its label and hint are among the core's texts, the longest text it takes, and
-// whether it is for digits, begins with a value, offers suggestions or says a note.
+// whether it is for digits, shows a sample date until one is typed, offers suggestions or says
+// a note.
 const FIELDS = {
-  bride: { name: "bride", texts: "page.bride", longest: "longestInput", digits: true, value: true },
-  groom: { name: "groom", texts: "page.groom", longest: "longestInput", digits: true, value: true },
+  bride: { name: "bride", texts: "page.bride", longest: "longestInput", digits: true, sample: true },
+  groom: { name: "groom", texts: "page.groom", longest: "longestInput", digits: true, sample: true },
   "check-input": { name: "date", texts: "page.check", longest: "longestInput", digits: true },
   "year-input": { name: "year", texts: "page.year", longest: "longestInput", digits: true },
   "place-input": {
@@ -71,7 +72,7 @@ function field(id) {
     'autocomplete="off"',
     'spellcheck="false"',
     `maxlength="{{${shape.longest}}}"`,
-    shape.value ? `value="{{${shape.texts}.value}}"` : null,
+    shape.sample ? `placeholder="{{${shape.texts}.sample}}"` : null,
     `aria-describedby="${id}-hint"`,
   ].filter(Boolean);
   return [

@@ -159,6 +159,8 @@ describe("the answer", () => {
         if (button?.disabled !== false) return;
         observer.disconnect();
         document.documentElement.dataset.pressedBeforeReady = String(!document.documentElement.dataset.ready);
+        document.getElementById("bride").value = "19.09.1981";
+        document.getElementById("groom").value = "16.01.1982";
         button.click();
       }).observe(document, { attributes: true, childList: true, subtree: true }),
     );
@@ -181,16 +183,56 @@ describe("the answer", () => {
     assert.equal(await page.getAttribute("html", "lang"), "ru");
     assert.match(await page.textContent("#intro"), /^Астрологи уверяют:/);
     assert.equal(await page.isHidden("#year"), true);
-    assert.equal(await page.inputValue("#bride"), "19.09.1981");
-    assert.equal(await page.inputValue("#groom"), "16.01.1982");
+    // The sample dates show how a date is written, and are not the couple's.
+    for (const [field, sample] of [
+      ["#bride", "19.09.1981"],
+      ["#groom", "16.01.1982"],
+    ]) {
+      assert.equal(await page.inputValue(field), "", field);
+      assert.equal(await page.getAttribute(field, "placeholder"), sample, field);
+    }
+    assert.equal(await page.isHidden("#forget-couple"), true);
     assert.equal(await page.getAttribute("#answer", "aria-live"), "polite");
     // By keyboard alone: Enter in a field calculates.
-    await page.focus("#groom");
+    await page.fill("#bride", "05.03.1990");
+    await page.fill("#groom", "28.03.1988");
     await page.keyboard.press("Enter");
     assert.equal(await page.textContent("#answer-heading"), "Благоприятные для свадьбы дни:");
     assert.equal(await page.locator("#intro").count(), 0);
     await page.click(".working summary");
-    assert.match(await page.textContent(".working"), /Невеста, 19\.09\.1981: /);
+    assert.match(await page.textContent(".working"), /Невеста, 05\.03\.1990: /);
+    await context.close();
+  });
+
+  test("the couple's dates stay on the device after a reload, with their answer, until forgotten", async () => {
+    const { context, page } = await openPage(browser);
+    await page.goto(`${server.origin}/`);
+    await calculate(page, "05.03.1990", "28.03.1988");
+    const answer = await shownAnswer(page);
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    await yearDrawn(page);
+    assert.deepEqual([await page.inputValue("#bride"), await page.inputValue("#groom")], ["05.03.1990", "28.03.1988"]);
+    assert.deepEqual(await shownAnswer(page), answer);
+    // Forgotten: the fields empty, the answer and the year gone, and nothing back on reload.
+    await page.click("#forget-couple");
+    assert.deepEqual([await page.inputValue("#bride"), await page.inputValue("#groom")], ["", ""]);
+    assert.deepEqual((await shownAnswer(page)).lines, []);
+    assert.equal(await page.isHidden("#year"), true);
+    assert.equal(await page.isHidden("#forget-couple"), true);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "bride");
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual([await page.inputValue("#bride"), await page.inputValue("#groom")], ["", ""]);
+    assert.match(await page.textContent("#intro"), /^Астрологи уверяют:/);
+    // A link's couple is shown, and keeps nothing: the visit after it is empty again.
+    const linked = await context.newPage();
+    await linked.goto(`${server.origin}/#bride=19.09.1981&groom=16.01.1982`);
+    await linkShown(linked);
+    assert.equal(await linked.textContent(".line-text"), "июль - 3 и 28");
+    await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual([await page.inputValue("#bride"), await page.inputValue("#groom")], ["", ""]);
     await context.close();
   });
 
@@ -517,6 +559,10 @@ describe("the dates in mind", () => {
     for (const date of ["2027-08-12", "2027-07-03", "2027-07-04"]) {
       await page.click(`td.day[data-date="${date}"]`);
       await shortlistToggled(page);
+      // The card drawn anew keeps the focus on the button pressed.
+      assert.equal(await page.evaluate(() => document.activeElement.className), "shortlist-toggle", date);
+      // The card over the year closes, to show the days it covered.
+      if (date !== "2027-07-04") await page.keyboard.press("Escape");
     }
     await shortlistToggled(page); // 4 July off again
     await page.reload();
@@ -854,6 +900,7 @@ describe("the dates in mind", () => {
     await shortlistToggled(page);
     // Written as any code of the page may write it: no storage event tells this tab.
     await page.evaluate(() => localStorage.setItem("ladovir.shortlist", '["12.08.2027","28.07.2027"]'));
+    await page.keyboard.press("Escape");
     await page.click('td.day[data-date="2027-07-03"]');
     await shortlistToggled(page);
     assert.deepEqual(await page.$$eval("#shortlist button", (buttons) => buttons.map((b) => b.dataset.date)), [
@@ -1104,6 +1151,8 @@ describe("what a hostile user types", () => {
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("html[data-ready]");
     assert.equal(await page.isDisabled("#calculate"), false);
+    await page.fill("#bride", "19.09.1981");
+    await page.fill("#groom", "16.01.1982");
     await page.click("#calculate");
     await page.waitForSelector("#answer [role=alert]");
     assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);

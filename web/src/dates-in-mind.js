@@ -93,11 +93,15 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     if (!showErrors(answer.errors, { date: input }, texts.page.error)) return;
     shown = answer.days[0].typed;
     const listed = shortlist.includes(shown);
+    // Drawn anew under the couple's press of «В список», the card keeps the focus there.
+    const pressed =
+      document.activeElement?.classList.contains("shortlist-toggle") && card.contains(document.activeElement);
     renderCard(card, answer.days[0], texts, listed, [answer.place.law, answer.movesNote].filter(Boolean).join(" "));
     // The core is asked for the shortlist's cards at once, up to its most. A past date has no
     // button unless it is on the list, to be taken off.
     const toggle = card.querySelector(".shortlist-toggle");
     if (toggle) toggle.disabled = !listed && shortlist.length >= texts.mostCards;
+    if (pressed) toggle?.focus();
     if (picked && typedDate(picked) !== shown) picked = null;
     if (picked) card.append(element("button", { type: "button", className: "back-to-day" }, texts.page.card.back));
     placeCard();
@@ -211,8 +215,21 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
     const button = event.target.closest(".shortlist-toggle");
     return button ? toggle(button.dataset.date) : undefined;
   });
-  listen(card, "keydown", (event) => (event.key === "Escape" && picked ? backToDay() : undefined));
+  listen(document, "keydown", (event) =>
+    event.key === "Escape" && card.classList.contains("beside") ? backToDay() : undefined,
+  );
   listen(window, "resize", placeCard);
+  // A card over the year closes as the couple turns elsewhere, by a press or the focus, leaving
+  // the days it covered to be picked.
+  const closeOutside = (event) => {
+    if (!card.classList.contains("beside") || card.contains(event.target)) return;
+    picked = null;
+    shown = null;
+    card.replaceChildren();
+    placeCard();
+  };
+  listen(document, "pointerdown", closeOutside);
+  listen(document, "focusin", closeOutside);
   for (const list of [parts.shortlist, parts.linkedDates]) {
     listen(list, "click", (event) => {
       const button = event.target.closest(".shortlist-date");

@@ -5,10 +5,23 @@ import { startFinder } from "./finder.js";
 import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
+import { store, stored } from "./storage.js";
 import { startYear } from "./year.js";
 import { yearDigits } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
+
+// The couple's dates as last calculated on this device, read as a stranger may have written
+// them: both texts, or none.
+const kCoupleKey = "ladovir.couple";
+function keptCouple() {
+  try {
+    const value = JSON.parse(stored(kCoupleKey) ?? "null");
+    return typeof value?.bride === "string" && typeof value?.groom === "string" ? value : null;
+  } catch {
+    return null;
+  }
+}
 
 // What the core could not answer is said where the answer goes, and logged, with the part of
 // the page that asked where one is named.
@@ -28,10 +41,12 @@ async function start() {
     bride,
     groom,
     calculate: press,
+    forget,
   } = partsOf(form, {
     bride: "#bride",
     groom: "#groom",
     calculate: "#calculate",
+    forget: "#forget-couple",
   });
   const fields = { bride, groom };
   const region = byId("answer");
@@ -82,7 +97,20 @@ async function start() {
     follow();
     return true;
   }
-  onSend(form, calculate);
+  // The couple's own press keeps their dates on this device, until they are forgotten; a
+  // link's answer keeps nothing.
+  onSend(form, () => {
+    if (!calculate()) return;
+    forget.hidden = !store(kCoupleKey, JSON.stringify(couple));
+  });
+  listen(forget, "click", () => {
+    store(kCoupleKey, null);
+    forget.hidden = true;
+    bride.value = "";
+    groom.value = "";
+    forgetCouple();
+    bride.focus();
+  });
   // A date changed after the answer takes it away until the next press, as in the window.
   for (const [name, field] of Object.entries(fields)) {
     listen(field, "input", () => {
@@ -90,12 +118,14 @@ async function start() {
     });
   }
 
-  // A link's dates are in the fields before the form takes a press.
+  // A link's dates, or else those kept, are in the fields before the form takes a press.
   const linked = linkedAnswer(texts.mostCards);
-  if (linked) {
-    bride.value = linked.bride;
-    groom.value = linked.groom;
+  const kept = linked ? null : keptCouple();
+  for (const given of [linked, kept].filter(Boolean)) {
+    bride.value = given.bride;
+    groom.value = given.groom;
   }
+  forget.hidden = !kept;
   // The form takes a press from here, and the rest of the page starts in the task after.
   press.disabled = false;
   await nextTask();
@@ -146,6 +176,7 @@ async function start() {
 
   // A link shows the sender's answer, at the sender's place, with the sender's dates beside
   // the kept ones: it changes nothing kept on this device.
+  if (kept) calculate();
   if (linked) {
     if (linked.place) waitFor(places?.visit(linked.place));
     if (linked.find) waitFor(finder?.visit(linked.find));
