@@ -1,5 +1,6 @@
 #include "Places.h"
 
+#include "PlaceTexts.h"
 #include "Zones.h"
 
 #include <QDateTime>
@@ -98,11 +99,11 @@ std::optional<PlaceAndClock> PlaceAt(const QString &text)
     // The clocks there are those of the nearest city's zone, and the name says which.
     Place place = PlaceNear(CityTable(), ZoneTable(), {latitude, longitude});
     const QString zone = QString::fromStdString(place.Zone);
-    // The zone said in Russian, by its principal city's name, where the list has one.
+    // The zone said in Russian: as Russia names it, or by its principal city's name where
+    // the list has one.
     const std::optional<Place> principal = PrincipalCity(zone.toUtf8());
-    const QString clock = principal
-        ? QStringLiteral("по часовому поясу города %1").arg(QString::fromStdString(principal->Name))
-        : QStringLiteral("часовой пояс %1").arg(zone);
+    const QString clock = QString::fromStdString(PointClockText(
+        place.Zone, principal ? std::string_view(principal->Name) : std::string_view()));
     place.Name = QStringLiteral("%1° %2, %3° %4 (%5)")
                      .arg(std::abs(latitude), 0, 'f', 4)
                      .arg(latitude < 0 ? u"ю. ш." : u"с. ш.")

@@ -166,7 +166,7 @@ TEST(TextsJson, HoldsThePagesWordsTheYearsAndThePalette)
     const nlohmann::json texts = nlohmann::json::parse(ladovir::TextsJson());
     EXPECT_EQ(texts["years"], nlohmann::json({{"first", 1}, {"last", 9999}}));
     EXPECT_EQ(texts["page"]["bride"]["hint"], "ДД.ММ.ГГГГ, например 19.09.1981");
-    EXPECT_EQ(texts["page"]["groom"]["value"], "16.01.1982");
+    EXPECT_EQ(texts["page"]["groom"]["sample"], "16.01.1982");
     EXPECT_EQ(texts["page"]["year"]["hint"], "ГГГГ, от 1 до 9999");
     for (const char *palette : {"light", "dark", "print"}) {
         const nlohmann::json &colours = texts["palette"][palette];

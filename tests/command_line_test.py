@@ -331,7 +331,7 @@ class Places(unittest.TestCase):
                            ("America/Argentina/Buenos_Aires", "Буэнос-Айрес"),
                            ("Europe/Kyiv", "Киев"), ("Asia/Anadyr", "Анадырь"),
                            ("America/North_Dakota/New_Salem", "New Salem"),
-                           ("Asia/Srednekolymsk", "Srednekolymsk")]:
+                           ("Asia/Srednekolymsk", "Среднеколымск")]:
             with self.subTest(zone):
                 place = self.answer([], zone)["place"]
                 self.assertEqual((place["name"], place["zone"]), (name, zone))
@@ -358,17 +358,17 @@ class Places(unittest.TestCase):
 
     def test_coordinates_take_the_nearest_citys_zone_in_any_system_zone(self):
         moons = lambda answer: [day["moon"] for month in answer["calendar"] for day in month["days"]]
-        for place, zone, principal in (("55.7558,37.6176", "Europe/Moscow", "Москва"),
-                                       ("55.0415,82.9346", "Asia/Novosibirsk", "Новосибирск"),
-                                       ("-34.6037,-58.3816", "America/Argentina/Buenos_Aires",
-                                        "Буэнос-Айрес")):
+        for place, zone, clocks in (("55.7558,37.6176", "Europe/Moscow", "московское время"),
+                                    ("55.0415,82.9346", "Asia/Novosibirsk", "красноярское время, МСК+4"),
+                                    ("-34.6037,-58.3816", "America/Argentina/Buenos_Aires",
+                                     "по часовому поясу города Буэнос-Айрес")):
             with self.subTest(place):
                 answers = [self.answer(["--place", place, "--year", "2027"], system)
                            for system in ("UTC", "Asia/Kamchatka", zone)]
                 for answer in answers:
                     self.assertEqual(answer["place"]["zone"], zone)
                     self.assertTrue(answer["place"]["text"].endswith(
-                        f"(по часовому поясу города {principal}), местное время"), answer["place"]["text"])
+                        f"({clocks}), местное время"), answer["place"]["text"])
                     self.assertEqual(moons(answer), moons(answers[0]))
                 city = self.answer(["--place", "Москва, Россия" if zone == "Europe/Moscow" else
                                     "Новосибирск" if zone == "Asia/Novosibirsk" else "Буэнос-Айрес",

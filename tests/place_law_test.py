@@ -10,6 +10,7 @@ import subprocess
 import sys
 import unittest
 from collections import defaultdict
+from zoneinfo import ZoneInfo
 
 import icu
 from dateutil.easter import EASTER_ORTHODOX, easter
@@ -54,6 +55,22 @@ def umm_al_qura(year, month, day):
             found.append(date)
         date += datetime.timedelta(days=1)
     return found
+
+
+def russian_zones():
+    """Each zone of Russia in zone1970.tab, with its town's place as --place takes it."""
+    for line in open("/usr/share/zoneinfo/zone1970.tab", encoding="utf-8"):
+        if line.startswith("#") or "RU" not in line.split("\t")[0].split(","):
+            continue
+        coordinates, zone = line.split("\t")[1:3]
+        signs = [i for i, c in enumerate(coordinates) if c in "+-"]
+        parts = [coordinates[signs[0]:signs[1]], coordinates[signs[1]:]]
+        degrees = []
+        for part, width in zip(parts, (2, 3)):
+            digits = part[1:]
+            value = int(digits[:width]) + int(digits[width:width + 2]) / 60 + int(digits[width + 2:] or 0) / 3600
+            degrees.append(value if part[0] == "+" else -value)
+        yield zone.strip(), f"{degrees[0]:.4f},{degrees[1]:.4f}"
 
 
 BAYRAM_CITIES = {
@@ -134,12 +151,26 @@ class RegionalDays(unittest.TestCase):
         kept = guests("Казань", [datetime.date(2025, 9, 1), datetime.date(2025, 3, 31)])
         self.assertTrue(all(text.startswith("рабочий день") for text in kept.values()), kept)
 
-    def test_a_place_of_no_known_region_keeps_the_federal_days_and_says_so_once(self):
-        # tzdata's Srednekolymsk has no city of the list to give it a region.
-        answer = run("--date", "08.03.2027", "--date", "09.03.2027", zone="Asia/Srednekolymsk")
-        self.assertEqual(answer.returncode, 0, answer.stderr)
-        self.assertIn("Для гостей: выходной, праздничный день", answer.stdout)
-        self.assertEqual(answer.stdout.count("Регион места свадьбы не известен"), 1, answer.stdout)
+    def test_each_zone_of_russia_is_said_in_russian_and_its_town_has_its_region(self):
+        # Every zone of Russia in tzdata, as the system's zone and as the point tzdata puts its
+        # town at: the town by its Russian name with its region, the point's clocks named as
+        # Russia names its zones, with the hours from Moscow's that zoneinfo gives.
+        moscow = ZoneInfo("Europe/Moscow")
+        instant = datetime.datetime(2027, 1, 10, 12, tzinfo=datetime.timezone.utc)
+        for zone, point in russian_zones():
+            with self.subTest(zone):
+                town = json.loads(run("--date", "10.01.2027", "--json", zone=zone).stdout)["place"]
+                self.assertRegex(town["name"], "^[А-ЯЁа-яё -]+$")
+                self.assertTrue(town["region"], town)
+                answer = run("--date", "10.01.2027", "--json", "--place", point)
+                self.assertEqual(answer.returncode, 0, answer.stderr)
+                place = json.loads(answer.stdout)["place"]
+                self.assertEqual((place["zone"], place["region"]), (zone, town["region"]))
+                hours = (instant.astimezone(ZoneInfo(zone)).utcoffset()
+                         - instant.astimezone(moscow).utcoffset()) // datetime.timedelta(hours=1)
+                said = "московское время" if hours == 0 else f"время, МСК{'+' if hours > 0 else '−'}{abs(hours)})"
+                self.assertIn(said, place["name"])
+                self.assertNotIn("Регион места свадьбы не известен", answer.stdout)
 
     def test_no_region_keeps_another_regions_days(self):
         said = guests("Москва", [datetime.date(2025, 6, 6), datetime.date(2027, 8, 30)])

@@ -2,6 +2,7 @@
 
 #include "Cities.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,15 @@ std::string RefusedPlaceText(std::string_view typed, const CitySearch &search);
 // What is said beside a city found among others of its name: which others there are and how
 // to name one of them; nothing for any other search.
 std::string CitySearchNote(const CitySearch &search);
+
+// A time zone of Russia as it is said there: "московское время" for Europe/Moscow; any other
+// by the name of the zone it keeps the hours of, and those hours from Moscow's
+// (Asia/Novosibirsk: "красноярское время, МСК+4"); nothing for a zone elsewhere.
+std::optional<std::string_view> RussianTimeName(std::string_view zone);
+
+// How the clocks of a point are said: "московское время" in Russia, "по часовому поясу
+// города Рига" by the zone's principal city (`principal`) where the list names it in Russian,
+// or else "часовой пояс Pacific/Kiritimati".
+std::string PointClockText(std::string_view zone, std::string_view principal);
 
 } // namespace ladovir

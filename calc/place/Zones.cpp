@@ -87,6 +87,18 @@ std::optional<Place> ListedCity(std::string_view table, std::string_view zone,
     return city;
 }
 
+// Whether `code` is one of a zone's countries ("RU,UA").
+bool InCountries(std::string_view countries, std::string_view code)
+{
+    for (std::size_t from = 0; from <= countries.size();) {
+        const std::size_t comma = std::min(countries.find(',', from), countries.size());
+        if (countries.substr(from, comma - from) == code)
+            return true;
+        from = comma + 1;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string_view LinkedZone(std::string_view links, std::string_view zone)
@@ -129,10 +141,12 @@ Place PlaceNear(std::string_view cities, std::string_view table, GeoPoint where)
         if (const std::optional<GeoPoint> point = PointOf(line);
             point && Kilometres(where, *point) < least) {
             least = Kilometres(where, *point);
+            // The city's country and region stand where the zone is one of that country's.
             const Place principal = NamedCity({}, line, *point);
+            const bool citysCountry = InCountries(Column(line, 0), city.Place.Country);
             place.Zone = principal.Zone;
-            place.Region.clear();
-            place.Country = principal.Country;
+            place.Region = citysCountry ? city.Place.Region : "";
+            place.Country = citysCountry ? city.Place.Country : principal.Country;
         }
         return true;
     });
