@@ -213,7 +213,7 @@ TEST(DayCard, APastDateHasNoTermNorCrowd)
 
     const ladovir::DayCard ahead = ladovir::CardOf(kSetting, 2222y / 2 / 22, nullptr);
     EXPECT_FALSE(ahead.Day.Past);
-    EXPECT_NE(ladovir::CardText(ahead).find("Спрос: красивая дата: много желающих"),
+    EXPECT_NE(ladovir::CardText(ahead).find("Спрос: дата из цифр своего года: много желающих"),
               std::string::npos);
 }
 

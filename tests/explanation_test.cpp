@@ -137,7 +137,7 @@ TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)
 } // namespace
 
 // The beautiful dates' examples are what the rule says they are: each a beautiful date, the
-// mirror one a mirror.
+// one the mirror date is shown by a mirror.
 TEST(Explanation, BeautifulDatesExamplesHoldByTheRule)
 {
     ladovir::CalcState couple;
@@ -148,18 +148,24 @@ TEST(Explanation, BeautifulDatesExamplesHoldByTheRule)
     });
     ASSERT_NE(beautiful, steps.end());
     const std::regex typed(R"((\d\d)\.(\d\d)\.(\d{4}))");
+    const std::size_t mirrorShown = beautiful->Text.find("зеркальная дата читается");
+    ASSERT_NE(mirrorShown, std::string::npos);
     int examples = 0;
+    bool mirrorFound = false;
     for (auto match = std::sregex_iterator(beautiful->Text.begin(), beautiful->Text.end(), typed);
          match != std::sregex_iterator(); ++match, ++examples) {
         const year_month_day date {year {std::stoi((*match)[3])},
                                    month {static_cast<unsigned>(std::stoi((*match)[2]))},
                                    day {static_cast<unsigned>(std::stoi((*match)[1]))}};
-        // The mirror example is the one named after the word «зеркальная».
-        const bool mirror
-            = static_cast<std::size_t>(match->position()) > beautiful->Text.find("зеркальная");
-        EXPECT_EQ(ladovir::BeautyOf(date),
-                  mirror ? ladovir::Beauty::Mirror : ladovir::Beauty::Beautiful)
-            << match->str();
+        EXPECT_NE(ladovir::BeautyOf(date), ladovir::Beauty::None) << match->str();
+        if (!mirrorFound && static_cast<std::size_t>(match->position()) > mirrorShown) {
+            mirrorFound = true;
+            EXPECT_EQ(ladovir::BeautyOf(date), ladovir::Beauty::Mirror) << match->str();
+        }
     }
-    EXPECT_EQ(examples, 3);
+    EXPECT_TRUE(mirrorFound);
+    EXPECT_GE(examples, 3);
+    // Every kind of crowd reported is named.
+    for (const ladovir::CrowdPattern &pattern : ladovir::CrowdPatterns())
+        EXPECT_NE(beautiful->Text.find(pattern.Plural), std::string::npos) << pattern.Name;
 }

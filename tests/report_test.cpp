@@ -1,10 +1,13 @@
+#include "BeautifulDates.h"
 #include "Couples.h"
+#include "DateTexts.h"
 #include "Report.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <string>
 #include <tuple>
 
@@ -279,48 +282,89 @@ TEST(BeautifulDate, MirrorsAreTheYearsThatReadTheDayAndMonthBackwards)
 }
 
 // The dates the registry offices reported as the most asked for (Moscow, 2025 and 2026), the
-// ones every couple knows, and dates that only look like them.
+// ones every couple knows, and dates that only look like them: whether each is beautiful, and
+// the kind of crowd reported for it, if any.
 struct ReportedDateCase
 {
     const char *name;
     year_month_day date;
     const char *beautiful;
+    const char *crowd;
 };
 
 class ReportedDate : public testing::TestWithParam<ReportedDateCase>
 {
 };
 
-TEST_P(ReportedDate, IsBeautifulAsTheOfficesFoundIt)
+TEST_P(ReportedDate, IsBeautifulAndCrowdedAsTheOfficesFoundIt)
 {
-    EXPECT_EQ(ladovir::BeautifulDate(GetParam().date), GetParam().beautiful);
-    EXPECT_EQ(ladovir::CrowdedText(GetParam().date, kMoscow).empty(),
-              *GetParam().beautiful == '\0');
+    const ReportedDateCase &given = GetParam();
+    EXPECT_EQ(ladovir::BeautifulDate(given.date), given.beautiful);
+    const std::string crowded = ladovir::CrowdedText(given.date, kMoscow);
+    if (*given.crowd != '\0')
+        EXPECT_TRUE(crowded.starts_with(std::string(given.crowd) + ": много желающих")) << crowded;
+    else if (*given.beautiful != '\0')
+        EXPECT_EQ(crowded,
+                  std::string(given.beautiful)
+                      + ", но о наплыве пар на такие даты ЗАГСы не сообщали");
+    else
+        EXPECT_EQ(crowded, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MostAskedFor, ReportedDate,
-    testing::Values(ReportedDateCase {"Moscow2026First", 2026y / 6 / 26, "красивая дата"},
-                    ReportedDateCase {"Moscow2026Second", 2026y / 6 / 6, "красивая дата"},
-                    ReportedDateCase {"Moscow2026Third", 2026y / 8 / 8, "красивая дата"},
-                    ReportedDateCase {"SundayOf2025", 2025y / 5 / 25, "красивая дата"},
-                    ReportedDateCase {"July2027", 2027y / 7 / 27, "красивая дата"},
-                    ReportedDateCase {"TwosAndNoughts2020", 2020y / 2 / 20, "красивая дата"},
-                    ReportedDateCase {"Twos2022", 2022y / 2 / 22, "зеркальная дата"},
-                    ReportedDateCase {"Mirror2021", 2021y / 2 / 12, "зеркальная дата"},
-                    ReportedDateCase {"TwoFiguresNotAtTheEnds", 1122y / 11 / 21, "красивая дата"},
-                    ReportedDateCase {"DayAsTheYearAlone", 2026y / 3 / 26, ""},
-                    ReportedDateCase {"SevensOfAnotherYear", 2026y / 7 / 27, ""},
-                    ReportedDateCase {"MonthAsTheYearAlone", 2026y / 6 / 15, ""},
-                    // Its eight figures hold three, 0, 1 and 2: not a date of two figures.
-                    ReportedDateCase {"ThreeFigures", 2021y / 1 / 10, ""}),
+    testing::Values(
+        ReportedDateCase {"Moscow2026First", 2026y / 6 / 26, "красивая дата",
+                          "дата из цифр своего года"},
+        ReportedDateCase {"Moscow2026Second", 2026y / 6 / 6, "красивая дата", "красивая дата"},
+        ReportedDateCase {"Moscow2026Third", 2026y / 8 / 8, "красивая дата", "красивая дата"},
+        ReportedDateCase {"SundayOf2025", 2025y / 5 / 25, "красивая дата",
+                          "дата из цифр своего года"},
+        ReportedDateCase {"July2027", 2027y / 7 / 27, "красивая дата", "дата из цифр своего года"},
+        ReportedDateCase {"TwosAndNoughts2020", 2020y / 2 / 20, "красивая дата",
+                          "дата из двух цифр"},
+        ReportedDateCase {"Twos2022", 2022y / 2 / 22, "зеркальная дата", "зеркальная дата"},
+        ReportedDateCase {"Mirror2021", 2021y / 2 / 12, "зеркальная дата", "зеркальная дата"},
+        ReportedDateCase {"TwoFiguresNotAtTheEnds", 1122y / 11 / 21, "красивая дата",
+                          "дата из двух цифр"},
+        // The day the month's number, where no office reported a crowd, and on a holiday.
+        ReportedDateCase {"TwoTwosUnreported", 2027y / 2 / 2, "красивая дата", ""},
+        ReportedDateCase {"FoursUnreported", 2027y / 4 / 4, "красивая дата", ""},
+        ReportedDateCase {"NewYearsDay", 2027y / 1 / 1, "красивая дата", ""},
+        ReportedDateCase {"FamilyDay", 2027y / 7 / 8, "", "День семьи, любви и верности"},
+        ReportedDateCase {"Valentines", 2027y / 2 / 14, "", "День всех влюблённых"},
+        ReportedDateCase {"DayAsTheYearAlone", 2026y / 3 / 26, "", ""},
+        ReportedDateCase {"SevensOfAnotherYear", 2026y / 7 / 27, "", ""},
+        ReportedDateCase {"MonthAsTheYearAlone", 2026y / 6 / 15, "", ""},
+        // Its eight figures hold three, 0, 1 and 2: not a date of two figures.
+        ReportedDateCase {"ThreeFigures", 2021y / 1 / 10, "", ""}),
     RowName<ReportedDateCase>);
+
+// Each kind's examples, as the help states them with its source, are of that kind; a day and
+// month alone is taken in 2027.
+TEST(CrowdPatterns, ExamplesAreOfTheirKind)
+{
+    const std::regex typed(R"((\d\d)\.(\d\d)(?:\.(\d{4}))?)");
+    for (const ladovir::CrowdPattern &pattern : ladovir::CrowdPatterns()) {
+        EXPECT_FALSE(pattern.Source.empty()) << pattern.Name;
+        const std::string examples(pattern.Examples);
+        for (auto match = std::sregex_iterator(examples.begin(), examples.end(), typed);
+             match != std::sregex_iterator(); ++match) {
+            const year_month_day date {year {(*match)[3].matched ? std::stoi((*match)[3]) : 2027},
+                                       month {static_cast<unsigned>(std::stoi((*match)[2]))},
+                                       day {static_cast<unsigned>(std::stoi((*match)[1]))}};
+            const std::optional<ladovir::CrowdPattern> crowd = ladovir::CrowdOn(date, false);
+            ASSERT_TRUE(crowd) << match->str();
+            EXPECT_EQ(crowd->Name, pattern.Name) << match->str();
+        }
+    }
+}
 
 TEST(CrowdedText, NamesTheMorningFilingOpens)
 {
     EXPECT_EQ(ladovir::CrowdedText(2026y / 6 / 26, kMoscow),
-              "красивая дата: много желающих — заявления на неё подают в первое же утро, когда "
-              "это можно (с 26.06.2025), и в сам день ЗАГС может быть переполнен");
+              "дата из цифр своего года: много желающих — заявления на эту дату подают в первое "
+              "же утро, когда это можно (с 26.06.2025), и в сам день ЗАГС может быть переполнен");
 }
 
 TEST(DatesText, JoinsBothDatesOfALine)

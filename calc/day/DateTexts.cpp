@@ -222,16 +222,23 @@ std::string_view BeautifulDate(year_month_day date)
 
 std::string CrowdedText(year_month_day date, const PlaceLaw &law)
 {
-    const std::string_view beautiful = BeautifulDate(date);
-    if (beautiful.empty())
-        return {};
+    const bool holiday = law.Russia && !PublicHoliday(date).empty();
+    const std::optional<CrowdPattern> crowd = CrowdOn(date, holiday);
+    if (!crowd) {
+        const std::string_view beautiful = BeautifulDate(date);
+        return beautiful.empty()
+            ? ""
+            : std::string(beautiful) + ", но о наплыве пар на такие даты ЗАГСы не сообщали";
+    }
+    std::string text = std::string(crowd->Name);
     if (!law.Russia)
-        return std::string(beautiful) + ": много желающих";
+        return text + ": в России на такие даты много желающих";
+    text += ": много желающих";
     const year_month_day opens = RegistryTermFor(date).Earliest;
     const std::string from = InRange(opens) ? " (с " + TypedDateText(opens) + ")" : "";
-    return std::string(beautiful)
-        + ": много желающих — заявления на неё подают в первое же утро, когда это можно" + from
-        + ", и в сам день ЗАГС может быть переполнен";
+    return text.append(" — заявления на эту дату подают в первое же утро, когда это можно")
+        .append(from)
+        .append(", и в сам день ЗАГС может быть переполнен");
 }
 
 MoonDay MoonAtThePlace(year_month_day date, const Setting &setting)

@@ -68,10 +68,12 @@ std::string AbroadText();
 // Every date's text gives it, after the holiday.
 std::string_view BeautifulDate(std::chrono::year_month_day date);
 
-// For a beautiful date, that it will be crowded, with the first day to file for it:
-// "красивая дата: много желающих — заявления на неё подают в первое же утро, когда это можно
-// (с 26.06.2025), и в сам день ЗАГС может быть переполнен"; outside Russia, with nothing of
-// its registry offices, "красивая дата: много желающих"; else nothing.
+// For a date of a kind registry offices report crowds on (CrowdOn), that it will be crowded,
+// with the first day to file for it: "дата из цифр своего года: много желающих — заявления на эту
+// дату подают в первое же утро, когда это можно (с 26.06.2025), и в сам день ЗАГС может быть
+// переполнен"; outside Russia, with nothing of its registry offices, "…: в России на такие
+// даты много желающих". A beautiful date of no kind reported says that no crowd was reported;
+// any other, nothing.
 std::string CrowdedText(std::chrono::year_month_day date, const PlaceLaw &law);
 
 // ", венчание совершается" or ", венчание не совершается (Петров пост)", to follow a date; or

@@ -1,5 +1,6 @@
 #include "Explanation.h"
 
+#include "BeautifulDates.h"
 #include "CalendarWords.h"
 #include "DaysOff.h"
 #include "Finder.h"
@@ -70,6 +71,27 @@ std::string OffsetsText()
     return ListText(offsets);
 }
 
+// What a beautiful date is, and on which kinds of date the registry offices have reported
+// crowds.
+std::string BeautifulDatesText()
+{
+    std::string text
+        = "Красивая дата — та, что легко запомнить: день и месяц одинаковы (07.07), день и месяц "
+          "повторяют год (27.07.2027), или во всей дате всего две разные цифры (20.02.2020); "
+          "зеркальная дата читается одинаково с обеих сторон (12.02.2021). «Спрос» — по тому, "
+          "что сообщали ЗАГСы: много желающих";
+    const std::vector<CrowdPattern> &patterns = CrowdPatterns();
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        text.append(i == 0 ? " на " : "; на ")
+            .append(patterns[i].Plural)
+            .append(" (")
+            .append(patterns[i].Examples)
+            .append(")");
+    return text.append(". Заявления на такие даты подают в первое же утро, когда это можно. О "
+                       "наплыве на другие красивые даты, как 02.02.2027 и 04.04.2027, не "
+                       "сообщали, а в нерабочие праздники многие ЗАГСы закрыты.");
+}
+
 } // namespace
 
 std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
@@ -106,11 +128,7 @@ std::vector<ExplainedStep> ExplanationOf(const CalcState &couple)
              + "° под ним; всё по местному времени места свадьбы. Подробнее: у горизонта воздух "
                "приподнимает видимое Солнце, и это учтено как рефракция "
              + std::to_string(kRefractionArcMinutes) + "′, как в астрономических ежегодниках."},
-        {"Красивая дата",
-         "Красивая дата — та, что легко запомнить: день и месяц одинаковы (07.07), день и месяц "
-         "повторяют год (27.07.2027), или во всей дате всего две разные цифры (20.02.2020); "
-         "зеркальная дата читается одинаково с обеих сторон (12.02.2021). На такие даты много "
-         "желающих: заявления на них подают в первое же утро, когда это можно."},
+        {"Красивая дата", BeautifulDatesText()},
         {"Срок заявления",
          "Брак регистрируется не раньше чем через месяц после подачи заявления (статья 11 "
          "Семейного кодекса РФ) и не позже чем через двенадцать месяцев (административный "

@@ -1,5 +1,6 @@
 #include "Help.h"
 
+#include "BeautifulDates.h"
 #include "DateTexts.h"
 #include "Texts.h"
 
@@ -47,6 +48,12 @@ std::vector<ExplainedStep> HelpOf(std::chrono::year year)
     sample.Calculate(kBrideInitialDate, kGroomInitialDate, year);
     for (ExplainedStep &step : ExplanationOf(sample))
         help.push_back(std::move(step));
+    // What the crowds are said from, each kind with the report it rests on.
+    std::string crowds = "Что сообщали ЗАГСы, на которых держится «Спрос»:";
+    for (const CrowdPattern &pattern : CrowdPatterns())
+        crowds.append(" ").append(pattern.Plural).append(" — ").append(pattern.Source).append(";");
+    crowds.back() = '.';
+    help.push_back({"Откуда «Спрос»", crowds});
     help.front().Text += " Пример ниже — для невесты, родившейся "
         + TypedDateText(kBrideInitialDate) + ", и жениха, родившегося "
         + TypedDateText(kGroomInitialDate) + ", в " + std::to_string(static_cast<int>(year))
