@@ -46,6 +46,8 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include <optional>
+
 namespace {
 
 using namespace std::chrono;
@@ -717,6 +719,27 @@ void YearWindowTest::marksThePrincipalPhases()
     };
     QCOMPARE(middleInked(4), !dark);
     QCOMPARE(middleInked(18), dark);
+    // A quarter as seen from the northern hemisphere, on either ground: the first (the 10th)
+    // lit on the right, the last (the 26th) on the left. Lit is the paper on light paper, the
+    // ink on a dark ground.
+    const auto litOnTheRight = [&](int day) {
+        const QRectF cell = july->DayGeometry(static_cast<std::size_t>(day - 1));
+        const qreal side = cell.height() * 0.25;
+        const qreal pen = std::max(1.5, side * 0.18);
+        const QPointF middle(cell.right() - pen - side / 2, cell.top() + pen + side / 2);
+        const auto inked = [&](qreal across) {
+            const QPointF at = middle + QPointF(across * side / 4, 0);
+            const QColor pixel = image.pixelColor((at * image.devicePixelRatio()).toPoint());
+            return distance(pixel, colours.Text) < distance(pixel, colours.Background);
+        };
+        const bool rightInked = inked(+1);
+        const bool leftInked = inked(-1);
+        if (rightInked == leftInked)
+            return std::optional<bool>();
+        return std::optional<bool>(rightInked == dark);
+    };
+    QCOMPARE(litOnTheRight(10), std::optional<bool>(true));
+    QCOMPARE(litOnTheRight(26), std::optional<bool>(false));
     const QStringList legend
         = Names(QAccessible::queryAccessibleInterface(window), QAccessible::StaticText);
     for (const char *name : {"новолуние", "первая четверть", "полнолуние", "последняя четверть"})

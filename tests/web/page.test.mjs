@@ -1323,7 +1323,7 @@ describe("the year", () => {
     await context.close();
   });
 
-  test("on a dark screen the new moon's mark is a circle and the full moon's a disc", async () => {
+  test("on a dark screen the new moon's mark is a circle and the full moon's a disc; a quarter is lit on its side", async () => {
     for (const scheme of ["light", "dark"]) {
       const { context, page } = await openPage(browser, { scheme });
       await page.goto(`${server.origin}/`);
@@ -1337,6 +1337,31 @@ describe("the year", () => {
         });
       const expected = scheme === "dark" ? ['"○"', '"●"'] : ["●", "○"];
       assert.deepEqual([await shown("2027-07-04"), await shown("2027-07-18")], expected, scheme);
+      // The quarters as a person sees them: the first (the 10th) lit on the right, the last
+      // (the 26th) on the left, as from the northern hemisphere, on either screen. The lit
+      // half is the brighter, the paper's on light paper and the ink's on a dark screen.
+      // Read in a blank page of its own: the site's policy lets no picture in by a data address.
+      const reader = await context.newPage();
+      const litSide = async (date) => {
+        const picture = (await page.locator(`td.day[data-date="${date}"] .phase`).screenshot()).toString("base64");
+        return reader.evaluate(async (data) => {
+          const image = new Image();
+          image.src = `data:image/png;base64,${data}`;
+          await image.decode();
+          const canvas = new OffscreenCanvas(image.width, image.height);
+          const drawing = canvas.getContext("2d");
+          drawing.drawImage(image, 0, 0);
+          const { data: pixels } = drawing.getImageData(0, 0, image.width, image.height);
+          const half = [0, 0];
+          for (let y = 0; y < image.height; ++y)
+            for (let x = 0; x < image.width; ++x) {
+              const at = (y * image.width + x) * 4;
+              half[x < image.width / 2 ? 0 : 1] += pixels[at] + pixels[at + 1] + pixels[at + 2];
+            }
+          return half[0] > half[1] ? "left" : "right";
+        }, picture);
+      };
+      assert.deepEqual([await litSide("2027-07-10"), await litSide("2027-07-26")], ["right", "left"], scheme);
       await context.close();
     }
   });
