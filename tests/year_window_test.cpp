@@ -930,6 +930,11 @@ void YearWindowTest::findsTheDaysAndShowsOneInTheYear()
     QCOMPARE(window->Plan().Year, pickedDay.year());
     QCOMPARE(window->CurrentDay(), std::optional {pickedDay});
     QVERIFY(window->findChild<QLabel *>(QStringLiteral("Card"))->isVisible());
+    // The finder stands clear of the card it has shown, on the screen.
+    const QWidget *card = window->findChild<QLabel *>(QStringLiteral("Card"))->parentWidget();
+    const QRect cardOnScreen(card->mapToGlobal(QPoint(0, 0)), card->size());
+    QTRY_VERIFY(!finder->frameGeometry().intersects(cardOnScreen));
+    QVERIFY(finder->screen()->availableGeometry().contains(finder->frameGeometry()));
     QVERIFY(july()->DayText(27).startsWith(u"Найден подбором. "));
     finder->close();
     QVERIFY(!july()->DayText(27).startsWith(u"Найден подбором. "));

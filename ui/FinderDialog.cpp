@@ -199,8 +199,10 @@ void FinderDialog::SetFoundShown(std::function<void(std::vector<year_month_day>)
 void FinderDialog::OpenSelected()
 {
     const int row = Days->currentRow();
-    if (row >= 0 && row < static_cast<int>(Shown.Days.size()))
-        Open(Shown.Days.at(static_cast<std::size_t>(row)));
+    if (row < 0 || row >= static_cast<int>(Shown.Days.size()))
+        return;
+    Open(Shown.Days.at(static_cast<std::size_t>(row)));
+    emit DayShown();
 }
 
 } // namespace ladovir

@@ -36,6 +36,10 @@ public:
     // Told the days found, now and at each search after.
     void SetFoundShown(std::function<void(std::vector<std::chrono::year_month_day>)> shown);
 
+signals:
+    // A day chosen from the list has been shown in the year.
+    void DayShown();
+
 private:
     void CreateYears(QFormLayout *form);
     void CreateConditions(QFormLayout *form);

@@ -30,6 +30,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -543,6 +544,10 @@ void YearWindow::Find()
             ShowCard(date);
         },
         this);
+    // The finder stands clear of the card it shows, once the card is laid out.
+    connect(finder, &FinderDialog::DayShown, this, [this, finder] {
+        QTimer::singleShot(0, finder, [this, finder] { KeepClearOfCard(finder); });
+    });
     finder->setAttribute(Qt::WA_DeleteOnClose);
     // The days found are marked in the year while the finder is open.
     const auto mark = [this](std::vector<std::chrono::year_month_day> days) {
@@ -552,6 +557,29 @@ void YearWindow::Find()
     finder->SetFoundShown(mark);
     connect(finder, &QDialog::finished, this, [mark] { mark({}); });
     finder->show();
+}
+
+// A dialog over the card moves beside it, to its left where the screen has room, else to its
+// right, else as far left as the screen goes, narrowed to the room there as far as it allows.
+void YearWindow::KeepClearOfCard(QWidget *dialog) const
+{
+    const QRect card(Card->mapToGlobal(QPoint(0, 0)), Card->size());
+    QRect frame = dialog->frameGeometry();
+    if (!Card->isVisible() || !frame.intersects(card))
+        return;
+    const QRect screen = dialog->screen()->availableGeometry();
+    if (card.left() - frame.width() >= screen.left()) {
+        frame.moveRight(card.left() - 1);
+    } else if (card.right() + frame.width() <= screen.right()) {
+        frame.moveLeft(card.right() + 1);
+    } else {
+        frame.moveLeft(screen.left());
+        const int border = frame.width() - dialog->width();
+        dialog->resize(
+            std::max(card.left() - screen.left() - border, dialog->minimumSizeHint().width()),
+            dialog->height());
+    }
+    dialog->move(frame.topLeft());
 }
 
 void YearWindow::Explain()

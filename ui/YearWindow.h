@@ -74,6 +74,7 @@ private:
     void ShowShortlist();
     void ShowShortlistInYear();
     void MoveTo(const PlaceAndClock &place);
+    void KeepClearOfCard(QWidget *dialog) const;
     void SetCurrent(std::chrono::year_month_day date, bool focus);
     void MarkCurrent();
     bool Walk(int key);
