@@ -1214,13 +1214,21 @@ void WindowTest::savesACalendarFile()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("ladovir.ics"));
     QString suggested;
+    QString confirmed;
     AnswerNextDialog<QFileDialog>(this, [&](QFileDialog *files) {
         suggested = files->selectedFiles().value(0);
         files->selectFile(path);
+        // What was saved is confirmed by its name, once the file is written.
+        AnswerNextDialog<QMessageBox>(this, [&](QMessageBox *box) {
+            confirmed = box->text();
+            box->close();
+        });
         QMetaObject::invokeMethod(files, "accept"); // a protected slot
     });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 
+    QCOMPARE(confirmed,
+             QStringLiteral("Сохранено: ladovir.ics\n") + QDir::toNativeSeparators(path));
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("ladovir.ics"));
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));

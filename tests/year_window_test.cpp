@@ -1566,6 +1566,8 @@ void YearWindowTest::theRangesLastDayIsAValidEvent()
         QMetaObject::invokeMethod(files, "accept");
     });
     comparison->SaveCalendar();
+    QCOMPARE(comparison->findChild<QLabel *>(QStringLiteral("SavedNote"))->text(),
+             QStringLiteral("Сохранено: список.ics"));
     QProcess reader;
     reader.start(
         QStringLiteral("/usr/bin/python3"),

@@ -9,7 +9,9 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -111,6 +113,9 @@ Comparison::Comparison(const CalcState &couple, const Setting &setting,
                                            QDialogButtonBox::ActionRole);
     connect(save, &QPushButton::clicked, this, &Comparison::SaveCalendar);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    SavedNote = new QLabel(this);
+    SavedNote->setObjectName(QStringLiteral("SavedNote"));
+    layout->addWidget(SavedNote);
     layout->addWidget(buttons);
     resize(std::min<int>(240 * static_cast<int>(Dates.size()) + 160, 1000), 480);
     // The rows wrap to the columns' widths, known once the dialog has its size.
@@ -136,8 +141,12 @@ void Comparison::showEvent(QShowEvent *event)
 
 void Comparison::SaveCalendar()
 {
-    SaveCalendarThroughDialog(this, ShortlistEvents(Couple, Planning, Dates),
-                              QStringLiteral("ladovir-список.ics"));
+    const QString path = SaveCalendarThroughDialog(this, ShortlistEvents(Couple, Planning, Dates),
+                                                   QStringLiteral("ladovir-список.ics"));
+    if (path.isEmpty())
+        return;
+    SavedNote->setText(SavedText(path));
+    SavedNote->setToolTip(QDir::toNativeSeparators(path));
 }
 
 } // namespace ladovir

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
 class QTableWidget;
 
 namespace ladovir {
@@ -44,6 +45,7 @@ private:
     const Setting &Planning;
     std::vector<std::chrono::year_month_day> Dates;
     QTableWidget *Table = nullptr;
+    QLabel *SavedNote = nullptr;
 };
 
 } // namespace ladovir

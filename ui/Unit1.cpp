@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
@@ -500,7 +501,12 @@ void TForm1::PlaceTheMoon()
 void TForm1::SaveToCalendar()
 {
     PlaceTheMoon();
-    SaveCalendarThroughDialog(this, *Calc, Planning, QStringLiteral("ladovir.ics"));
+    // The window has no room of its own to say it: a box confirms what was saved, and where.
+    const QString path
+        = SaveCalendarThroughDialog(this, *Calc, Planning, QStringLiteral("ladovir.ics"));
+    if (!path.isEmpty())
+        QMessageBox::information(this, windowTitle(),
+                                 SavedText(path) + u'\n' + QDir::toNativeSeparators(path));
 }
 
 void TForm1::ShowYearWindow()
