@@ -90,7 +90,8 @@ std::string PointClockText(std::string_view zone, std::string_view principal)
         return std::string(*time);
     // A name the city list has not put into Russian is tzdata's own, in Latin letters: the
     // zone says as much.
-    const bool russian = std::ranges::any_of(principal, [](char c) { return (c & 0x80) != 0; });
+    const bool russian
+        = std::any_of(principal.begin(), principal.end(), [](char c) { return (c & 0x80) != 0; });
     std::string text = russian ? "по часовому поясу города " : "часовой пояс ";
     return text.append(russian ? principal : zone);
 }

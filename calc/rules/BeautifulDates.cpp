@@ -93,9 +93,6 @@ const std::vector<CrowdPattern> &CrowdPatterns()
 std::optional<CrowdPattern> CrowdOn(std::chrono::year_month_day date, bool holiday)
 {
     const Digits digits = DigitsOf(date);
-    const auto listed = [](const auto &list, const auto &value) {
-        return std::ranges::find(list, value) != list.end();
-    };
     std::optional<Kind> kind;
     if (digits.Mirror)
         kind = Mirror;
@@ -103,11 +100,13 @@ std::optional<CrowdPattern> CrowdOn(std::chrono::year_month_day date, bool holid
         kind = YearsOwnDigits;
     else if (digits.TwoFigures)
         kind = TwoFigures;
-    else if (digits.Day == digits.Month && listed(kWantedDayAsMonth, digits.Day))
+    else if (digits.Day == digits.Month
+             && std::find(kWantedDayAsMonth.begin(), kWantedDayAsMonth.end(), digits.Day)
+                 != kWantedDayAsMonth.end())
         kind = DayAsMonth;
-    const auto family
-        = std::ranges::find(kFamilyDays, date.month() / date.day(),
-                            &std::pair<std::chrono::month_day, std::string_view>::first);
+    const std::chrono::month_day day = date.month() / date.day();
+    const auto family = std::find_if(kFamilyDays.begin(), kFamilyDays.end(),
+                                     [day](const auto &named) { return named.first == day; });
     if (!kind && family != kFamilyDays.end())
         kind = FamilyDay;
     if (holiday || !kind)
