@@ -30,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -544,10 +543,11 @@ void YearWindow::Find()
             ShowCard(date);
         },
         this);
-    // The finder stands clear of the card it shows, once the card is laid out.
-    connect(finder, &FinderDialog::DayShown, this, [this, finder] {
-        QTimer::singleShot(0, finder, [this, finder] { KeepClearOfCard(finder); });
-    });
+    // The finder stands clear of the card it shows, once the card is laid out: the layout's
+    // requests are posted before the queued call.
+    connect(
+        finder, &FinderDialog::DayShown, this, [this, finder] { KeepClearOfCard(finder); },
+        Qt::QueuedConnection);
     finder->setAttribute(Qt::WA_DeleteOnClose);
     // The days found are marked in the year while the finder is open.
     const auto mark = [this](std::vector<std::chrono::year_month_day> days) {

@@ -105,8 +105,9 @@ std::optional<CrowdPattern> CrowdOn(std::chrono::year_month_day date, bool holid
                  != kWantedDayAsMonth.end())
         kind = DayAsMonth;
     const std::chrono::month_day day = date.month() / date.day();
-    const auto family = std::find_if(kFamilyDays.begin(), kFamilyDays.end(),
-                                     [day](const auto &named) { return named.first == day; });
+    const auto *const family
+        = std::find_if(kFamilyDays.begin(), kFamilyDays.end(),
+                       [day](const auto &named) { return named.first == day; });
     if (!kind && family != kFamilyDays.end())
         kind = FamilyDay;
     if (holiday || !kind)
