@@ -21,6 +21,7 @@ import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 
 import { launch, serveSite, site } from "../tests/web/harness.mjs";
+import { LINKS, kept, serveAsAHost, visit } from "./network.mjs";
 
 const runs = Number(process.argv[2] ?? 20);
 
@@ -115,7 +116,7 @@ async function staticPage() {
     .replace(/(id="calculate") disabled/, "$1");
   if (html.includes("<script")) throw new Error("the static page kept a script");
   writeFileSync(join(folder, "index.html"), html);
-  return serveSite(folder);
+  return { ...(await serveSite(folder)), folder };
 }
 const still = await staticPage();
 
@@ -255,6 +256,41 @@ for (let i = 0; i < runs; ++i) {
   await phone.context.close();
 }
 
+// On a phone's network, the processor slowed four times: for each link, a first visit to the
+// page and to the static page, in turn, then a repeat visit to each in the same browser, the
+// host pacing it as the link would; and the bytes the page's first visit fetched, its worker
+// keeping the site included.
+const phoneRuns = Math.min(runs, 7);
+const hosts = { Ladovir: await serveAsAHost(site), static: await serveAsAHost(still.folder) };
+const phone = {};
+const record = (key, value) => (phone[key] ??= []).push(value);
+for (let i = 0; i < phoneRuns; ++i) {
+  for (const [linkName, link] of Object.entries(LINKS)) {
+    const names = i % 2 ? ["static", "Ladovir"] : ["Ladovir", "static"];
+    for (const name of names) {
+      const host = hosts[name];
+      const context = await browser.newContext();
+      const press = name === "Ladovir";
+      host.state.sent = 0;
+      const first = await visit(context, host.origin, { line: ".line-text", press, link, slowdown: 4 });
+      record(`${linkName} ${name} paint`, first.paint);
+      record(`${linkName} ${name} answer`, first.answer);
+      if (press) {
+        record(`${linkName} year`, first.year);
+        await kept(first.page);
+        record("first visit bytes", host.state.sent);
+      }
+      await first.page.close();
+      host.state.link = link;
+      const again = await visit(context, host.origin, { line: ".line-text", press, slowdown: 4 });
+      host.state.link = null;
+      record(`${linkName} ${name} repeat`, again.answer);
+      await context.close();
+    }
+  }
+}
+for (const host of Object.values(hosts)) host.stop();
+
 // What a burst of «Следующий год» leaves alive: the page's heap after 2000 moves, each in a
 // task of its own as clicks are, and a collection of garbage.
 const { context: burst, page } = await calculatedPage();
@@ -314,3 +350,32 @@ console.log(
   `site as served: ${total(served, bytes)} bytes, ${total(served, gzipped)} gzipped, in ${served.length} files; for a page opened from disk, ${onDisk.join(", ")}: ${total(onDisk, bytes)} bytes more`,
 );
 console.log(`heap after 2000 moves: ${heapAfter.toFixed(1)} MB (${heapBefore.toFixed(1)} MB before them)`);
+
+// Each phone figure beside its goal, with its spread.
+const spread = (values) =>
+  `median ${median(values).toFixed(0)} ms (${Math.min(...values).toFixed(0)}–${Math.max(...values).toFixed(0)})`;
+const ratio = (a, b) => median(phone[a]) / median(phone[b]);
+const goal = (value, most) => `${value.toFixed(2)} × (goal ≤ ${most} ×${value <= most ? "" : ", missed"})`;
+for (const linkName of Object.keys(LINKS)) {
+  for (const [figure, words, most] of [
+    ["answer", "the first answer", 1.3],
+    ["paint", "the first paint", 1.1],
+  ]) {
+    console.log(
+      `first visit, ×4, ${linkName}, ${words}: the page ${spread(phone[`${linkName} Ladovir ${figure}`])}, the static page ${spread(phone[`${linkName} static ${figure}`])}: ${goal(ratio(`${linkName} Ladovir ${figure}`, `${linkName} static ${figure}`), most)} of ${phoneRuns}`,
+    );
+  }
+  console.log(
+    `the year after an immediate press, ×4, ${linkName}: ${spread(phone[`${linkName} year`])}, ${goal(ratio(`${linkName} year`, `${linkName} Ladovir answer`), 1.6)} the first answer`,
+  );
+  console.log(
+    `a repeat visit, ×4, ${linkName} paced by the host, the first answer: the page ${spread(phone[`${linkName} Ladovir repeat`])}, the static page ${spread(phone[`${linkName} static repeat`])}: ${goal(ratio(`${linkName} Ladovir repeat`, `${linkName} static repeat`), 0.8)}`,
+  );
+}
+const siteGzipped = total(served, gzipped);
+console.log(
+  `a first visit fetches median ${median(phone["first visit bytes"])} bytes, its worker's keeping included: ${goal(median(phone["first visit bytes"]) / siteGzipped, 1.1)} the site's ${siteGzipped} bytes gzipped`,
+);
+console.log(
+  `the site ${siteGzipped} bytes gzipped (goal ≤ 153600${siteGzipped <= 153600 ? "" : ", missed"}); before the first answer ${total(before, gzipped)} (goal ≤ 73728${total(before, gzipped) <= 73728 ? "" : ", missed"}); the longest task after a press ${longest[1].toFixed(0)} ms at 1× (goal ≤ 50${longest[1] <= 50 ? "" : ", missed"}), ${longest[4].toFixed(0)} ms at ×4 (goal ≤ 120${longest[4] <= 120 ? "" : ", missed"})`,
+);

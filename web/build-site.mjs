@@ -154,7 +154,8 @@ async function stampWorker(site, worker, onlyOnDisk) {
   const files = (await filesUnder(site)).filter((file) => file !== "sw.js");
   const hash = createHash("sha256");
   for (const file of files) hash.update(`${file}\0`).update(await readFile(join(site, file)));
-  const kept = files.filter((file) => file !== onlyOnDisk);
+  // The page is kept once, as "./", which is how a visitor asks for it.
+  const kept = files.filter((file) => file !== onlyOnDisk && file !== "index.html");
   const head = `const BUILD = ${JSON.stringify(hash.digest("hex").slice(0, 16))};\nconst SITE = ${JSON.stringify(["./", ...kept])};\n`;
   await writeFile(join(site, "sw.js"), head + (await readFile(worker, "utf8")));
 }
@@ -208,9 +209,10 @@ function inlineScript(name, source) {
 const bytesInScript = (wasm) =>
   `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${wasm.toString("base64")}")`;
 
-// The lines' own small core, which the first answer waits for, is in the page's head, compiled
-// as it is read, for the page's script to take without waiting for a task: in the background
-// only where a browser compiles nothing so large at once (a promise, then).
+// The lines' own small core, which the first answer waits for, is at the end of the page's
+// body, after all that is drawn, compiled as it is read, for the page's script to take without
+// waiting for a task: in the background only where a browser compiles nothing so large at once
+// (a promise, then).
 function linesScript(wasm) {
   const compile = `(bytes) => {
   if (!globalThis.WebAssembly) return null;

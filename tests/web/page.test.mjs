@@ -1,7 +1,7 @@
 // The page in Debian's Chromium: its answers against the program's --json, its year, the
 // calendar file, print, accessibility, phones and desktops, offline, and where it connects.
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -1651,18 +1651,23 @@ describe("offline and private", () => {
     await context.close();
   });
 
-  test("after the site is updated, a reload runs the new page with the new code, offline too", async () => {
+  // The kept page answers first; a new build is fetched beside it and said, and taken at the
+  // couple's word or the next visit; the old page works to the end, its files gone from the
+  // host, with the new build's files kept too.
+  test("after the site is updated, the page says a new one is ready, runs on whole meanwhile, and opens the new one, offline too", async () => {
     // A host that lets browsers keep files for an hour, as many do.
     const copy = mkdtempSync(join(tmpdir(), "ladovir-site-"));
     cpSync(site, copy, { recursive: true });
     const host = await serveSite(copy, { "Cache-Control": "max-age=3600" });
-    const { context, page } = await openPage(browser);
+    const { context, page, problems } = await openPage(browser);
     await page.goto(`${host.origin}/`);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
     await page.waitForSelector("html[data-ready]");
+    assert.equal(await page.isHidden("#update"), true);
 
-    // The same site built again from sources with a changed text and a changed script.
+    // The same site built again from sources with a changed text and a changed script, the
+    // old build's files taken off the host.
     const sources = mkdtempSync(join(tmpdir(), "ladovir-sources-"));
     cpSync(join(top, "web/site"), join(sources, "site"), { recursive: true });
     cpSync(join(top, "web/src"), join(sources, "src"), { recursive: true });
@@ -1673,6 +1678,7 @@ describe("offline and private", () => {
     );
     const main = join(sources, "src/main.js");
     writeFileSync(main, `${readFileSync(main, "utf8")}\ndocument.documentElement.dataset.build = "new";\n`);
+    rmSync(copy, { recursive: true });
     run(
       "node",
       join(top, "web/build-site.mjs"),
@@ -1683,11 +1689,25 @@ describe("offline and private", () => {
     );
     const build = readFileSync(join(copy, "sw.js"), "utf8").match(/^const BUILD = "(\w+)";/)[1];
 
-    const shown = async () => ({
-      heading: await page.textContent("h1"),
-      build: await page.getAttribute("html", "data-build"),
+    const shown = async (where = page) => ({
+      heading: await where.textContent("h1"),
+      build: await where.getAttribute("html", "data-build"),
     });
+    // The next visit to the page open finds the new build, keeps it and says so; the page and
+    // its core stay the old build's, and the year, whose core and zones it asks for now,
+    // comes from the old build's kept files.
     await page.reload();
+    await page.waitForSelector("html[data-ready]");
+    assert.deepEqual(await shown(), { heading: "Ладовир", build: null });
+    await page.waitForSelector("#update", { state: "visible" });
+    assert.match(await page.textContent("#update"), /Готова новая версия страницы/);
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.equal(await page.textContent("#year-title"), "Календарь на 2027 год");
+    assert.deepEqual(problems, []);
+
+    // Taken at the couple's word: the page reloads on the new build, which keeps its files
+    // alone.
+    await Promise.all([page.waitForEvent("load"), page.click("#take-update")]);
     await page.waitForSelector("html[data-ready]");
     assert.deepEqual(await shown(), { heading: "Ладовир, новый", build: "new" });
     await page.waitForFunction(async (name) => (await caches.keys()).join() === name, `ladovir-${build}`);

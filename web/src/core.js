@@ -6,8 +6,9 @@
 // __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
 // core is given before the calls that need them: tzdata's zones with the Russian names of
 // their principal cities and their old names, and the cities the page offers. The lines' own
-// small core, which the first answer waits for, is in the page itself: its head compiles it as
-// the page is read, as `ladovirLines` (or a promise of it; null where it could not be).
+// small core, which the first answer waits for, is in the page itself: the end of its body
+// compiles it as the page is read, as `ladovirLines` (or a promise of it; null where it could
+// not be).
 import createLadovirLines from "ladovir-lines";
 
 import { nextTask } from "./dom.js";
@@ -59,7 +60,7 @@ async function fromDisk() {
 // A worker for the calls that take long, so that the page stays responsive while they run; or
 // nothing where the browser starts none, as for a page opened from disk. A worker that stops
 // takes no more calls and hands back those it had, unanswered.
-function startWorker(module) {
+function startWorker() {
   let worker = null;
   try {
     if (location.protocol !== "file:") worker = new Worker(__WORKER__);
@@ -85,7 +86,7 @@ function startWorker(module) {
   };
   return {
     working: () => !stopped,
-    call: (name, values, tables, place) =>
+    call: (name, values, tables, place, module) =>
       new Promise((done, failed) => {
         const id = ++next;
         waiting.set(id, { done, failed });
@@ -180,8 +181,8 @@ export async function loadCore() {
     if (!whole) throw new Error(`${name} was called before the core had come`);
     return whole(name, ...rest);
   }
-  // The year, the longest call, in the worker where there is one, started for the first year
-  // rather than before the first answer; the tables go with its first call after each arrives.
+  // The year, the longest call, in the worker where there is one; the tables go with its first
+  // call after each arrives.
   let elsewhere;
   const sent = new Set();
   function unsentTables() {
@@ -196,8 +197,10 @@ export async function loadCore() {
       clip(groom, texts.longestInput),
       clip(yearText, texts.longestInput),
     ];
-    if (elsewhere === undefined) elsewhere = startWorker(wholeModule);
-    const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place) : null;
+    elsewhere ??= startWorker();
+    const bytes = elsewhere?.working()
+      ? await elsewhere.call("year", values, unsentTables(), place, wholeModule)
+      : null;
     if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
     // Here, then, in a task of its own after the lines are on screen.
     await nextTask();
@@ -208,6 +211,13 @@ export async function loadCore() {
     // `work`, which makes calls below that need the places or the cities (`needs`), done at
     // once where they are here, else fetched first: its result, or a promise of it.
     when,
+    // What the year needs, asked for together once the page takes a press, so that a year
+    // asked for at once waits for no fetch after another: the whole core, its glue, the
+    // zones and the worker. A part that cannot come is said when a call needs it.
+    prepare() {
+      prepared.places().catch(() => undefined);
+      elsewhere ??= startWorker();
+    },
     // The answer's lines, each day by its date and the Church's word: the first answer.
     lines: (bride, groom) => JSON.parse(call("lines", texts.longestInput, bride, groom)),
     // A year as the page shows it, each day by what its cell tells, when it is worked out.

@@ -2,10 +2,11 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
+import { afterNextFrame, listen, nextTask, onSend, partsOf, whenFailing } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { store, stored } from "./storage.js";
+import { keepSite } from "./updates.js";
 import { startYear } from "./year.js";
 import { yearDigits } from "./year-view.js";
 
@@ -129,6 +130,7 @@ async function start() {
   // The form takes a press from here, and the rest of the page starts in the task after.
   press.disabled = false;
   await nextTask();
+  core.prepare();
 
   // What this visit waits for before the page says it is ready: a kept place or list, or a
   // link's, each with what it needs of the core; a failure among them is said.
@@ -185,8 +187,6 @@ async function start() {
   }
   await Promise.all(visit);
   document.documentElement.dataset.ready = "true";
-  // The zones, which every answer after the lines needs, once the page is idle.
-  whenIdle(guarded(() => core.when("places", () => undefined)));
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
@@ -194,8 +194,4 @@ start().catch((error) => {
   console.error(error);
   byId("core-failed").hidden = false;
 });
-// The site is kept for offline use once the page has loaded, so that keeping it never competes
-// with the first answer.
-if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
-  addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
-}
+keepSite(byId("update"), byId("take-update"));
