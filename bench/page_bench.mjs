@@ -12,8 +12,11 @@
 // and to a year not worked out yet; a day's card after a press on the day, to the frame that
 // shows it; the bytes of the site a visitor's browser fetches and keeps, as they are and
 // gzipped, and of the script only a page opened from disk reads; and the heap that a burst of
-// 2000 moves leaves.
-// Medians of RUNS (20).
+// 2000 moves leaves. Last, on a phone's network (bench/network.mjs), slow 4G and fast 3G with
+// the processor slowed four times: a first visit's first paint, first answer and year after an
+// immediate press, against the static page, interleaved; a repeat visit to each; the bytes a
+// first visit fetches; each figure beside its goal.
+// Medians of RUNS (20; the phone's of at most 7).
 import { cpSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
