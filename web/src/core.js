@@ -191,13 +191,14 @@ export async function loadCore() {
     return Object.fromEntries(fresh);
   }
   async function year(bride, groom, yearText) {
+    // The worker fetched with the core, the glue and the zones, not after them.
+    elsewhere ??= startWorker();
     await prepared.places();
     const values = [
       clip(bride, texts.longestInput),
       clip(groom, texts.longestInput),
       clip(yearText, texts.longestInput),
     ];
-    elsewhere ??= startWorker();
     const bytes = elsewhere?.working()
       ? await elsewhere.call("year", values, unsentTables(), place, wholeModule)
       : null;
@@ -211,9 +212,8 @@ export async function loadCore() {
     // `work`, which makes calls below that need the places or the cities (`needs`), done at
     // once where they are here, else fetched first: its result, or a promise of it.
     when,
-    // What the year needs, asked for together once the page takes a press, so that a year
-    // asked for at once waits for no fetch after another: the whole core, its glue, the
-    // zones and the worker. A part that cannot come is said when a call needs it.
+    // What the year needs, asked for together: the whole core, its glue, the zones and the
+    // worker. A part that cannot come is said when a call needs it.
     prepare() {
       prepared.places().catch(() => undefined);
       elsewhere ??= startWorker();

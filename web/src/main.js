@@ -2,7 +2,7 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
-import { afterNextFrame, listen, nextTask, onSend, partsOf, whenFailing } from "./dom.js";
+import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
 import { store, stored } from "./storage.js";
@@ -130,7 +130,6 @@ async function start() {
   // The form takes a press from here, and the rest of the page starts in the task after.
   press.disabled = false;
   await nextTask();
-  core.prepare();
 
   // What this visit waits for before the page says it is ready: a kept place or list, or a
   // link's, each with what it needs of the core; a failure among them is said.
@@ -187,6 +186,8 @@ async function start() {
   }
   await Promise.all(visit);
   document.documentElement.dataset.ready = "true";
+  // What the year needs, once the page is idle, unless a year has asked for it already.
+  whenIdle(guarded(() => core.prepare()));
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
