@@ -209,10 +209,10 @@ function inlineScript(name, source) {
 const bytesInScript = (wasm) =>
   `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${wasm.toString("base64")}")`;
 
-// The lines' own small core, which the first answer waits for, is at the end of the page's
-// body, after all that is drawn, compiled as it is read, for the page's script to take without
-// waiting for a task: in the background only where a browser compiles nothing so large at once
-// (a promise, then).
+// The lines' own small core, which the first answer waits for, is in the page's body after the
+// couple's form, which is drawn before it arrives; compiled as it is read, while the rest of
+// the page arrives, for the page's script to take without waiting for a task: in the
+// background only where a browser compiles nothing so large at once (a promise, then).
 function linesScript(wasm) {
   const compile = `(bytes) => {
   if (!globalThis.WebAssembly) return null;

@@ -6,9 +6,9 @@
 // __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
 // core is given before the calls that need them: tzdata's zones with the Russian names of
 // their principal cities and their old names, and the cities the page offers. The lines' own
-// small core, which the first answer waits for, is in the page itself: the end of its body
-// compiles it as the page is read, as `ladovirLines` (or a promise of it; null where it could
-// not be).
+// small core, which the first answer waits for, is in the page itself: its body compiles it,
+// after the couple's form, as the page is read, as `ladovirLines` (or a promise of it; null
+// where it could not be).
 import createLadovirLines from "ladovir-lines";
 
 import { nextTask } from "./dom.js";
