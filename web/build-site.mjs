@@ -103,13 +103,11 @@ function fillPage(template, texts, markup) {
   });
 }
 
-// The program's help, as the installed help page has it: a heading and a paragraph a section,
-// folded away until asked for.
+// The program's help, as the installed help page has it, folded away until asked for: its
+// heading in the page, its sections (a heading and a paragraph each) in a script of their own,
+// which the first answer does not wait for (help.js).
 function helpMarkup(help) {
-  const sections = help.sections.map(
-    (section) => `<h3>${escapeHtml(section.heading)}</h3>\n<p>${escapeHtml(section.text)}</p>`,
-  );
-  return `<details><summary><h2 id="help-title">${escapeHtml(help.title)}</h2></summary>\n${sections.join("\n")}</details>`;
+  return `<details><summary><h2 id="help-title">${escapeHtml(help.title)}</h2></summary></details>`;
 }
 
 // The header's icon is the drawing itself, in the page: sharp at any scaling, with no file to
@@ -264,6 +262,7 @@ const tables = {
       links: await zoneLinks(),
     }),
   ),
+  help: await writeNamedByContent("help", "js", tableScript("ladovirHelp", texts.help.sections)),
   cities: await writeNamedByContent(
     "cities",
     "js",
@@ -295,6 +294,7 @@ const bundled = async (entry, worker = null) => {
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),
       __WORKER__: JSON.stringify(worker),
       __ZONES__: JSON.stringify(tables.zones),
+      __HELP__: JSON.stringify(tables.help),
       __CITIES__: JSON.stringify(tables.cities),
     },
     logLevel: "warning",

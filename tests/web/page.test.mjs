@@ -1640,7 +1640,7 @@ describe("offline and private", () => {
     }
   });
 
-  test("served, then with the network off, it calculates", async () => {
+  test("served, then with the network off, it calculates and opens its help", async () => {
     const { context, page } = await openPage(browser);
     await page.goto(`${server.origin}/`);
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -1648,6 +1648,8 @@ describe("offline and private", () => {
     await page.reload();
     await calculate(page, "19.09.1981", "16.01.1982");
     assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    await page.click("#help summary");
+    await page.waitForSelector("#help h3");
     await context.close();
   });
 
@@ -1739,6 +1741,7 @@ describe("offline and private", () => {
     // The help section is the installed help page's, heading for heading and word for word.
     await page.click("#help-link");
     await page.click("#help summary");
+    await page.waitForSelector("#help h3");
     const shown = await page.$$eval("#help h3, #help p", (parts) => parts.map((part) => part.textContent));
     const installed = readFileSync(join(top, "build/release/packaging/help.html"), "utf8");
     const sections = [...installed.matchAll(/<h2>(.*?)<\/h2>\n<p>(.*?)<\/p>/g)].flatMap(([, heading, text]) =>

@@ -11,7 +11,7 @@
 // where it could not be).
 import createLadovirLines from "ladovir-lines";
 
-import { nextTask } from "./dom.js";
+import { nextTask, script } from "./dom.js";
 import { camel, instantiate } from "./instance.js";
 
 // The texts are the core's, taken when the site is built, so that the page has them before the
@@ -22,24 +22,6 @@ export const texts = __TEXTS__;
 // date rather than a string too large for the core's stack.
 function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
-}
-
-// A script of the site's, run once however often it is asked for; one that could not be
-// fetched is asked for again next time.
-const scripts = new Map();
-function script(src) {
-  if (!scripts.has(src)) {
-    const loaded = new Promise((done, failed) => {
-      const element = document.createElement("script");
-      element.src = src;
-      element.onload = done;
-      element.onerror = () => failed(new Error(`${src} could not be fetched`));
-      document.head.append(element);
-    });
-    scripts.set(src, loaded);
-    loaded.catch(() => scripts.delete(src));
-  }
-  return scripts.get(src);
 }
 
 // Served, the whole core is compiled while it arrives (fetched whole where the host does not

@@ -92,3 +92,21 @@ export function onSend(form, handler) {
     return handler();
   });
 }
+
+// A script of the site's, run once however often it is asked for; one that could not be
+// fetched is asked for again next time.
+const scripts = new Map();
+export function script(src) {
+  if (!scripts.has(src)) {
+    const loaded = new Promise((done, failed) => {
+      const element = document.createElement("script");
+      element.src = src;
+      element.onload = done;
+      element.onerror = () => failed(new Error(`${src} could not be fetched`));
+      document.head.append(element);
+    });
+    scripts.set(src, loaded);
+    loaded.catch(() => scripts.delete(src));
+  }
+  return scripts.get(src);
+}

@@ -2,6 +2,7 @@ import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
 import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
 import { startFinder } from "./finder.js";
+import { startHelp } from "./help.js";
 import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
@@ -171,6 +172,7 @@ async function start() {
       (dates) => year?.found(dates),
     ),
   );
+  const help = started("help", () => startHelp(byId("help")));
   // An answer given before the parts had started, which they now follow.
   partsStarted = true;
   if (couple) follow();
@@ -186,8 +188,9 @@ async function start() {
   }
   await Promise.all(visit);
   document.documentElement.dataset.ready = "true";
-  // What the year needs, once the page is idle, unless a year has asked for it already.
+  // What the year needs, and the help, once the page is idle, unless asked for already.
   whenIdle(guarded(() => core.prepare()));
+  whenIdle(guarded(() => help?.prepare()));
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
