@@ -120,9 +120,11 @@ export async function visit(context, origin, { line, press, link, slowdown }) {
   );
   await page.goto(`${origin}/`, { waitUntil: "commit" });
   await page.waitForFunction(() => window.answered);
+  // The first paint's entry is given a little after the frame.
+  await page.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0);
   if (press) await page.waitForFunction(() => window.yearDrawn);
   const figures = await page.evaluate(() => ({
-    paint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+    paint: performance.getEntriesByName("first-contentful-paint")[0].startTime,
     answer: window.answered,
     year: window.yearDrawn ?? NaN,
   }));
