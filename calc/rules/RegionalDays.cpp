@@ -52,7 +52,9 @@ struct Rule
     bool Yearly;
     // A day that falls on a non-working day moves to the next working day.
     bool MovesOffNonWorkingDays;
-    std::string_view Source;
+    // The act it rests on, and, for a day a yearly act dates, who dates it.
+    std::string_view Act;
+    std::string_view DatedBy;
     std::span<const year_month_day> Decreed;
 };
 
@@ -78,16 +80,18 @@ constexpr RegionWords kAltai {"Алтай", "в Республике Алтай"
 constexpr RegionWords kNorthOssetia {"Республика Северная Осетия", "в Северной Осетии"};
 constexpr RegionWords kChuvashia {"Республика Чувашия", "в Чувашии"};
 
-// The acts that fix more than one day of a region: the yearly decrees, and the law.
-constexpr std::string_view kTatarstanDecrees
-    = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»; дата "
-      "— ежегодным указом Раиса Республики Татарстан";
+// The acts that fix more than one day of a region, and who names the date of a day whose date
+// a yearly act fixes.
 constexpr std::string_view kTatarstanLaw
     = "Закон Республики Татарстан «О праздничных днях и памятных датах Республики Татарстан»";
-constexpr std::string_view kBashkortostanDecrees
+constexpr std::string_view kTatarstanDecree = "ежегодным указом Раиса Республики Татарстан";
+constexpr std::string_view kBashkortostanLaw
     = "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
-      "Республике Башкортостан»; дата — ежегодным постановлением Правительства Республики "
-      "Башкортостан";
+      "Республике Башкортостан»";
+constexpr std::string_view kBashkortostanDecree
+    = "ежегодным постановлением Правительства Республики Башкортостан";
+constexpr std::string_view kDagestanDecree
+    = "ежегодным постановлением Правительства Республики Дагестан";
 constexpr std::string_view kChechnyaDecrees
     = "ежегодный указ Главы Чеченской Республики (пункт 7 "
       "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)";
@@ -100,15 +104,15 @@ constexpr std::string_view kKabardinoBalkariaDecrees
 constexpr std::string_view kKarachayCherkessiaDecrees
     = "ежегодный указ Главы Карачаево-Черкесской Республики (пункт 7 статьи 4 Федерального закона "
       "от 26.09.1997 № 125-ФЗ)";
-constexpr std::string_view kAdygeaDecrees
-    = "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»; дата — "
-      "ежегодным указом Главы Республики Адыгея";
-constexpr std::string_view kKalmykiaDecrees
-    = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
-      "Республике Калмыкия»; дата — ежегодным указом Главы Республики Калмыкия";
+constexpr std::string_view kAdygeaLaw
+    = "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»";
+constexpr std::string_view kAdygeaDecree = "ежегодным указом Главы Республики Адыгея";
+constexpr std::string_view kTyvaLaw
+    = "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»";
 constexpr std::string_view kKalmykiaLaw
     = "Закон Республики Калмыкия от 13.10.2004 № 156-III-З «О праздничных и памятных днях в "
       "Республике Калмыкия»";
+constexpr std::string_view kKalmykiaDecree = "ежегодным указом Главы Республики Калмыкия";
 
 constexpr std::array kTatarstanDecreed1 {
     2011y / 8 / 30, 2014y / 7 / 28, 2016y / 7 / 5,  2018y / 6 / 15, 2020y / 5 / 24,
@@ -173,131 +177,129 @@ constexpr std::array kKalmykiaDecreed3 {2013y / 12 / 27, 2022y / 12 / 18, 2023y 
 constexpr std::array kAltaiDecreed1 {2013y / 2 / 17, 2016y / 2 / 14, 2019y / 2 / 9, 2021y / 2 / 14};
 
 constexpr std::array<Rule, 44> kRules {{
-    Rule {kTatarstan, "Ураза-байрам", IslamicDate {10, 1}, 2011y, true, false, kTatarstanDecrees,
-          std::span<const year_month_day> {kTatarstanDecreed1}},
-    Rule {kTatarstan, "Курбан-байрам", IslamicDate {12, 10}, 2007y, true, false, kTatarstanDecrees,
-          std::span<const year_month_day> {kTatarstanDecreed2}},
+    Rule {kTatarstan, "Ураза-байрам", IslamicDate {10, 1}, 2011y, true, false, kTatarstanLaw,
+          kTatarstanDecree, std::span<const year_month_day> {kTatarstanDecreed1}},
+    Rule {kTatarstan, "Курбан-байрам", IslamicDate {12, 10}, 2007y, true, false, kTatarstanLaw,
+          kTatarstanDecree, std::span<const year_month_day> {kTatarstanDecreed2}},
     Rule {kTatarstan, "День Республики Татарстан", August / 30, 2017y, false, false, kTatarstanLaw,
-          std::span<const year_month_day> {}},
+          "", std::span<const year_month_day> {}},
     Rule {kTatarstan, "День Конституции Республики Татарстан", November / 6, 2017y, false, false,
-          kTatarstanLaw, std::span<const year_month_day> {}},
-    Rule {kBashkortostan, "Ураза-байрам", IslamicDate {10, 1}, 1992y, true, true,
-          kBashkortostanDecrees, std::span<const year_month_day> {kBashkortostanDecreed1}},
+          kTatarstanLaw, "", std::span<const year_month_day> {}},
+    Rule {kBashkortostan, "Ураза-байрам", IslamicDate {10, 1}, 1992y, true, true, kBashkortostanLaw,
+          kBashkortostanDecree, std::span<const year_month_day> {kBashkortostanDecreed1}},
     Rule {kBashkortostan, "Курбан-байрам", IslamicDate {12, 10}, 1992y, true, true,
-          kBashkortostanDecrees, std::span<const year_month_day> {kBashkortostanDecreed2}},
+          kBashkortostanLaw, kBashkortostanDecree,
+          std::span<const year_month_day> {kBashkortostanDecreed2}},
     Rule {kBashkortostan, "День Республики Башкортостан", October / 11, 1992y, false, true,
-          "Закон Республики Башкортостан от 27.02.1992 № ВС-10/21 «О праздничных и памятных днях в "
-          "Республике Башкортостан»",
-          std::span<const year_month_day> {}},
-    Rule {kChechnya, "Ураза-байрам", IslamicDate {10, 1}, 2018y, true, false, kChechnyaDecrees,
+          kBashkortostanLaw, "", std::span<const year_month_day> {}},
+    Rule {kChechnya, "Ураза-байрам", IslamicDate {10, 1}, 2018y, true, false, kChechnyaDecrees, "",
           std::span<const year_month_day> {kChechnyaDecreed1}},
     Rule {kChechnya, "Курбан-байрам", IslamicDate {12, 10}, 2011y, true, false, kChechnyaDecrees,
-          std::span<const year_month_day> {kChechnyaDecreed2}},
+          "", std::span<const year_month_day> {kChechnyaDecreed2}},
     Rule {kDagestan, "Ураза-байрам", IslamicDate {10, 1}, 1991y, true, false,
-          "указ Президиума Верховного Совета Дагестанской АССР от 05.03.1991; дата — ежегодным "
-          "постановлением Правительства Республики Дагестан",
+          "указ Президиума Верховного Совета Дагестанской АССР от 05.03.1991", kDagestanDecree,
           std::span<const year_month_day> {kDagestanDecreed1}},
     Rule {kDagestan, "Курбан-байрам", IslamicDate {12, 10}, 2000y, true, false,
-          "указ Государственного Совета Республики Дагестан от 15.03.2000 № 67; дата — ежегодным "
-          "постановлением Правительства Республики Дагестан",
+          "указ Государственного Совета Республики Дагестан от 15.03.2000 № 67", kDagestanDecree,
           std::span<const year_month_day> {kDagestanDecreed2}},
     Rule {kDagestan, "День Конституции Республики Дагестан", July / 26, 1995y, false, true,
-          "указ Государственного Совета Республики Дагестан от 18.07.1995 № 138",
+          "указ Государственного Совета Республики Дагестан от 18.07.1995 № 138", "",
           std::span<const year_month_day> {}},
     Rule {kDagestan, "День единства народов Дагестана", September / 15, 2011y, false, true,
           "указ Президента Республики Дагестан от 06.07.2011 № 104; нерабочим его объявляет "
           "постановление Правительства Республики Дагестан",
-          std::span<const year_month_day> {}},
+          "", std::span<const year_month_day> {}},
     Rule {kDagestan, "Радоница", Decrees {}, 2025y, true, false,
-          "постановление Правительства Республики Дагестан (2025 г.)",
+          "постановление Правительства Республики Дагестан (2025 г.)", "",
           std::span<const year_month_day> {kDagestanDecreed3}},
     Rule {kIngushetia, "Ураза-байрам", IslamicDate {10, 1}, 2002y, true, false, kIngushetiaDecrees,
-          std::span<const year_month_day> {kIngushetiaDecreed1}},
+          "", std::span<const year_month_day> {kIngushetiaDecreed1}},
     Rule {kIngushetia, "Курбан-байрам", IslamicDate {12, 10}, 2015y, true, false,
-          kIngushetiaDecrees, std::span<const year_month_day> {kIngushetiaDecreed2}},
+          kIngushetiaDecrees, "", std::span<const year_month_day> {kIngushetiaDecreed2}},
     Rule {kKabardinoBalkaria, "Ураза-байрам", IslamicDate {10, 1}, 2014y, true, false,
-          kKabardinoBalkariaDecrees, std::span<const year_month_day> {kKabardinoBalkariaDecreed1}},
+          kKabardinoBalkariaDecrees, "",
+          std::span<const year_month_day> {kKabardinoBalkariaDecreed1}},
     Rule {kKabardinoBalkaria, "Курбан-байрам", IslamicDate {12, 10}, 2014y, true, false,
-          kKabardinoBalkariaDecrees, std::span<const year_month_day> {kKabardinoBalkariaDecreed2}},
+          kKabardinoBalkariaDecrees, "",
+          std::span<const year_month_day> {kKabardinoBalkariaDecreed2}},
     Rule {kKabardinoBalkaria, "День государственности Кабардино-Балкарской Республики",
           September / 1, 1997y, false, false,
-          "постановление Парламента Кабардино-Балкарской Республики 1997 г.",
+          "постановление Парламента Кабардино-Балкарской Республики 1997 г.", "",
           std::span<const year_month_day> {}},
     Rule {kKarachayCherkessia, "Ураза-байрам", IslamicDate {10, 1}, 2012y, true, false,
-          kKarachayCherkessiaDecrees,
+          kKarachayCherkessiaDecrees, "",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed1}},
     Rule {kKarachayCherkessia, "Курбан-байрам", IslamicDate {12, 10}, 2012y, true, false,
-          kKarachayCherkessiaDecrees,
+          kKarachayCherkessiaDecrees, "",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed2}},
     Rule {kKarachayCherkessia, "День возрождения карачаевского народа", Decrees {}, 2024y, true,
-          false, "указ Главы Карачаево-Черкесской Республики (2024 г.)",
+          false, "указ Главы Карачаево-Черкесской Республики (2024 г.)", "",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed3}},
     Rule {kKarachayCherkessia, "Радоница", Decrees {}, 2025y, true, false,
-          "указ Главы Карачаево-Черкесской Республики (2025 г.)",
+          "указ Главы Карачаево-Черкесской Республики (2025 г.)", "",
           std::span<const year_month_day> {kKarachayCherkessiaDecreed4}},
-    Rule {kAdygea, "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true, kAdygeaDecrees,
-          std::span<const year_month_day> {kAdygeaDecreed1}},
-    Rule {kAdygea, "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true, kAdygeaDecrees,
-          std::span<const year_month_day> {kAdygeaDecreed2}},
+    Rule {kAdygea, "Ураза-байрам", IslamicDate {10, 1}, 1995y, true, true, kAdygeaLaw,
+          kAdygeaDecree, std::span<const year_month_day> {kAdygeaDecreed1}},
+    Rule {kAdygea, "Курбан-байрам", IslamicDate {12, 10}, 1995y, true, true, kAdygeaLaw,
+          kAdygeaDecree, std::span<const year_month_day> {kAdygeaDecreed2}},
     Rule {kAdygea, "День образования Республики Адыгея", October / 5, 1995y, false, true,
-          "Закон Республики Адыгея от 14.02.1995 № 168-1 «О праздничных днях и памятных датах»",
-          std::span<const year_month_day> {}},
+          kAdygeaLaw, "", std::span<const year_month_day> {}},
     Rule {kAdygea, "Радоница", Decrees {}, 2021y, true, true,
-          "указ Главы Республики Адыгея об установлении дат религиозных праздничных дней",
+          "указ Главы Республики Адыгея об установлении дат религиозных праздничных дней", "",
           std::span<const year_month_day> {kAdygeaDecreed3}},
     Rule {kKrasnodar, "Радоница", AfterEaster {9}, 2013y, true, false,
           "ежегодное постановление главы администрации (губернатора) Краснодарского края (пункт 7 "
           "статьи 4 Федерального закона от 26.09.1997 № 125-ФЗ)",
-          std::span<const year_month_day> {kKrasnodarDecreed1}},
+          "", std::span<const year_month_day> {kKrasnodarDecreed1}},
     Rule {kStavropol, "Радоница", AfterEaster {9}, 2017y, false, false,
           "Закон Ставропольского края от 23.06.2016 № 60-кз «Об объявлении в Ставропольском крае "
           "нерабочим (праздничным) днем Дня поминовения усопших (Радоницы)»",
-          std::span<const year_month_day> {}},
+          "", std::span<const year_month_day> {}},
     Rule {kSaratov, "Радоница", AfterEaster {9}, 2012y, false, false,
-          "Закон Саратовской области от 22.03.2012 № 26-ЗСО", std::span<const year_month_day> {}},
+          "Закон Саратовской области от 22.03.2012 № 26-ЗСО", "",
+          std::span<const year_month_day> {}},
     Rule {kBryansk, "Радоница", Decrees {}, 2015y, true, false,
-          "указ Губернатора Брянской области о переносе выходного дня",
+          "указ Губернатора Брянской области о переносе выходного дня", "",
           std::span<const year_month_day> {kBryanskDecreed1}},
     Rule {kBuryatia, "Сагаалган", Decrees {}, 2010y, true, true,
-          "Закон Республики Бурятия от 23.12.2008 № 675-IV; дата — указом Главы Республики Бурятия",
+          "Закон Республики Бурятия от 23.12.2008 № 675-IV", "указом Главы Республики Бурятия",
           std::span<const year_month_day> {kBuryatiaDecreed1}},
     Rule {kBuryatia, "Сагаалган", Decrees {}, 2018y, true, true,
-          "Закон Республики Бурятия «О праздничных днях и памятных датах в Республике Бурятия»; "
-          "дата — ежегодным указом Главы Республики Бурятия",
+          "Закон Республики Бурятия «О праздничных днях и памятных датах в Республике Бурятия»",
+          "ежегодным указом Главы Республики Бурятия",
           std::span<const year_month_day> {kBuryatiaDecreed2}},
     Rule {kZabaykalsky, "Сагаалган", Decrees {}, 2015y, true, false,
-          "Закон Забайкальского края «О празднике Белого месяца — Сагаалган» (2015 г.); дата — "
+          "Закон Забайкальского края «О празднике Белого месяца — Сагаалган» (2015 г.)",
           "постановлением Правительства Забайкальского края",
           std::span<const year_month_day> {kZabaykalskyDecreed1}},
-    Rule {kTyva, "Шагаа", Decrees {}, 2021y, true, false,
-          "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»; дата — "
+    Rule {kTyva, "Шагаа", Decrees {}, 2021y, true, false, kTyvaLaw,
           "ежегодным постановлением Верховного Хурала Республики Тыва",
           std::span<const year_month_day> {kTyvaDecreed1}},
-    Rule {kTyva, "День Республики Тыва", August / 15, 1999y, false, true,
-          "Закон Республики Тыва от 12.02.1999 № 143 «О праздничных днях Республики Тыва»",
+    Rule {kTyva, "День Республики Тыва", August / 15, 1999y, false, true, kTyvaLaw, "",
           std::span<const year_month_day> {}},
-    Rule {kKalmykia, "Цаган Сар", Decrees {}, 2004y, true, true, kKalmykiaDecrees,
+    Rule {kKalmykia, "Цаган Сар", Decrees {}, 2004y, true, true, kKalmykiaLaw, kKalmykiaDecree,
           std::span<const year_month_day> {kKalmykiaDecreed1}},
-    Rule {kKalmykia, "День рождения Будды Шакьямуни", Decrees {}, 2004y, true, true,
-          kKalmykiaDecrees, std::span<const year_month_day> {kKalmykiaDecreed2}},
-    Rule {kKalmykia, "Зул", Decrees {}, 2004y, true, true, kKalmykiaDecrees,
+    Rule {kKalmykia, "День рождения Будды Шакьямуни", Decrees {}, 2004y, true, true, kKalmykiaLaw,
+          kKalmykiaDecree, std::span<const year_month_day> {kKalmykiaDecreed2}},
+    Rule {kKalmykia, "Зул", Decrees {}, 2004y, true, true, kKalmykiaLaw, kKalmykiaDecree,
           std::span<const year_month_day> {kKalmykiaDecreed3}},
-    Rule {kKalmykia, "День Республики Калмыкия", July / 5, 2004y, false, true, kKalmykiaLaw,
+    Rule {kKalmykia, "День Республики Калмыкия", July / 5, 2004y, false, true, kKalmykiaLaw, "",
           std::span<const year_month_day> {}},
     Rule {kKalmykia, "День памяти жертв депортации калмыцкого народа", December / 28, 2004y, false,
-          true, kKalmykiaLaw, std::span<const year_month_day> {}},
+          true, kKalmykiaLaw, "", std::span<const year_month_day> {}},
     Rule {kAltai, "Чага Байрам", Decrees {}, 2013y, true, false,
           "Закон Республики Алтай «О праздничных и памятных днях, юбилейных датах в Республике "
-          "Алтай» (ред. 2013 г.); дата — ежегодным указом Главы Республики Алтай",
+          "Алтай» (ред. 2013 г.)",
+          "ежегодным указом Главы Республики Алтай",
           std::span<const year_month_day> {kAltaiDecreed1}},
     Rule {kNorthOssetia, "Джеоргуыба", LastFullNovemberWeek {}, 2018y, false, false,
           "Закон Республики Северная Осетия — Алания от 02.10.2018 № 61-РЗ «О праздничном дне "
           "Республики Северная Осетия — Алания»",
-          std::span<const year_month_day> {}},
+          "", std::span<const year_month_day> {}},
     Rule {kChuvashia, "День Республики Чувашия", June / 24, 2000y, false, false,
           "Закон Чувашской Республики от 04.05.2000 № 4 «О государственном празднике Чувашской "
           "Республики»",
-          std::span<const year_month_day> {}},
+          "", std::span<const year_month_day> {}},
 }};
 
 // The days a rule fixes in a year, and how they were found when no known decree gives them.
@@ -357,12 +359,10 @@ std::optional<RegionalDayOff> RegionalDayOffOn(year_month_day date, std::string_
             continue;
         const RuleDays found = DaysOf(rule, date.year());
         for (const year_month_day day : found.Days) {
-            const RegionalDayOff off {
-                rule.Name, rule.Region.Where, rule.Source, found.Reckoning, {}};
             if (day == date)
-                return off;
+                return RegionalDayOff {rule.Name, rule.Region.Where, found.Reckoning, {}};
             if (rule.MovesOffNonWorkingDays && DayOffOn(day).Off && NextWorkingDay(day) == date)
-                return RegionalDayOff {off.Name, off.Where, off.Source, off.Reckoning, day};
+                return RegionalDayOff {rule.Name, rule.Region.Where, found.Reckoning, day};
         }
     }
     return std::nullopt;

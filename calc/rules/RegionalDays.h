@@ -17,15 +17,13 @@ struct PlaceLaw
 };
 
 // A day off that a region of Russia keeps by its own law or its head's decree, beside the
-// federal holidays: its name, where it is kept ("в Татарстане") and what it rests on. A day
-// that a yearly decree fixes is reckoned, in the years whose decree is not known here, by the
-// calendar it follows ("по календарю Умм аль-Кура"); a day off moved from a weekend says from
-// which day.
+// federal holidays: its name and where it is kept ("в Татарстане"). A day that a yearly decree
+// fixes is reckoned, in the years whose decree is not known here, by the calendar it follows
+// ("по календарю Умм аль-Кура"); a day off moved from a weekend says from which day.
 struct RegionalDayOff
 {
     std::string_view Name;
     std::string_view Where;
-    std::string_view Source;
     std::string_view Reckoning;
     std::optional<std::chrono::year_month_day> MovedFrom;
 };
