@@ -363,6 +363,15 @@ std::vector<Arguments::OptionRow> Arguments::Options() const
     };
 }
 
+// An option's names as they are typed: "-h", "--help".
+QStringList DashedNames(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    return names;
+}
+
 // An option's name as roff: its dashes are minus signs, and it is never hyphenated.
 QString RoffName(const QString &name)
 {
@@ -418,10 +427,7 @@ QList<DocumentedOption> Arguments::DocumentedOptions() const
         const QCommandLineOption &option = *row.Option;
         if (option.flags().testFlag(QCommandLineOption::HiddenFromHelp))
             continue;
-        QStringList names;
-        for (const QString &name : option.names())
-            names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        options.append({names.join(u", "), option.valueName(), option.description()});
+        options.append({DashedNames(option).join(u", "), option.valueName(), option.description()});
     }
     return options;
 }
@@ -437,9 +443,8 @@ QString Arguments::ManualPage() const
         if (option.flags().testFlag(QCommandLineOption::HiddenFromHelp))
             continue;
         QStringList names;
-        for (const QString &name : option.names())
-            names
-                += RoffName((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        for (const QString &name : DashedNames(option))
+            names += RoffName(name);
         roff += option.valueName().isEmpty() ? QStringLiteral(".TP\n.B %1\n").arg(names.join(u", "))
                                              : QStringLiteral(".TP\n.BI \"%1\" \" %2\"\n")
                                                    .arg(names.join(u", "), option.valueName());
