@@ -215,6 +215,7 @@ private:
     static void UseFace(const QString &face, qreal points);
     YearWindow *open();
     static QLineEdit *PlaceEdit(const YearWindow *window);
+    static QLineEdit *SendPlace(const YearWindow *window, const QString &place);
     static QString PlaceNote(const YearWindow *window);
     static void Type(QWidget *widget, const QString &text);
     QString saveThroughDialog(const QString &button, const QString &name, QString *suggested);
@@ -269,6 +270,18 @@ QLineEdit *YearWindowTest::PlaceEdit(const YearWindow *window)
         if (edit->accessibleName() == u"Место")
             return edit;
     qFatal("no place field");
+}
+
+// A place typed over the field's text and sent with Enter, past its suggestions: the field.
+QLineEdit *YearWindowTest::SendPlace(const YearWindow *window, const QString &place)
+{
+    QLineEdit *edit = PlaceEdit(window);
+    edit->setFocus();
+    edit->selectAll();
+    Type(edit, place);
+    edit->completer()->popup()->hide();
+    QTest::keyClick(edit, Qt::Key_Return);
+    return edit;
 }
 
 // Types text of any script, key by key, as QTest::keyClicks does ASCII.
@@ -1025,12 +1038,7 @@ void YearWindowTest::cardsOnDaysTheClocksChangedHoldOnlyTimesOfDay()
              std::pair {QStringLiteral("Сент-Джонс, Newfoundland"),
                         std::vector {1990y / 10 / 27, 1990y / 10 / 28, 1990y / 10 / 29}},
          }) {
-        QLineEdit *edit = PlaceEdit(window);
-        edit->setFocus();
-        edit->selectAll();
-        Type(edit, place);
-        edit->completer()->popup()->hide();
-        QTest::keyClick(edit, Qt::Key_Return);
+        SendPlace(window, place);
         QVERIFY2(PlaceNote(window).contains(place.section(u',', 0, 0)),
                  qPrintable(PlaceNote(window)));
         for (const year_month_day date : dates) {
@@ -1052,21 +1060,13 @@ void YearWindowTest::daysOffAreThoseOfThePlace()
 {
     YearWindow *window = open();
     const auto *card = window->findChild<QLabel *>(QStringLiteral("Card"));
-    const auto choose = [window](const QString &place) {
-        QLineEdit *edit = PlaceEdit(window);
-        edit->setFocus();
-        edit->selectAll();
-        Type(edit, place);
-        edit->completer()->popup()->hide();
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
     const auto notShown = [window] {
         for (const QLabel *label : window->findChildren<QLabel *>())
             if (label->text().contains(u"Престольные праздники"))
                 return label->text();
         return QString();
     };
-    choose(QStringLiteral("Казань"));
+    SendPlace(window, QStringLiteral("Казань"));
     window->ShowCard(2025y / 6 / 6);
     // A date already past is offered for no list; one to come is.
     const auto offered = [card] {
@@ -1084,7 +1084,7 @@ void YearWindowTest::daysOffAreThoseOfThePlace()
              qPrintable(card->text()));
     QVERIFY(!notShown().contains(u"не в России"));
 
-    choose(QStringLiteral("Минск"));
+    SendPlace(window, QStringLiteral("Минск"));
     window->ShowCard(2027y / 3 / 8);
     const QString abroad = card->text();
     for (const QStringView russian : {u"Для гостей", u"ЗАГС", u"Международный женский день"})
@@ -1107,7 +1107,7 @@ void YearWindowTest::daysOffAreThoseOfThePlace()
              qPrintable(summary->text()));
     QCOMPARE(finder->findChild<QListWidget *>()->count(), 0);
     finder->close();
-    choose(QString());
+    SendPlace(window, QString());
 }
 
 // A year gone by: its favourable days are told as passed, to a screen reader too.
@@ -1262,11 +1262,7 @@ void YearWindowTest::saysWhatANameFinds()
     QFETCH(QString, message);
     QFETCH(QStringList, offered);
     YearWindow *window = open();
-    QLineEdit *edit = PlaceEdit(window);
-    edit->setFocus();
-    Type(edit, typed);
-    edit->completer()->popup()->hide();
-    QTest::keyClick(edit, Qt::Key_Return);
+    QLineEdit *edit = SendPlace(window, typed);
     QCOMPARE(edit->accessibleDescription(), message);
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(), [&](const QLabel *label) {
