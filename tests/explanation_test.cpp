@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <regex>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +35,17 @@ constexpr std::array<const char *, 12> kNames {"январь",   "февраль
 const std::array<const char *, 12> kIn {"в январе",   "в феврале", "в марте",  "в апреле",
                                         "в мае",      "в июне",    "в июле",   "в августе",
                                         "в сентябре", "в октябре", "в ноябре", "в декабре"};
+
+// The text of the default couple's explanation under `heading`, or nothing.
+std::optional<std::string> StepText(std::string_view heading)
+{
+    ladovir::CalcState couple;
+    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
+    for (const ladovir::ExplainedStep &step : ladovir::ExplanationOf(couple))
+        if (step.Heading == heading)
+            return step.Text;
+    return std::nullopt;
+}
 
 std::string MonthsAfter(year_month_day birth)
 {
@@ -119,17 +131,12 @@ TEST(Explanation, StatesTheRulesFigures)
 // as the rules' table holds them, and so does the command line's note.
 TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)
 {
-    ladovir::CalcState couple;
-    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
-    const auto steps = ladovir::ExplanationOf(couple);
-    const auto holidays = std::find_if(steps.begin(), steps.end(), [](const auto &step) {
-        return step.Heading == "Праздники и выходные";
-    });
-    ASSERT_NE(holidays, steps.end());
+    const std::optional<std::string> holidays = StepText("Праздники и выходные");
+    ASSERT_TRUE(holidays);
     for (const ladovir::HolidayLaw &law : ladovir::HolidayLaws()) {
         const std::string named
             = "с " + ladovir::DayMonthYearText(law.From) + " — " + std::string(law.Source);
-        EXPECT_NE(holidays->Text.find(named), std::string::npos) << law.Source;
+        EXPECT_NE(holidays->find(named), std::string::npos) << law.Source;
         EXPECT_NE(ladovir::HolidaysNote().find(named), std::string::npos) << law.Source;
     }
 }
@@ -140,19 +147,15 @@ TEST(Explanation, NamesEveryVersionOfTheHolidaysLaw)
 // one the mirror date is shown by a mirror.
 TEST(Explanation, BeautifulDatesExamplesHoldByTheRule)
 {
-    ladovir::CalcState couple;
-    couple.Calculate(couples::kBrideDefault, couples::kGroomDefault, 2027y);
-    const auto steps = ladovir::ExplanationOf(couple);
-    const auto beautiful = std::find_if(steps.begin(), steps.end(), [](const auto &step) {
-        return step.Heading == "Красивая дата";
-    });
-    ASSERT_NE(beautiful, steps.end());
+    const std::optional<std::string> step = StepText("Красивая дата");
+    ASSERT_TRUE(step);
+    const std::string &text = *step;
     const std::regex typed(R"((\d\d)\.(\d\d)\.(\d{4}))");
-    const std::size_t mirrorShown = beautiful->Text.find("зеркальная дата читается");
+    const std::size_t mirrorShown = text.find("зеркальная дата читается");
     ASSERT_NE(mirrorShown, std::string::npos);
     int examples = 0;
     bool mirrorFound = false;
-    for (auto match = std::sregex_iterator(beautiful->Text.begin(), beautiful->Text.end(), typed);
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), typed);
          match != std::sregex_iterator(); ++match, ++examples) {
         const year_month_day date {year {std::stoi((*match)[3])},
                                    month {static_cast<unsigned>(std::stoi((*match)[2]))},
@@ -167,5 +170,5 @@ TEST(Explanation, BeautifulDatesExamplesHoldByTheRule)
     EXPECT_GE(examples, 3);
     // Every kind of crowd reported is named.
     for (const ladovir::CrowdPattern &pattern : ladovir::CrowdPatterns())
-        EXPECT_NE(beautiful->Text.find(pattern.Plural), std::string::npos) << pattern.Name;
+        EXPECT_NE(text.find(pattern.Plural), std::string::npos) << pattern.Name;
 }
