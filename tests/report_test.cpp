@@ -360,6 +360,20 @@ TEST(CrowdPatterns, ExamplesAreOfTheirKind)
     }
 }
 
+// A holiday at the place, the federal ones and its region's own alike, keeps the offices shut
+// and so no crowd: 06.06.2025 was Курбан-байрам in Tatarstan, a working day in Moscow.
+TEST(CrowdedText, NoneOnAHolidayAtThePlace)
+{
+    const ladovir::PlaceLaw kazan {true, "Республика Татарстан"};
+    EXPECT_TRUE(
+        ladovir::CrowdedText(2025y / 6 / 6, kMoscow).starts_with("красивая дата: много желающих"));
+    EXPECT_EQ(ladovir::CrowdedText(2025y / 6 / 6, kazan),
+              "красивая дата, но о наплыве пар на такие даты ЗАГСы не сообщали");
+    EXPECT_TRUE(ladovir::HolidayAt(2025y / 6 / 6, kazan));
+    EXPECT_FALSE(ladovir::HolidayAt(2025y / 6 / 6, kMoscow));
+    EXPECT_TRUE(ladovir::HolidayAt(2027y / 1 / 1, kMoscow));
+}
+
 TEST(CrowdedText, NamesTheMorningFilingOpens)
 {
     EXPECT_EQ(ladovir::CrowdedText(2026y / 6 / 26, kMoscow),

@@ -220,10 +220,14 @@ std::string_view BeautifulDate(year_month_day date)
     return {};
 }
 
+bool HolidayAt(year_month_day date, const PlaceLaw &law)
+{
+    return law.Russia && (!PublicHoliday(date).empty() || DayOffOn(date, law).Regional);
+}
+
 std::string CrowdedText(year_month_day date, const PlaceLaw &law)
 {
-    const bool holiday = law.Russia && !PublicHoliday(date).empty();
-    const std::optional<CrowdPattern> crowd = CrowdOn(date, holiday);
+    const std::optional<CrowdPattern> crowd = CrowdOn(date, HolidayAt(date, law));
     if (!crowd) {
         const std::string_view beautiful = BeautifulDate(date);
         return beautiful.empty()

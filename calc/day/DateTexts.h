@@ -68,6 +68,10 @@ std::string AbroadText();
 // Every date's text gives it, after the holiday.
 std::string_view BeautifulDate(std::chrono::year_month_day date);
 
+// Whether `date` is a non-working holiday at the place: a federal one or its region's own, in
+// Russia; a day many registry offices keep free of marriages.
+bool HolidayAt(std::chrono::year_month_day date, const PlaceLaw &law);
+
 // For a date of a kind registry offices report crowds on (CrowdOn), that it will be crowded,
 // with the first day to file for it: "дата из цифр своего года: много желающих — заявления на эту
 // дату подают в первое же утро, когда это можно (с 26.06.2025), и в сам день ЗАГС может быть

@@ -62,7 +62,7 @@ std::string WaitText(long long days)
 // will say.
 std::string ClosedDayText(year_month_day wedding, const PlaceLaw &law)
 {
-    if (!PublicHoliday(wedding).empty() || DayOffOn(wedding, law).Regional)
+    if (HolidayAt(wedding, law))
         return "в праздничный день многие ЗАГСы браки не регистрируют; ";
     const weekday day {sys_days {wedding}};
     if (day == Monday)
