@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -113,8 +112,7 @@ Comparison::Comparison(const CalcState &couple, const Setting &setting,
                                            QDialogButtonBox::ActionRole);
     connect(save, &QPushButton::clicked, this, &Comparison::SaveCalendar);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    SavedNote = new QLabel(this);
-    SavedNote->setObjectName(QStringLiteral("SavedNote"));
+    SavedNote = MakeSavedNote(this);
     layout->addWidget(SavedNote);
     layout->addWidget(buttons);
     resize(std::min<int>(240 * static_cast<int>(Dates.size()) + 160, 1000), 480);
@@ -141,12 +139,9 @@ void Comparison::showEvent(QShowEvent *event)
 
 void Comparison::SaveCalendar()
 {
-    const QString path = SaveCalendarThroughDialog(this, ShortlistEvents(Couple, Planning, Dates),
-                                                   QStringLiteral("ladovir-список.ics"));
-    if (path.isEmpty())
-        return;
-    SavedNote->setText(SavedText(path));
-    SavedNote->setToolTip(QDir::toNativeSeparators(path));
+    ShowSaved(SavedNote,
+              SaveCalendarThroughDialog(this, ShortlistEvents(Couple, Planning, Dates),
+                                        QStringLiteral("ladovir-список.ics")));
 }
 
 } // namespace ladovir

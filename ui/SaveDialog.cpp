@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace ladovir {
@@ -48,6 +49,21 @@ QString SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEve
 QString SavedText(const QString &path)
 {
     return QStringLiteral("Сохранено: %1").arg(QFileInfo(path).fileName());
+}
+
+QLabel *MakeSavedNote(QWidget *parent)
+{
+    auto *note = new QLabel(parent);
+    note->setObjectName(QStringLiteral("SavedNote"));
+    return note;
+}
+
+void ShowSaved(QLabel *note, const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    note->setText(SavedText(path));
+    note->setToolTip(QDir::toNativeSeparators(path));
 }
 
 } // namespace ladovir

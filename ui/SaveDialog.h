@@ -8,6 +8,8 @@
 class QByteArray;
 class QWidget;
 
+class QLabel;
+
 namespace ladovir {
 
 struct CalcState;
@@ -31,5 +33,11 @@ QString SaveCalendarThroughDialog(QWidget *parent, const std::vector<CalendarEve
 
 // "Сохранено: ladovir-2027.pdf", for a view that confirms what it saved.
 QString SavedText(const QString &path);
+
+// A view's note of what it saved last: empty until then.
+QLabel *MakeSavedNote(QWidget *parent);
+// What was saved at `path`, said in `note`, the whole path in its tooltip; nothing where
+// nothing was saved (an empty path).
+void ShowSaved(QLabel *note, const QString &path);
 
 } // namespace ladovir

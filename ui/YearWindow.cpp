@@ -17,7 +17,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -289,8 +288,7 @@ QWidget *YearWindow::CreateButtons()
     CompareButton->setToolTip(QStringLiteral("Даты из списка рядом, по фактам"));
     CloseButton = new QPushButton(QString::fromUtf8(kCloseCaption), row);
     // What was saved last, by its name; the whole path on hover.
-    SavedNote = new QLabel(row);
-    SavedNote->setObjectName(QStringLiteral("SavedNote"));
+    SavedNote = MakeSavedNote(row);
     layout->addWidget(SavedNote);
     layout->addStretch();
     for (QPushButton *button : {SaveCalendarButton, SavePdfButton, CompareButton, CloseButton}) {
@@ -621,22 +619,16 @@ void YearWindow::SaveCalendar()
 {
     const QString name = QStringLiteral("ladovir-%1.ics").arg(static_cast<int>(Shown.Year));
     const Setting planning = PlanningFor(Planning, Shown.Year);
-    Saved(SaveCalendarThroughDialog(this, PlannedFor(Couple, planning), planning, name));
+    ShowSaved(SavedNote,
+              SaveCalendarThroughDialog(this, PlannedFor(Couple, planning), planning, name));
 }
 
 void YearWindow::SavePdf()
 {
-    Saved(SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
-                            QStringLiteral("Документ PDF (*.pdf)"),
-                            [this] { return YearPdf(Shown); }));
-}
-
-void YearWindow::Saved(const QString &path)
-{
-    if (path.isEmpty())
-        return;
-    SavedNote->setText(SavedText(path));
-    SavedNote->setToolTip(QDir::toNativeSeparators(path));
+    ShowSaved(SavedNote,
+              SaveThroughDialog(this, QStringLiteral("Сохранить PDF"), PdfFileName(Shown),
+                                QStringLiteral("Документ PDF (*.pdf)"),
+                                [this] { return YearPdf(Shown); }));
 }
 
 void YearWindow::changeEvent(QEvent *event)

@@ -42,7 +42,6 @@ public:
     void SaveCalendar();
     void SavePdf();
     // Says that `path` was saved, where it was.
-    void Saved(const QString &path);
     void ShowCard(std::chrono::year_month_day date);
     void ToggleShortlisted();
     void Compare();
