@@ -108,8 +108,9 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   }
   // The card beside its day's month where the screen is wide enough, on the side with room;
   // otherwise in its place above the year.
+  const pickedDay = () => (picked ? document.querySelector(`td.day[data-date="${picked}"]`) : null);
   function placeCard() {
-    const month = picked && document.querySelector(`td.day[data-date="${picked}"]`)?.closest(".month");
+    const month = pickedDay()?.closest(".month");
     const beside = Boolean(month) && wide.matches;
     card.classList.toggle("beside", beside);
     if (!beside) {
@@ -127,7 +128,7 @@ export function datesInMind(root, core, texts, couple, place, shortlistShown) {
   }
   // Back to the day the card was picked from, in view and with the focus.
   function backToDay() {
-    const day = document.querySelector(`td.day[data-date="${picked}"]`);
+    const day = pickedDay();
     day?.scrollIntoView({ block: "nearest" });
     day?.focus({ preventScroll: true });
   }

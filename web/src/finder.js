@@ -1,17 +1,7 @@
 import { element, guarded, listen, onSend, partsOf } from "./dom.js";
-import { store, stored } from "./storage.js";
+import { objectOf, store, stored } from "./storage.js";
 
 const kFinderKey = "ladovir.finder";
-
-// A kept or linked set of conditions as a stranger may have written it: an object, or none.
-function readFilter(text) {
-  try {
-    const value = JSON.parse(text ?? "null");
-    return value && typeof value === "object" && !Array.isArray(value) ? value : null;
-  } catch {
-    return null;
-  }
-}
 
 // «Подобрать дату»: the couple's favourable days over years as the conditions chosen leave
 // them, found again at each change; the conditions are kept on this device and go with a
@@ -138,7 +128,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
     store(kFinderKey, JSON.stringify(filter()));
     return search();
   });
-  restore(readFilter(stored(kFinderKey)));
+  restore(objectOf(stored(kFinderKey)));
 
   return {
     coupleChanged: guarded(search),
@@ -147,7 +137,7 @@ export function startFinder(root, core, texts, couple, pick, found) {
     // A link's conditions, shown as the sender chose them: kept on this device only once the
     // couple changes one, as a link changes nothing kept here.
     visit(text) {
-      restore(readFilter(text));
+      restore(objectOf(text));
       return search();
     },
   };

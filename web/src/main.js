@@ -6,7 +6,7 @@ import { startHelp } from "./help.js";
 import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
 import { startPlaceField } from "./place-field.js";
-import { store, stored } from "./storage.js";
+import { objectOf, store, stored } from "./storage.js";
 import { keepSite } from "./updates.js";
 import { startYear } from "./year.js";
 import { yearDigits } from "./year-view.js";
@@ -17,12 +17,8 @@ const byId = (id) => document.getElementById(id);
 // them: both texts, or none.
 const kCoupleKey = "ladovir.couple";
 function keptCouple() {
-  try {
-    const value = JSON.parse(stored(kCoupleKey) ?? "null");
-    return typeof value?.bride === "string" && typeof value?.groom === "string" ? value : null;
-  } catch {
-    return null;
-  }
+  const value = objectOf(stored(kCoupleKey));
+  return typeof value?.bride === "string" && typeof value?.groom === "string" ? value : null;
 }
 
 // What the core could not answer is said where the answer goes, and logged, with the part of

@@ -32,6 +32,16 @@ export function listOf(text) {
 }
 export const storedList = (key) => listOf(stored(key));
 
+// A kept or linked value as a stranger may have written it: an object, or none.
+export function objectOf(text) {
+  try {
+    const value = JSON.parse(text ?? "null");
+    return value && typeof value === "object" && !Array.isArray(value) ? value : null;
+  } catch {
+    return null;
+  }
+}
+
 // The kept values that are read, changed and written back, each change one transaction of
 // this database: a tab reads localStorage from a copy of its own, which another tab's write
 // reaches only later, so two changes at once would each start from the value before. The
