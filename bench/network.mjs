@@ -5,24 +5,16 @@
 // emulation does not slow, through the server itself, which paces its bytes and round trips as
 // the link would.
 import { createHash } from "node:crypto";
-import { existsSync, readFileSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { extname, join } from "node:path";
+import { extname } from "node:path";
 import { gzipSync } from "node:zlib";
+
+import { siteFile, types } from "../tests/web/harness.mjs";
 
 export const LINKS = {
   "slow 4G": { latency: 150, bitsPerSecond: 1.6e6 },
   "fast 3G": { latency: 562.5, bitsPerSecond: 1.47e6 },
-};
-
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".webp": "image/webp",
-  ".png": "image/png",
-  ".svg": "image/svg+xml",
-  ".webmanifest": "application/manifest+json",
-  ".wasm": "application/wasm",
 };
 
 // A host for `folder`: each file gzipped where the browser takes it, with its ETag, checked
@@ -31,9 +23,8 @@ const TYPES = {
 export async function serveAsAHost(folder) {
   const state = { link: null, sent: 0 };
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
-    if (!file.startsWith(folder) || !existsSync(file)) {
+    const file = siteFile(folder, request.url);
+    if (!file) {
       response.writeHead(404).end();
       return;
     }
@@ -44,7 +35,7 @@ export async function serveAsAHost(folder) {
     const link = state.link;
     if (link) await new Promise((done) => setTimeout(done, link.latency));
     const headers = {
-      "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
+      "Content-Type": types[extname(file)] ?? "application/octet-stream",
       "Cache-Control": "no-cache",
       ETag: tag,
       ...(zipped && body ? { "Content-Encoding": "gzip" } : {}),

@@ -19,7 +19,8 @@ export const program = process.env.LADOVIR_PROGRAM ?? join(top, "build/release/a
 export const today = "2027-01-10T12:00:00";
 export const timeZone = "Europe/Moscow";
 
-const types = {
+// What a host says each of the site's files is.
+export const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
@@ -30,15 +31,21 @@ const types = {
   ".wasm": "application/wasm",
 };
 
+// The file of `folder` that a request's address names, or nothing where there is none.
+export function siteFile(folder, url) {
+  const path = decodeURIComponent(new URL(url, "http://localhost").pathname);
+  const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
+  return file.startsWith(folder) && existsSync(file) ? file : null;
+}
+
 // Serves a built site (the build's own by default) on a free port of 127.0.0.1 until stopped,
 // with any more headers given, such as what a host says of caching.
 export async function serveSite(folder = site, headers = {}) {
   const requests = [];
   const server = createServer((request, response) => {
     requests.push(request.url);
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = join(folder, path.endsWith("/") ? `${path}index.html` : path);
-    if (!file.startsWith(folder) || !existsSync(file)) {
+    const file = siteFile(folder, request.url);
+    if (!file) {
       response.writeHead(404).end();
       return;
     }
