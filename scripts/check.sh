@@ -10,7 +10,7 @@ build=${1:-build/release}
 
 bash tests/check_format.sh .
 
-scripts=(web/src web/site web/build-site.mjs web/eslint.config.mjs tests/web bench/page_bench.mjs)
+scripts=(web/src web/site web/*.mjs tests/web bench/page_bench.mjs bench/network.mjs)
 web/node_modules/.bin/prettier --config web/.prettierrc.json --check "${scripts[@]}"
 web/node_modules/.bin/eslint --config web/eslint.config.mjs "${scripts[@]}"
 

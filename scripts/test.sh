@@ -20,4 +20,4 @@ ctest --preset asan --parallel "$jobs" --output-on-failure
 # over the whole tree (scripts/check.sh).
 bash scripts/web.sh --build
 bash scripts/check.sh
-node --test tests/web/page.test.mjs
+node --test tests/web/page.test.mjs tests/web/core-parts.test.mjs

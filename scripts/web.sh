@@ -22,7 +22,7 @@ if ! [[ $port =~ ^[0-9]+$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
 fi
 
 # Debian's npm only where no npm is installed: another Node.js brings its own.
-tools=(emscripten nlohmann-json3-dev libgeonames-dev pngquant zopfli webp g++ pkg-config cmake ninja-build python3)
+tools=(emscripten binaryen nlohmann-json3-dev libgeonames-dev pngquant zopfli webp g++ pkg-config cmake ninja-build python3)
 command -v npm >/dev/null || tools+=(npm)
 bash scripts/install-deps.sh --only "${tools[@]}"
 

@@ -1,6 +1,6 @@
 // The page's way into the core for its first answer: the lines and «Как это считается», which
-// need neither a place nor the Moon. Built alone into a small module that the page's first
-// answer waits for, and into the whole core with Binding.cpp.
+// need neither a place nor the Moon. What they run is the core's first part, which the page's
+// first answer waits for; the build finds it by running them.
 #include "Answer.h"
 
 #include <emscripten.h>

@@ -1,15 +1,14 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the style sheet goes into the page, and so
-// do the lines' own small core, in base64, and the modules, bundled into one classic script:
-// the first answer waits for nothing but the page. The worker's modules are bundled into a
-// script of its own, the whole core's WebAssembly goes beside it (and into a script of its
-// own, in base64, for a page opened from disk), the tables of zones and cities go into scripts
-// of their own, fetched when first needed, and the service worker is told the build's content
-// hash and its files.
+// do the modules, bundled into one classic script with the core's glue: the first answer waits
+// for nothing but the page and the core's first part, which the page's head asks for. The
+// worker's modules are bundled into a script of its own, the core's two parts go beside them
+// (and into a script of their own, in base64, for a page opened from disk), the tables of zones
+// and cities go into scripts of their own, fetched when first needed, and the service worker is
+// told the build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
-// CORE.js is the whole core's script, with its .wasm beside it, and beside them the lines' own
-// small core, ladovir-lines.js and its .wasm, and ladovir-texts.js and
-// its .wasm, the core's texts.
+// CORE.js is the core's glue, with its two parts beside it, ladovir-core-first.wasm and
+// ladovir-core-rest.wasm, and ladovir-texts.js and its .wasm, the core's texts.
 // CITY_FOLDER holds the city tables the build made from the GeoNames list; SOURCES holds site/
 // and src/ (web/ by default), so that a test can build changed ones.
 import { execFileSync } from "node:child_process";
@@ -18,7 +17,7 @@ import { mkdir, readFile, readdir, rm, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { build, transform } from "esbuild";
+import { build } from "esbuild";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const top = resolve(web, "..");
@@ -90,9 +89,10 @@ function field(id) {
 }
 
 // {{field:bride}} and the like are the page's fields; {{page.bride.label}} and the like, each
-// a text of the core's, escaped for HTML; {{icon}}, {{style}}, {{linesScript}},
+// a text of the core's, escaped for HTML; {{icon}}, {{style}}, {{askFirstPart}},
 // {{pageScript}} and their {{…Source}} are markup: the header's icon, the style sheet's
-// element, the scripts of the lines' core and of the page, and the policy's words for each.
+// element, the scripts that ask for the core's first part and that are the page, and the
+// policy's words for each.
 function fillPage(template, texts, markup) {
   const withFields = template.replace(/\{\{field:([a-z-]+)\}\}/g, (_, id) => field(id));
   return withFields.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
@@ -202,25 +202,23 @@ function inlineScript(name, source) {
   };
 }
 
-// A core's bytes as a script writes them, in base64, and reads them back where a browser has
-// no Uint8Array.fromBase64 too.
-const bytesInScript = (wasm) =>
-  `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${wasm.toString("base64")}")`;
+// Bytes by name as a script writes them, in base64, and reads them back where a browser has no
+// Uint8Array.fromBase64 too.
+const bytesInScript = (named) => {
+  const read = "(text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0))";
+  const fields = Object.entries(named).map(([name, bytes]) => `${name}: read("${bytes.toString("base64")}")`);
+  return `((read) => ({ ${fields.join(", ")} }))(${read})`;
+};
 
-// The lines' own small core, which the first answer waits for, is in the page's body after the
-// couple's form, which is drawn before it arrives; compiled as it is read, while the rest of
-// the page arrives, for the page's script to take without waiting for a task: in the
-// background only where a browser compiles nothing so large at once (a promise, then).
-function linesScript(wasm) {
-  const compile = `(bytes) => {
-  if (!globalThis.WebAssembly) return null;
-  try {
-    return new WebAssembly.Module(bytes);
-  } catch {
-    return WebAssembly.compile(bytes).catch(() => null);
-  }
-}`;
-  return inlineScript("linesScript", `globalThis.ladovirLines = (${compile})(${bytesInScript(wasm)});`);
+// The core's first part is asked for as the page's head is read, to arrive while the rest of
+// the page does: by a link that the page's script's own fetch of it then finds (as that fetch
+// asks), where the page is served; from disk, where nothing may be fetched, it is in a script.
+function askFirstPart(file) {
+  const link = { rel: "preload", as: "fetch", type: "application/wasm", crossOrigin: "anonymous", href: file };
+  return inlineScript(
+    "askFirstPart",
+    `if (location.protocol !== "file:") document.head.append(Object.assign(document.createElement("link"), ${JSON.stringify(link)}));`,
+  );
 }
 
 // A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
@@ -235,22 +233,16 @@ async function writeNamedByContent(name, extension, content) {
   return file;
 }
 
-const wasm = await readFile(corePath.replace(/\.js$/, ".wasm"));
-const linesPath = join(dirname(corePath), "ladovir-lines.js");
+const corePart = (name) => readFile(corePath.replace(/\.js$/, `-${name}.wasm`));
+const parts = { first: await corePart("first"), rest: await corePart("rest") };
 const texts = await coreTexts();
 await rm(out, { recursive: true, force: true });
 await mkdir(join(out, "icons"), { recursive: true });
 
 const core = {
-  wasm: await writeNamedByContent("core", "wasm", wasm),
-  // The whole core's glue, a script of its own that sets createLadovirCore, for the page and
-  // its worker to take with the whole core.
-  glue: await writeNamedByContent(
-    "core",
-    "js",
-    (await transform(await readFile(corePath, "utf8"), { minify: true, target: "es2020", charset: "utf8" })).code,
-  ),
-  onDisk: await writeNamedByContent("core-on-disk", "js", `globalThis.ladovirCoreWasm = ${bytesInScript(wasm)};\n`),
+  first: await writeNamedByContent("lines", "wasm", parts.first),
+  rest: await writeNamedByContent("core", "wasm", parts.rest),
+  onDisk: await writeNamedByContent("core-on-disk", "js", `globalThis.ladovirCoreParts = ${bytesInScript(parts)};\n`),
 };
 const tables = {
   zones: await writeNamedByContent(
@@ -283,14 +275,13 @@ const bundled = async (entry, worker = null) => {
     minify: true,
     target: "es2020",
     charset: "utf8",
-    alias: { "ladovir-lines": linesPath },
+    alias: { "ladovir-core": corePath },
     define: {
       // The help is in the page's markup already; the scripts need none of it.
       __TEXTS__: JSON.stringify({ ...texts, help: undefined }),
       __BINDING__: JSON.stringify(binding.calls),
       __FIND_CODES__: JSON.stringify(binding.findCodes),
-      __CORE_WASM__: JSON.stringify(core.wasm),
-      __CORE_GLUE__: JSON.stringify(core.glue),
+      __CORE_PARTS__: JSON.stringify({ first: core.first, rest: core.rest }),
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),
       __WORKER__: JSON.stringify(worker),
       __ZONES__: JSON.stringify(tables.zones),
@@ -314,7 +305,7 @@ await writeFile(
     icon: inlineIcon(drawing, 32),
     help: helpMarkup(texts.help),
     ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
-    ...linesScript(await readFile(linesPath.replace(/\.js$/, ".wasm"))),
+    ...askFirstPart(core.first),
     ...inlineScript("pageScript", page),
   }),
 );

@@ -1130,7 +1130,8 @@ describe("what a hostile user types", () => {
           WebAssembly.Module = function () {
             throw refused();
           };
-          WebAssembly.compile = () => Promise.reject(refused());
+          for (const way of ["compile", "compileStreaming", "instantiate", "instantiateStreaming"])
+            WebAssembly[way] = () => Promise.reject(refused());
         }),
     };
     for (const [failure, arrange] of Object.entries(failures)) {

@@ -1,16 +1,12 @@
-/* global __TEXTS__, __BINDING__, __FIND_CODES__, __CORE_WASM__, __CORE_GLUE__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __FIND_CODES__, __CORE_PARTS__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// and __FIND_CODES__ the numbers its finder takes (web/binding.json), __CORE_WASM__ the whole core's file and __CORE_GLUE__ its glue's script,
-// __CORE_ON_DISK__ the script that holds the whole core for a page opened from disk,
-// __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
-// core is given before the calls that need them: tzdata's zones with the Russian names of
-// their principal cities and their old names, and the cities the page offers. The lines' own
-// small core, which the first answer waits for, is in the page itself: its body compiles it,
-// after the couple's form, as the page is read, as `ladovirLines` (or a promise of it; null
-// where it could not be).
-import createLadovirLines from "ladovir-lines";
-
+// and __FIND_CODES__ the numbers its finder takes (web/binding.json), __CORE_PARTS__ the files
+// of the core's two parts (`first`, which the first answer needs, and `rest`),
+// __CORE_ON_DISK__ the script that holds both for a page opened from disk, __WORKER__ the
+// worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the core is given
+// before the calls that need them: tzdata's zones with the Russian names of their principal
+// cities and their old names, and the cities the page offers.
 import { nextTask, script } from "./dom.js";
 import { camel, instantiate } from "./instance.js";
 
@@ -24,9 +20,10 @@ function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
 
-// Served, the whole core is compiled while it arrives (fetched whole where the host does not
-// say it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a
-// script of its own that holds it in base64.
+// Served, a part of the core is compiled while it arrives (fetched whole where the host does
+// not say it is WebAssembly); the page's head has asked for the first part already. Opened
+// from disk, where a page may fetch nothing, both come from a script of their own that holds
+// them in base64.
 async function fetched(file) {
   const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
   if (compiled) return compiled;
@@ -34,10 +31,12 @@ async function fetched(file) {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-async function fromDisk() {
+async function fromDisk(name) {
   await script(__CORE_ON_DISK__);
-  return WebAssembly.compile(globalThis.ladovirCoreWasm);
+  return WebAssembly.compile(globalThis.ladovirCoreParts[name]);
 }
+
+const corePart = (name) => (location.protocol === "file:" ? fromDisk(name) : fetched(__CORE_PARTS__[name]));
 
 // A worker for the calls that take long, so that the page stays responsive while they run; or
 // nothing where the browser starts none, as for a page opened from disk. A worker that stops
@@ -52,7 +51,7 @@ function startWorker() {
   if (!worker) return null;
   const waiting = new Map();
   let next = 0;
-  let moduleSent = false;
+  let partsSent = false;
   let stopped = false;
   worker.onmessage = ({ data }) => {
     const { done, failed } = waiting.get(data.id);
@@ -68,12 +67,12 @@ function startWorker() {
   };
   return {
     working: () => !stopped,
-    call: (name, values, tables, place, module) =>
+    call: (name, values, tables, place, parts) =>
       new Promise((done, failed) => {
         const id = ++next;
         waiting.set(id, { done, failed });
-        worker.postMessage({ id, name, values, tables, place, module: moduleSent ? undefined : module });
-        moduleSent = true;
+        worker.postMessage({ id, name, values, tables, place, parts: partsSent ? undefined : parts });
+        partsSent = true;
       }),
   };
 }
@@ -84,58 +83,59 @@ const TABLES = {
   cities: { script: __CITIES__, global: "ladovirCityTable" },
 };
 
-// A core's instance whose calls are made with `call`. A failure inside it leaves it unusable:
-// the call throws, for the page to say so, and a new instance is started at once for the calls
-// after it.
-async function running(module, options, tables, place) {
-  let calls = await instantiate(module, tables, place(), options);
-  return (name, longest, ...values) => {
-    if (calls === null) throw new Error("the core is starting again");
-    try {
-      return calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
-    } catch (error) {
-      calls = null;
-      instantiate(module, tables, place(), options).then((fresh) => {
-        calls = fresh;
-      });
-      throw error;
-    }
+// The core's instance, whose calls are made with `call` and to which its rest is joined with
+// `join`. A failure inside it leaves it unusable: the call throws, for the page to say so, and
+// a new instance is started at once for the calls after it, with the rest where it has come.
+async function running(parts, tables, place) {
+  const start = () =>
+    instantiate(parts, tables, place(), { atOnce: true }).then((core) => {
+      if (parts.rest) core.join(parts.rest);
+      return core;
+    });
+  let core = await start();
+  return {
+    call(name, longest, ...values) {
+      if (core === null) throw new Error("the core is starting again");
+      try {
+        return core.calls[name](...values.map((value) => (typeof value === "number" ? value : clip(value, longest))));
+      } catch (error) {
+        core = null;
+        start().then((fresh) => {
+          core = fresh;
+        });
+        throw error;
+      }
+    },
+    join(rest) {
+      parts.rest = rest;
+      core?.join(rest);
+    },
   };
 }
 
-// The lines' own small core for the first answer, instantiated at once so that the answer
-// waits for no task, and the whole core for every call after it, fetched when the first of
-// those needs it.
+// The core's first part for the first answer, instantiated at once so that the answer waits
+// for no task, and its rest for every call after it, joined to it when the first of those
+// needs it.
 export async function loadCore() {
   const tables = {};
   let place = "";
-  const placeNow = () => place;
-  const linesModule = await globalThis.ladovirLines;
-  if (!linesModule) throw new Error("the lines' core could not be compiled");
-  const lines = await running(linesModule, { create: createLadovirLines, atOnce: true }, tables, placeNow);
-  let whole = null;
-  let wholeModule = null;
-  let wholeAsked = null;
-  function wholeCore() {
-    wholeAsked ??= (async () => {
-      [wholeModule] = await Promise.all([
-        location.protocol === "file:" ? fromDisk() : fetched(__CORE_WASM__),
-        script(__CORE_GLUE__),
-      ]);
-      whole = await running(wholeModule, { create: globalThis.createLadovirCore }, tables, placeNow);
-    })().catch((error) => {
-      wholeAsked = null;
+  const parts = { first: await corePart("first"), rest: null };
+  const core = await running(parts, tables, () => place);
+  let restAsked = null;
+  function coreRest() {
+    restAsked ??= corePart("rest").then(core.join, (error) => {
+      restAsked = null;
       throw error;
     });
-    return wholeAsked;
+    return restAsked;
   }
   // What a call needs, asked for once; cities come with the places, and the places' readiness
   // waits for a city being chosen, so that no answer is worked out for the place before it.
   const asked = {};
   let choosing = null;
   const here = {
-    places: () => whole !== null && Boolean(tables.places) && choosing === null,
-    cities: () => whole !== null && Boolean(tables.places && tables.cities),
+    places: () => parts.rest !== null && Boolean(tables.places) && choosing === null,
+    cities: () => parts.rest !== null && Boolean(tables.places && tables.cities),
   };
   function table(name) {
     asked[name] ??= script(TABLES[name].script).then(
@@ -150,18 +150,17 @@ export async function loadCore() {
     return asked[name];
   }
   const prepared = {
-    places: () => Promise.all([wholeCore(), table("places"), choosing]),
-    cities: () => Promise.all([wholeCore(), table("places"), table("cities")]),
+    places: () => Promise.all([coreRest(), table("places"), choosing]),
+    cities: () => Promise.all([coreRest(), table("places"), table("cities")]),
   };
   // `work` at once where what it needs is here, else a promise of it once it has come.
   const when = (needs, work) => (here[needs]() ? work() : prepared[needs]().then(work));
-  // The lines' calls from their own core, the rest from the whole core, which each caller has
-  // waited for.
-  const LINES = new Set(__BINDING__.filter((call) => call.lines).map((call) => camel(call.name)));
+  // The first answer's calls at once; the others once the rest has come, which each caller
+  // has waited for.
+  const FIRST = new Set(__BINDING__.filter((call) => call.first).map((call) => camel(call.name)));
   function call(name, ...rest) {
-    if (LINES.has(name)) return lines(name, ...rest);
-    if (!whole) throw new Error(`${name} was called before the core had come`);
-    return whole(name, ...rest);
+    if (!FIRST.has(name) && !parts.rest) throw new Error(`${name} was called before the core had come`);
+    return core.call(name, ...rest);
   }
   // The year, the longest call, in the worker where there is one; the tables go with its first
   // call after each arrives.
@@ -173,7 +172,7 @@ export async function loadCore() {
     return Object.fromEntries(fresh);
   }
   async function year(bride, groom, yearText) {
-    // The worker fetched with the core, the glue and the zones, not after them.
+    // The worker fetched with the core's rest and the zones, not after them.
     elsewhere ??= startWorker();
     await prepared.places();
     const values = [
@@ -181,9 +180,7 @@ export async function loadCore() {
       clip(groom, texts.longestInput),
       clip(yearText, texts.longestInput),
     ];
-    const bytes = elsewhere?.working()
-      ? await elsewhere.call("year", values, unsentTables(), place, wholeModule)
-      : null;
+    const bytes = elsewhere?.working() ? await elsewhere.call("year", values, unsentTables(), place, parts) : null;
     if (bytes) return JSON.parse(new TextDecoder().decode(bytes));
     // Here, then, in a task of its own after the lines are on screen.
     await nextTask();
@@ -194,8 +191,7 @@ export async function loadCore() {
     // `work`, which makes calls below that need the places or the cities (`needs`), done at
     // once where they are here, else fetched first: its result, or a promise of it.
     when,
-    // What the year needs, asked for together: the whole core, its glue, the zones and the
-    // worker. A part that cannot come is said when a call needs it.
+    // What the year needs, asked for together: the core's rest, the zones and the worker. A part that cannot come is said when a call needs it.
     prepare() {
       prepared.places().catch(() => undefined);
       elsewhere ??= startWorker();
