@@ -1,9 +1,9 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the style sheet goes into the page, and so
-// do the modules, bundled into one classic script with the core's glue: the first answer waits
-// for nothing but the page and the core's first part, which the page's head asks for. The
-// worker's modules are bundled into a script of its own, the core's two parts go beside them
-// (and into a script of their own, in base64, for a page opened from disk), the tables of zones
+// do the core's first part, in base64, and the modules, bundled into one classic script with
+// the core's glue: the first answer waits for nothing but the page. The worker's modules are
+// bundled into a script of its own, the core's rest goes beside them (and into a script of its
+// own, in base64, for a page opened from disk), the tables of zones
 // and cities go into scripts of their own, fetched when first needed, and the service worker is
 // told the build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
@@ -89,10 +89,9 @@ function field(id) {
 }
 
 // {{field:bride}} and the like are the page's fields; {{page.bride.label}} and the like, each
-// a text of the core's, escaped for HTML; {{icon}}, {{style}}, {{askFirstPart}},
-// {{pageScript}} and their {{…Source}} are markup: the header's icon, the style sheet's
-// element, the scripts that ask for the core's first part and that are the page, and the
-// policy's words for each.
+// a text of the core's, escaped for HTML; {{icon}}, {{style}}, {{firstPart}}, {{pageScript}}
+// and their {{…Source}} are markup: the header's icon, the style sheet's element, the scripts
+// of the core's first part and of the page, and the policy's words for each.
 function fillPage(template, texts, markup) {
   const withFields = template.replace(/\{\{field:([a-z-]+)\}\}/g, (_, id) => field(id));
   return withFields.replace(/\{\{([a-zA-Z.]+)\}\}/g, (_, key) => {
@@ -202,23 +201,25 @@ function inlineScript(name, source) {
   };
 }
 
-// Bytes by name as a script writes them, in base64, and reads them back where a browser has no
+// Bytes as a script writes them, in base64, and reads them back where a browser has no
 // Uint8Array.fromBase64 too.
-const bytesInScript = (named) => {
-  const read = "(text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0))";
-  const fields = Object.entries(named).map(([name, bytes]) => `${name}: read("${bytes.toString("base64")}")`);
-  return `((read) => ({ ${fields.join(", ")} }))(${read})`;
-};
+const bytesInScript = (bytes) =>
+  `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${bytes.toString("base64")}")`;
 
-// The core's first part is asked for as the page's head is read, to arrive while the rest of
-// the page does: by a link that the page's script's own fetch of it then finds (as that fetch
-// asks), where the page is served; from disk, where nothing may be fetched, it is in a script.
-function askFirstPart(file) {
-  const link = { rel: "preload", as: "fetch", type: "application/wasm", crossOrigin: "anonymous", href: file };
-  return inlineScript(
-    "askFirstPart",
-    `if (location.protocol !== "file:") document.head.append(Object.assign(document.createElement("link"), ${JSON.stringify(link)}));`,
-  );
+// The core's first part, which the first answer waits for, is in the page's body after the
+// couple's form, which is drawn before it arrives; compiled as it is read, while the rest of
+// the page arrives, for the page's script to take without waiting for a task: in the
+// background only where a browser compiles nothing so large at once (a promise, then).
+function firstPartScript(wasm) {
+  const compile = `(bytes) => {
+  if (!globalThis.WebAssembly) return null;
+  try {
+    return new WebAssembly.Module(bytes);
+  } catch {
+    return WebAssembly.compile(bytes).catch(() => null);
+  }
+}`;
+  return inlineScript("firstPart", `globalThis.ladovirCoreFirst = (${compile})(${bytesInScript(wasm)});`);
 }
 
 // A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
@@ -239,10 +240,14 @@ const texts = await coreTexts();
 await rm(out, { recursive: true, force: true });
 await mkdir(join(out, "icons"), { recursive: true });
 
+// The rest beside the page, and in a script of its own for a page opened from disk.
 const core = {
-  first: await writeNamedByContent("lines", "wasm", parts.first),
   rest: await writeNamedByContent("core", "wasm", parts.rest),
-  onDisk: await writeNamedByContent("core-on-disk", "js", `globalThis.ladovirCoreParts = ${bytesInScript(parts)};\n`),
+  onDisk: await writeNamedByContent(
+    "core-on-disk",
+    "js",
+    `globalThis.ladovirCoreRest = ${bytesInScript(parts.rest)};\n`,
+  ),
 };
 const tables = {
   zones: await writeNamedByContent(
@@ -281,7 +286,7 @@ const bundled = async (entry, worker = null) => {
       __TEXTS__: JSON.stringify({ ...texts, help: undefined }),
       __BINDING__: JSON.stringify(binding.calls),
       __FIND_CODES__: JSON.stringify(binding.findCodes),
-      __CORE_PARTS__: JSON.stringify({ first: core.first, rest: core.rest }),
+      __CORE_REST__: JSON.stringify(core.rest),
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),
       __WORKER__: JSON.stringify(worker),
       __ZONES__: JSON.stringify(tables.zones),
@@ -305,7 +310,7 @@ await writeFile(
     icon: inlineIcon(drawing, 32),
     help: helpMarkup(texts.help),
     ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
-    ...askFirstPart(core.first),
+    ...firstPartScript(parts.first),
     ...inlineScript("pageScript", page),
   }),
 );

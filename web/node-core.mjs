@@ -15,13 +15,13 @@ export const firstCalls = binding.calls.filter((call) => call.first);
 export class Placeholder extends Error {}
 
 // The core by the glue at `gluePath`, instantiated from `modules`: the whole core, or its first
-// part alone, or the first part and the rest joined to it: the glue's module, the first
-// module's instance, and the first answer's calls by name.
-export async function nodeCore(gluePath, modules) {
+// part alone, or the first part and the rest joined to it, given `imports` besides the glue's:
+// the glue's module, the first module's instance, and the first answer's calls by name.
+export async function nodeCore(gluePath, modules, imports = {}) {
   const create = createRequire(import.meta.url)(gluePath);
   let first = null;
   const core = await create({
-    instantiateWasm(imports, receive) {
+    instantiateWasm(glues, receive) {
       const placeholder = new Proxy(
         {},
         {
@@ -30,7 +30,7 @@ export async function nodeCore(gluePath, modules) {
           },
         },
       );
-      first = new WebAssembly.Instance(modules[0], { ...imports, placeholder });
+      first = new WebAssembly.Instance(modules[0], { ...glues, ...imports, placeholder });
       for (const rest of modules.slice(1)) new WebAssembly.Instance(rest, { primary: first.exports });
       receive(first, modules[0]);
       return {};

@@ -2,18 +2,19 @@
 // first answer comes from the first part alone, before its rest has come, and is the whole
 // core's answer. The questions are other than those the build's profile asked, on other days.
 import assert from "node:assert/strict";
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { ask, firstQuestions, nodeCore, Placeholder } from "../../web/node-core.mjs";
 import { site, top } from "./harness.mjs";
 
 const core = join(top, "build/web/core/ladovir-core");
-const shipped = (pattern) =>
-  join(
-    site,
-    readdirSync(site).find((file) => pattern.test(file)),
-  );
+// The first part as the page holds it, in base64.
+function shippedFirstPart() {
+  const page = readFileSync(join(site, "index.html"), "utf8");
+  const [, base64] = page.match(/ladovirCoreFirst = [^<]*?\("([A-Za-z0-9+/=]+)"\)/);
+  return new WebAssembly.Module(Buffer.from(base64, "base64"));
+}
 const compiled = (path) => new WebAssembly.Module(readFileSync(path));
 
 // Days of the clock drawn from a seed: any a visitor's device may say, over the years 1 to 9999.
@@ -32,7 +33,7 @@ function todays(count, seed) {
 
 test("every first answer comes from the core's first part alone, and is the whole core's", async () => {
   const whole = await nodeCore(`${core}.js`, [compiled(`${core}.wasm`)]);
-  const firstAlone = await nodeCore(`${core}.js`, [compiled(shipped(/^lines\.[0-9a-f]{12}\.wasm$/))]);
+  const firstAlone = await nodeCore(`${core}.js`, [shippedFirstPart()]);
   const days = [Date.parse("2027-01-10T12:00:00Z"), Date.parse("2028-02-29T23:59:59Z"), ...todays(6, 20270105)];
   let asked = 0;
   for (const question of firstQuestions({ step: 307, todays: days })) {

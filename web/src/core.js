@@ -1,12 +1,14 @@
-/* global __TEXTS__, __BINDING__, __FIND_CODES__, __CORE_PARTS__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
+/* global __TEXTS__, __BINDING__, __FIND_CODES__, __CORE_REST__, __CORE_ON_DISK__, __WORKER__, __ZONES__, __CITIES__ */
 // The core, compiled to WebAssembly: every answer and every text of the page comes from it.
 // Put in by the build: __TEXTS__ is the core's texts, __BINDING__ the calls the core exports
-// and __FIND_CODES__ the numbers its finder takes (web/binding.json), __CORE_PARTS__ the files
-// of the core's two parts (`first`, which the first answer needs, and `rest`),
-// __CORE_ON_DISK__ the script that holds both for a page opened from disk, __WORKER__ the
-// worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the core is given
-// before the calls that need them: tzdata's zones with the Russian names of their principal
-// cities and their old names, and the cities the page offers.
+// and __FIND_CODES__ the numbers its finder takes (web/binding.json), __CORE_REST__ the file of
+// the core's rest, __CORE_ON_DISK__ the script that holds it for a page opened from disk,
+// __WORKER__ the worker's script; __ZONES__ and __CITIES__ are the scripts of the tables the
+// core is given before the calls that need them: tzdata's zones with the Russian names of
+// their principal cities and their old names, and the cities the page offers. The core's first
+// part, which the first answer needs, is in the page itself: its body compiles it, after the
+// couple's form, as the page is read, as `ladovirCoreFirst` (or a promise of it; null where it
+// could not be).
 import { nextTask, script } from "./dom.js";
 import { camel, instantiate } from "./instance.js";
 
@@ -20,10 +22,9 @@ function clip(text, longest) {
   return text === null ? null : text.slice(0, longest + 1);
 }
 
-// Served, a part of the core is compiled while it arrives (fetched whole where the host does
-// not say it is WebAssembly); the page's head has asked for the first part already. Opened
-// from disk, where a page may fetch nothing, both come from a script of their own that holds
-// them in base64.
+// Served, the core's rest is compiled while it arrives (fetched whole where the host does not
+// say it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a
+// script of its own that holds it in base64.
 async function fetched(file) {
   const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
   if (compiled) return compiled;
@@ -31,12 +32,10 @@ async function fetched(file) {
   return WebAssembly.compile(await response.arrayBuffer());
 }
 
-async function fromDisk(name) {
+async function fromDisk() {
   await script(__CORE_ON_DISK__);
-  return WebAssembly.compile(globalThis.ladovirCoreParts[name]);
+  return WebAssembly.compile(globalThis.ladovirCoreRest);
 }
-
-const corePart = (name) => (location.protocol === "file:" ? fromDisk(name) : fetched(__CORE_PARTS__[name]));
 
 // A worker for the calls that take long, so that the page stays responsive while they run; or
 // nothing where the browser starts none, as for a page opened from disk. A worker that stops
@@ -119,11 +118,13 @@ async function running(parts, tables, place) {
 export async function loadCore() {
   const tables = {};
   let place = "";
-  const parts = { first: await corePart("first"), rest: null };
+  const first = await globalThis.ladovirCoreFirst;
+  if (!first) throw new Error("the core's first part could not be compiled");
+  const parts = { first, rest: null };
   const core = await running(parts, tables, () => place);
   let restAsked = null;
   function coreRest() {
-    restAsked ??= corePart("rest").then(core.join, (error) => {
+    restAsked ??= (location.protocol === "file:" ? fromDisk() : fetched(__CORE_REST__)).then(core.join, (error) => {
       restAsked = null;
       throw error;
     });
