@@ -79,6 +79,13 @@ std::optional<std::string_view> YearOf(const char *year)
 
 extern "C" {
 
+// «Как это считается» for the couple (ExplanationForInput).
+EMSCRIPTEN_KEEPALIVE const char *ladovir_explain(const char *bride, const char *groom)
+{
+    Reply = ladovir::ExplanationForInput(bride, groom);
+    return Reply.c_str();
+}
+
 // A year as the page shows it (YearForInput); no year is a year left empty.
 EMSCRIPTEN_KEEPALIVE const char *ladovir_year(const char *bride, const char *groom,
                                               const char *year)

@@ -1,6 +1,6 @@
-// The page's way into the core for its first answer: the lines and «Как это считается», which
-// need neither a place nor the Moon. What they run is the core's first part, which the page's
-// first answer waits for; the build finds it by running them.
+// The page's way into the core for its first answer: the lines, which need neither a place nor
+// the Moon. What they run is the core's first part, which the page's first answer waits for;
+// the build finds it by running them.
 #include "Answer.h"
 
 #include <emscripten.h>
@@ -19,13 +19,6 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char *ladovir_lines(const char *bride, const char *groom)
 {
     Reply = ladovir::LinesForInput(bride, groom);
-    return Reply.c_str();
-}
-
-// «Как это считается» for the couple (ExplanationForInput).
-EMSCRIPTEN_KEEPALIVE const char *ladovir_explain(const char *bride, const char *groom)
-{
-    Reply = ladovir::ExplanationForInput(bride, groom);
     return Reply.c_str();
 }
 }

@@ -778,6 +778,7 @@ describe("the dates in mind", () => {
 
     // «Как это считается», as --explain tells it.
     const explained = JSON.parse(runProgram(...couple, "--explain", "--json"));
+    await fresh.page.waitForSelector(".working h3", { state: "attached" });
     const steps = await fresh.page.$$eval(".working h3", (headings) =>
       headings.map((heading) => [heading.textContent, heading.nextElementSibling.textContent]),
     );

@@ -1,9 +1,10 @@
-import { afterNextFrame, element, lines, listen } from "./dom.js";
+import { afterNextFrame, busyUntil, element, lines, listen } from "./dom.js";
 
 // The heading, the lines with their two dates each, and how the numbers came about, in
-// `region`, with the couple's «Как это считается» from `explain` where it is given. That is
-// folded away, so it is asked for only after the frame that shows the lines, or when it is
-// opened first. A date past the last year is only said to fall there.
+// `region`, with the couple's «Как это считается» from `explain` where it is given (at once, or
+// a promise of it). That is folded away, so it is asked for only after the frame that shows
+// the lines, or when it is opened first. A date past the last year is only said to fall
+// there.
 export function renderAnswer(region, answer, texts, explain = null) {
   const list = element(
     "ul",
@@ -25,12 +26,15 @@ export function renderAnswer(region, answer, texts, explain = null) {
   region.replaceChildren(element("h2", { id: "answer-heading" }, answer.heading), list, working);
   if (!explain) return;
   let explained = false;
+  const show = ({ steps }) => {
+    if (!working.isConnected) return;
+    working.append(...steps.flatMap((step) => [element("h3", {}, step.heading), element("p", {}, step.text)]));
+  };
   const explainSteps = () => {
-    if (explained || !working.isConnected) return;
+    if (explained || !working.isConnected) return undefined;
     explained = true;
-    working.append(
-      ...explain().steps.flatMap((step) => [element("h3", {}, step.heading), element("p", {}, step.text)]),
-    );
+    const steps = busyUntil(working, explain());
+    return steps instanceof Promise ? steps.then(show) : show(steps);
   };
   listen(summary, "click", explainSteps);
   afterNextFrame(explainSteps);

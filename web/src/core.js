@@ -122,6 +122,8 @@ export async function loadCore() {
   if (!first) throw new Error("the core's first part could not be compiled");
   const parts = { first, rest: null };
   const core = await running(parts, tables, () => place);
+  // The rest is asked for at once: the page has all it needs by now, and every answer after
+  // the first waits for the rest.
   let restAsked = null;
   function coreRest() {
     restAsked ??= (location.protocol === "file:" ? fromDisk() : fetched(__CORE_REST__)).then(core.join, (error) => {
@@ -130,11 +132,13 @@ export async function loadCore() {
     });
     return restAsked;
   }
+  coreRest().catch(() => undefined);
   // What a call needs, asked for once; cities come with the places, and the places' readiness
   // waits for a city being chosen, so that no answer is worked out for the place before it.
   const asked = {};
   let choosing = null;
   const here = {
+    rest: () => parts.rest !== null,
     places: () => parts.rest !== null && Boolean(tables.places) && choosing === null,
     cities: () => parts.rest !== null && Boolean(tables.places && tables.cities),
   };
@@ -151,6 +155,7 @@ export async function loadCore() {
     return asked[name];
   }
   const prepared = {
+    rest: coreRest,
     places: () => Promise.all([coreRest(), table("places"), choosing]),
     cities: () => Promise.all([coreRest(), table("places"), table("cities")]),
   };
@@ -192,10 +197,11 @@ export async function loadCore() {
     // `work`, which makes calls below that need the places or the cities (`needs`), done at
     // once where they are here, else fetched first: its result, or a promise of it.
     when,
-    // What the year needs, asked for together: the core's rest, the zones and the worker. A part that cannot come is said when a call needs it.
+    // What the year needs, asked for together: the core's rest, the zones and the worker; a
+    // promise of their having come. A part that cannot come is said when a call needs it.
     prepare() {
-      prepared.places().catch(() => undefined);
       elsewhere ??= startWorker();
+      return prepared.places().catch(() => undefined);
     },
     // The answer's lines, each day by its date and the Church's word: the first answer.
     lines: (bride, groom) => JSON.parse(call("lines", texts.longestInput, bride, groom)),
@@ -238,8 +244,8 @@ export async function loadCore() {
         ),
       );
     },
-    // «Как это считается» for the couple.
-    explain: (bride, groom) => JSON.parse(call("explain", texts.longestInput, bride, groom)),
+    // «Как это считается» for the couple, once the core's rest is here: at once, or a promise.
+    explain: (bride, groom) => when("rest", () => JSON.parse(call("explain", texts.longestInput, bride, groom))),
     // What a typed city finds, once the city list is here; a city found is the place of every
     // answer after it, and answers that need a place wait for it.
     choosePlace(text) {

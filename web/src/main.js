@@ -184,9 +184,9 @@ async function start() {
   }
   await Promise.all(visit);
   document.documentElement.dataset.ready = "true";
-  // What the year needs, and the help, once the page is idle, unless asked for already.
-  whenIdle(guarded(() => core.prepare()));
-  whenIdle(guarded(() => help?.prepare()));
+  // What the year needs once the page is idle, unless asked for already; the help after it, so
+  // that it does not share the link with the year's parts.
+  whenIdle(guarded(() => core.prepare().then(() => whenIdle(guarded(() => help?.prepare())))));
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
