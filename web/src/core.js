@@ -86,6 +86,7 @@ const TABLES = {
 // `join`. A failure inside it leaves it unusable: the call throws, for the page to say so, and
 // a new instance is started at once for the calls after it, with the rest where it has come.
 async function running(parts, tables, place) {
+  // A rest that comes while an instance starts is joined to it once it has.
   const start = () =>
     instantiate(parts, tables, place(), { atOnce: true }).then((core) => {
       if (parts.rest) core.join(parts.rest);
@@ -113,8 +114,7 @@ async function running(parts, tables, place) {
 }
 
 // The core's first part for the first answer, instantiated at once so that the answer waits
-// for no task, and its rest for every call after it, joined to it when the first of those
-// needs it.
+// for no task, and its rest for every call after it, joined to it once it has come.
 export async function loadCore() {
   const tables = {};
   let place = "";
