@@ -1,9 +1,9 @@
 // Builds the site into a folder from the core built into WebAssembly: the page's words and the
 // style sheet's colours come from the core's texts, the style sheet goes into the page, and so
-// do the core's first part, in base64, and the modules, bundled into one classic script with
+// do the core's first part, in hexadecimal, and the modules, bundled into one classic script with
 // the core's glue: the first answer waits for nothing but the page. The worker's modules are
 // bundled into a script of its own, the core's rest goes beside them (and into a script of its
-// own, in base64, for a page opened from disk), the tables of zones
+// own, in hexadecimal, for a page opened from disk), the tables of zones
 // and cities go into scripts of their own, fetched when first needed, and the service worker is
 // told the build's content hash and its files.
 // Usage: node web/build-site.mjs CORE.js CITY_FOLDER SITE_FOLDER [SOURCES]
@@ -201,10 +201,18 @@ function inlineScript(name, source) {
   };
 }
 
-// Bytes as a script writes them, in base64, and reads them back where a browser has no
-// Uint8Array.fromBase64 too.
-const bytesInScript = (bytes) =>
-  `((text) => Uint8Array.fromBase64?.(text) ?? Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))("${bytes.toString("base64")}")`;
+// Bytes as a script writes them, in hexadecimal, whose two digits a byte keep a repeated run of
+// bytes a repeated run of text for gzip (the core's first part gzipped: 13% smaller than in
+// base64), read back by the browser, or by their digits' codes where it cannot.
+const bytesInScript = (bytes) => {
+  const read = `(text) => {
+  const digit = (code) => (code & 15) + (code >> 6) * 9;
+  const bytes = new Uint8Array(text.length / 2);
+  for (let i = 0; i < bytes.length; i += 1) bytes[i] = (digit(text.charCodeAt(2 * i)) << 4) | digit(text.charCodeAt(2 * i + 1));
+  return bytes;
+}`;
+  return `((text) => Uint8Array.fromHex?.(text) ?? (${read})(text))("${bytes.toString("hex")}")`;
+};
 
 // The core's first part, which the first answer waits for, is in the page's body after the
 // couple's form, which is drawn before it arrives; compiled as it is read, while the rest of

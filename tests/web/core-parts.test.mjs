@@ -9,11 +9,11 @@ import { ask, firstQuestions, nodeCore, Placeholder } from "../../web/node-core.
 import { site, top } from "./harness.mjs";
 
 const core = join(top, "build/web/core/ladovir-core");
-// The first part as the page holds it, in base64.
+// The first part as the page holds it, in hexadecimal.
 function shippedFirstPart() {
   const page = readFileSync(join(site, "index.html"), "utf8");
-  const [, base64] = page.match(/ladovirCoreFirst = [^<]*?\("([A-Za-z0-9+/=]+)"\)/);
-  return new WebAssembly.Module(Buffer.from(base64, "base64"));
+  const [, digits] = page.match(/ladovirCoreFirst = [\s\S]*?\("([0-9a-f]{64,})"\)/);
+  return new WebAssembly.Module(Buffer.from(digits, "hex"));
 }
 const compiled = (path) => new WebAssembly.Module(readFileSync(path));
 

@@ -1623,8 +1623,8 @@ describe("offline and private", () => {
           throw new RangeError("too large to compile at once");
         };
       },
-      "one that reads no base64 into bytes by itself": () => {
-        delete Uint8Array.fromBase64;
+      "one that reads no hexadecimal into bytes by itself": () => {
+        delete Uint8Array.fromHex;
       },
     };
     const addresses = [`${server.origin}/`, pathToFileURL(join(site, "index.html")).href];
