@@ -5,7 +5,7 @@
 // emulation does not slow, through the server itself, which paces its bytes and round trips as
 // the link would.
 import { createHash } from "node:crypto";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -17,9 +17,13 @@ export const LINKS = {
   "fast 3G": { latency: 562.5, bitsPerSecond: 1.47e6 },
 };
 
-// A host for `folder`: each file gzipped where the browser takes it, with its ETag, checked
-// again on every use; `link` (or none) paces what it sends; `sent` counts the bytes of the
-// bodies sent.
+// A file gzipped as a host sends it: compressed in advance beside it, else at gzip's best.
+export const gzipped = (file) =>
+  existsSync(`${file}.gz`) ? readFileSync(`${file}.gz`) : gzipSync(readFileSync(file), { level: 9 });
+
+// A host for `folder`: each file gzipped where the browser takes it (as compressed in advance
+// beside it, where it is), with its ETag, checked again on every use; `link` (or none) paces
+// what it sends; `sent` counts the bytes of the bodies sent.
 export async function serveAsAHost(folder) {
   const state = { link: null, sent: 0 };
   const server = createServer(async (request, response) => {
@@ -31,7 +35,7 @@ export async function serveAsAHost(folder) {
     const raw = readFileSync(file);
     const tag = `"${createHash("sha256").update(raw).digest("hex").slice(0, 16)}"`;
     const zipped = /\bgzip\b/.test(request.headers["accept-encoding"] ?? "");
-    const body = request.headers["if-none-match"] === tag ? null : zipped ? gzipSync(raw, { level: 9 }) : raw;
+    const body = request.headers["if-none-match"] === tag ? null : zipped ? gzipped(file) : raw;
     const link = state.link;
     if (link) await new Promise((done) => setTimeout(done, link.latency));
     const headers = {

@@ -17,14 +17,14 @@
 // immediate press, against the static page, interleaved; a repeat visit to each; the bytes a
 // first visit fetches; each figure beside its goal.
 // Medians of RUNS (20; the phone's of at most 7).
+import { execFileSync } from "node:child_process";
 import { cpSync, mkdtempSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { gzipSync } from "node:zlib";
 
 import { launch, serveSite, site } from "../tests/web/harness.mjs";
-import { LINKS, kept, serveAsAHost, visit } from "./network.mjs";
+import { LINKS, gzipped, kept, serveAsAHost, visit } from "./network.mjs";
 
 const runs = Number(process.argv[2] ?? 20);
 
@@ -43,7 +43,7 @@ function servedFiles() {
   );
   return [...new Set([...listed, "sw.js"])];
 }
-const gzipped = (file) => gzipSync(readFileSync(join(site, file)), { level: 9 }).length;
+const gzippedSize = (file) => gzipped(join(site, file)).length;
 const total = (files, size) => files.reduce((sum, file) => sum + size(file), 0);
 
 const browser = await launch();
@@ -119,6 +119,8 @@ async function staticPage() {
     .replace(/(id="calculate") disabled/, "$1");
   if (html.includes("<script")) throw new Error("the static page kept a script");
   writeFileSync(join(folder, "index.html"), html);
+  // Compressed in advance as the site's own page is, so that both are served alike.
+  execFileSync("zopfli", ["--gzip", join(folder, "index.html")]);
   return { ...(await serveSite(folder)), folder };
 }
 const still = await staticPage();
@@ -339,7 +341,9 @@ console.log(
   `longest task of the page's thread from «Расчитать» to the year drawn and moved twice: ${longest[1].toFixed(1)} ms on this processor, ${longest[4].toFixed(1)} ms slowed 4 times (the longest of 3 runs each)`,
 );
 const before = ["index.html", ...askedFirst];
-console.log(`asked for before the first answer: ${total(before, gzipped)} bytes gzipped (${before.sort().join(", ")})`);
+console.log(
+  `asked for before the first answer: ${total(before, gzippedSize)} bytes gzipped (${before.sort().join(", ")})`,
+);
 console.log(
   `year redrawn after «Следующий год»: median ${median(redraw).toFixed(1)} ms (max ${Math.max(...redraw).toFixed(1)}); to a year not worked out yet: median ${median(redrawUnprepared).toFixed(1)} ms (max ${Math.max(...redrawUnprepared).toFixed(1)}); at 360 × 640 px: median ${median(redrawOnPhone).toFixed(1)} ms (max ${Math.max(...redrawOnPhone).toFixed(1)})`,
 );
@@ -350,7 +354,7 @@ const served = servedFiles();
 const bytes = (file) => statSync(join(site, file)).size;
 const onDisk = readdirSync(site).filter((file) => file.endsWith(".js") && !served.includes(file));
 console.log(
-  `site as served: ${total(served, bytes)} bytes, ${total(served, gzipped)} gzipped, in ${served.length} files; for a page opened from disk, ${onDisk.join(", ")}: ${total(onDisk, bytes)} bytes more`,
+  `site as served: ${total(served, bytes)} bytes, ${total(served, gzippedSize)} gzipped, in ${served.length} files; for a page opened from disk, ${onDisk.join(", ")}: ${total(onDisk, bytes)} bytes more`,
 );
 console.log(`heap after 2000 moves: ${heapAfter.toFixed(1)} MB (${heapBefore.toFixed(1)} MB before them)`);
 
@@ -375,10 +379,10 @@ for (const linkName of Object.keys(LINKS)) {
     `a repeat visit, ×4, ${linkName} paced by the host, the first answer: the page ${spread(phone[`${linkName} Ladovir repeat`])}, the static page ${spread(phone[`${linkName} static repeat`])}: ${goal(ratio(`${linkName} Ladovir repeat`, `${linkName} static repeat`), 0.8)}`,
   );
 }
-const siteGzipped = total(served, gzipped);
+const siteGzipped = total(served, gzippedSize);
 console.log(
   `a first visit fetches median ${median(phone["first visit bytes"])} bytes, its worker's keeping included: ${goal(median(phone["first visit bytes"]) / siteGzipped, 1.1)} the site's ${siteGzipped} bytes gzipped`,
 );
 console.log(
-  `the site ${siteGzipped} bytes gzipped (goal ≤ 153600${siteGzipped <= 153600 ? "" : ", missed"}); before the first answer ${total(before, gzipped)} (goal ≤ 73728${total(before, gzipped) <= 73728 ? "" : ", missed"}); the longest task after a press ${longest[1].toFixed(0)} ms at 1× (goal ≤ 50${longest[1] <= 50 ? "" : ", missed"}), ${longest[4].toFixed(0)} ms at ×4 (goal ≤ 120${longest[4] <= 120 ? "" : ", missed"})`,
+  `the site ${siteGzipped} bytes gzipped (goal ≤ 153600${siteGzipped <= 153600 ? "" : ", missed"}); before the first answer ${total(before, gzippedSize)} (goal ≤ 73728${total(before, gzippedSize) <= 73728 ? "" : ", missed"}); the longest task after a press ${longest[1].toFixed(0)} ms at 1× (goal ≤ 50${longest[1] <= 50 ? "" : ", missed"}), ${longest[4].toFixed(0)} ms at ×4 (goal ≤ 120${longest[4] <= 120 ? "" : ", missed"})`,
 );

@@ -353,3 +353,12 @@ execFileSync("pngquant", [
 execFileSync("zopflipng", ["-y", "-m", icon, icon], { stdio: "ignore" });
 
 await stampWorker(out, join(sources, "site/sw.js"), core.onDisk);
+
+// Each file a visitor fetches, gzipped beside it by zopfli for a host that sends the files
+// compressed in advance (nginx's gzip_static, for one): 7% fewer bytes than gzip's best. The
+// pictures are compressed already, and the script only a page opened from disk reads is never
+// sent.
+for (const file of await filesUnder(out)) {
+  if (file === core.onDisk || /\.(webp|png)$/.test(file)) continue;
+  execFileSync("zopfli", ["--gzip", join(out, file)]);
+}
