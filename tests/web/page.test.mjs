@@ -982,6 +982,32 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
+  test("«Как это считается» says it is on its way while the core's rest is, under the answer already given", async () => {
+    const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
+    let release;
+    const held = new Promise((done) => {
+      release = done;
+    });
+    await context.route("**/core.*.wasm", async (route) => {
+      await held;
+      await route.continue();
+    });
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("#calculate:enabled");
+    await page.fill("#bride", "19.09.1981");
+    await page.fill("#groom", "16.01.1982");
+    await page.click("#calculate");
+    assert.equal(await page.textContent(".line-text"), "июль - 3 и 28");
+    await page.click(".working summary");
+    await page.waitForSelector(".working[aria-busy=true]");
+    assert.equal(await page.locator(".working h3").count(), 0);
+    release();
+    await page.waitForSelector(".working:not([aria-busy]) h3");
+    assert.ok((await page.locator(".working h3").count()) > 0);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("a kept list as a stranger may have written it: the page works and keeps the dates it reads", async () => {
     const cases = [
       ["{", []],
