@@ -230,6 +230,17 @@ function firstPartScript(wasm) {
   return inlineScript("firstPart", `globalThis.ladovirCoreFirst = (${compile})(${bytesInScript(wasm)});`);
 }
 
+// The core's rest is asked for as the page's end arrives, before its script has been read: by a
+// link that the script's own fetch of it then finds (as that fetch asks), where the page is
+// served; from disk, where nothing may be fetched, it is in a script.
+function askRest(file) {
+  const link = { rel: "preload", as: "fetch", type: "application/wasm", crossOrigin: "anonymous", href: file };
+  return inlineScript(
+    "askRest",
+    `if (location.protocol !== "file:") document.head.append(Object.assign(document.createElement("link"), ${JSON.stringify(link)}));`,
+  );
+}
+
 // A table as a script that sets `name` to `value`: a script, so that a page opened from disk,
 // which may fetch nothing, has it too.
 const tableScript = (name, value) => `globalThis.${name} = ${JSON.stringify(value)};\n`;
@@ -319,6 +330,7 @@ await writeFile(
     help: helpMarkup(texts.help),
     ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
     ...firstPartScript(parts.first),
+    ...askRest(core.rest),
     ...inlineScript("pageScript", page),
   }),
 );
