@@ -23,7 +23,7 @@ function clip(text, longest) {
 }
 
 // Served, the core's rest is compiled while it arrives (fetched whole where the host does not
-// say it is WebAssembly). Opened from disk, where a page may fetch nothing, it comes from a
+// say it is WebAssembly); the page's end has asked for it already. Opened from disk, where a page may fetch nothing, it comes from a
 // script of its own that holds it in hexadecimal.
 async function fetched(file) {
   const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
