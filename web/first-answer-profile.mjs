@@ -22,7 +22,7 @@ for (const type of ["i32", "i64", "f32", "f64"]) {
   env[`load_val_${type}`] = (_, value) => value;
   env[`store_val_${type}`] = (_, value) => value;
 }
-const { core, first, calls } = await nodeCore(glue, [new WebAssembly.Module(readFileSync(noted))], { env });
+const { core, instance, calls } = await nodeCore(glue, new WebAssembly.Module(readFileSync(noted)), { env });
 // The clock at a year's first and last days, at a leap day, and in the far future.
 const todays = ["2000-02-29", "2024-12-31", "2027-01-05", "2027-06-15", "2038-04-25", "2100-03-01", "9999-12-31"];
 let asked = 0;
@@ -32,7 +32,7 @@ for (const question of firstQuestions({ step: 1999, todays: todays.map((day) => 
 }
 const room = 1 << 16;
 const at = core._malloc(room);
-const written = first.exports.__write_profile(at, room);
+const written = instance.exports.__write_profile(at, room);
 if (written <= 0 || written >= room) throw new Error(`the profile did not fit in ${room} bytes`);
 writeFileSync(profile, core.HEAPU8.subarray(at, at + written));
 const ranges = [];

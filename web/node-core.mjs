@@ -1,5 +1,5 @@
 // The page's core run in Node, for the build's profile of the first answer and for the tests:
-// its glue given the module or modules it runs, and the first answer's calls (web/binding.json).
+// its glue given the module it runs, and the first answer's calls (web/binding.json).
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { dirname, join } from "node:path";
@@ -14,12 +14,12 @@ export const firstCalls = binding.calls.filter((call) => call.first);
 // A placeholder of the first part that is run says so: what it stands for has not come.
 export class Placeholder extends Error {}
 
-// The core by the glue at `gluePath`, instantiated from `modules`: the whole core, or its first
-// part alone, or the first part and the rest joined to it, given `imports` besides the glue's:
-// the glue's module, the first module's instance, and the first answer's calls by name.
-export async function nodeCore(gluePath, modules, imports = {}) {
+// The core by the glue at `gluePath`, instantiated from `module` (the whole core, or its first
+// part alone), given `imports` besides the glue's: the glue's module, the instance, and the
+// first answer's calls by name.
+export async function nodeCore(gluePath, module, imports = {}) {
   const create = createRequire(import.meta.url)(gluePath);
-  let first = null;
+  let instance = null;
   const core = await create({
     instantiateWasm(glues, receive) {
       const placeholder = new Proxy(
@@ -30,16 +30,15 @@ export async function nodeCore(gluePath, modules, imports = {}) {
           },
         },
       );
-      first = new WebAssembly.Instance(modules[0], { ...glues, ...imports, placeholder });
-      for (const rest of modules.slice(1)) new WebAssembly.Instance(rest, { primary: first.exports });
-      receive(first, modules[0]);
+      instance = new WebAssembly.Instance(module, { ...glues, ...imports, placeholder });
+      receive(instance, module);
       return {};
     },
   });
   const calls = Object.fromEntries(
     firstCalls.map(({ name, returns, takes }) => [name, core.cwrap(`ladovir_${name}`, returns, takes)]),
   );
-  return { core, first, calls };
+  return { core, instance, calls };
 }
 
 // What the first answer is asked, for the profile and for the tests: every way a date can be

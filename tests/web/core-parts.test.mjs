@@ -32,8 +32,8 @@ function todays(count, seed) {
 }
 
 test("every first answer comes from the core's first part alone, and is the whole core's", async () => {
-  const whole = await nodeCore(`${core}.js`, [compiled(`${core}.wasm`)]);
-  const firstAlone = await nodeCore(`${core}.js`, [shippedFirstPart()]);
+  const whole = await nodeCore(`${core}.js`, compiled(`${core}.wasm`));
+  const firstAlone = await nodeCore(`${core}.js`, shippedFirstPart());
   const days = [Date.parse("2027-01-10T12:00:00Z"), Date.parse("2028-02-29T23:59:59Z"), ...todays(6, 20270105)];
   let asked = 0;
   for (const question of firstQuestions({ step: 307, todays: days })) {
