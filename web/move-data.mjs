@@ -5,11 +5,12 @@
 // build's profile recorded it), and so does every piece of data the first part's code names by
 // its address, and whatever such a piece points to, and so on: a piece being the bytes from one
 // address that something names up to the next. The rest is given the pieces left over.
-// Usage: node web/move-data.mjs FIRST.wasm REST.wasm TOUCHED.json
+// Usage: node web/move-data.mjs FIRST.wasm REST.wasm TOUCHED.json WASM-DIS
+// WASM-DIS is binaryen's disassembler, which reads the addresses the code names.
 import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 
-const [firstPath, restPath, touchedPath] = process.argv.slice(2);
+const [firstPath, restPath, touchedPath, disassembler] = process.argv.slice(2);
 
 // A module's sections by their ids, as the binary format lays them out.
 function readLeb(bytes, at) {
@@ -83,7 +84,7 @@ const dataSection = (pieces) =>
 // The addresses a module's code names: its constants and its loads' and stores' offsets, as
 // binaryen's wasm-dis prints them.
 function namedByCode(path) {
-  const text = execFileSync("wasm-dis", [path], { maxBuffer: 1 << 28, encoding: "utf8" });
+  const text = execFileSync(disassembler, [path], { maxBuffer: 1 << 28, encoding: "utf8" });
   return [...text.matchAll(/i32\.const (\d+)|offset=(\d+)/g)].map(([, constant, offset]) => Number(constant ?? offset));
 }
 
@@ -92,8 +93,8 @@ const rest = readFileSync(restPath);
 const firstSections = sections(first);
 const data = firstSections.find(({ id }) => id === 11);
 const held = segments(data.body);
-const low = held[0].address;
-const high = held.at(-1).address + held.at(-1).bytes.length;
+const low = Math.min(...held.map(({ address }) => address));
+const high = Math.max(...held.map(({ address, bytes }) => address + bytes.length));
 const memory = new Uint8Array(high);
 for (const { address, bytes } of held) memory.set(bytes, address);
 const inData = (address) => address >= low && address < high;
