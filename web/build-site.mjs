@@ -230,14 +230,18 @@ function firstPartScript(wasm) {
   return inlineScript("firstPart", `globalThis.ladovirCoreFirst = (${compile})(${bytesInScript(wasm)});`);
 }
 
-// The core's rest is asked for as the page's end arrives, before its script has been read: by a
-// link that the script's own fetch of it then finds (as that fetch asks), where the page is
-// served; from disk, where nothing may be fetched, it is in a script.
-function askRest(file) {
-  const link = { rel: "preload", as: "fetch", type: "application/wasm", crossOrigin: "anonymous", href: file };
+// What follows the first answer, the core's rest and the script of the page's other parts, is
+// asked for as the page's end arrives, before the page's script has been read: by links that
+// the page's own fetch of each then finds (as that fetch asks), where the page is served; from
+// disk, where nothing may be fetched, the rest is in a script.
+function askForTheRest(rest, parts) {
+  const links = [
+    { rel: "preload", as: "fetch", type: "application/wasm", crossOrigin: "anonymous", href: rest },
+    { rel: "preload", as: "script", href: parts },
+  ];
   return inlineScript(
-    "askRest",
-    `if (location.protocol !== "file:") document.head.append(Object.assign(document.createElement("link"), ${JSON.stringify(link)}));`,
+    "askForTheRest",
+    `if (location.protocol !== "file:") for (const link of ${JSON.stringify(links)}) document.head.append(Object.assign(document.createElement("link"), link));`,
   );
 }
 
@@ -291,7 +295,7 @@ const binding = JSON.parse(await readFile(join(web, "binding.json"), "utf8"));
 
 // Classic scripts, so that the page also works opened from disk; the worker's first, as the
 // page's names it.
-const bundled = async (entry, worker = null) => {
+const bundled = async (entry, { worker = null, pageParts = null } = {}) => {
   const bundle = await build({
     entryPoints: [join(sources, "src", entry)],
     bundle: true,
@@ -308,6 +312,7 @@ const bundled = async (entry, worker = null) => {
       __CORE_REST__: JSON.stringify(core.rest),
       __CORE_ON_DISK__: JSON.stringify(core.onDisk),
       __WORKER__: JSON.stringify(worker),
+      __PARTS__: JSON.stringify(pageParts),
       __ZONES__: JSON.stringify(tables.zones),
       __HELP__: JSON.stringify(tables.help),
       __CITIES__: JSON.stringify(tables.cities),
@@ -318,7 +323,8 @@ const bundled = async (entry, worker = null) => {
   return bundle.outputFiles[0].text;
 };
 const worker = await writeNamedByContent("worker", "js", await bundled("worker.js"));
-const page = await bundled("main.js", worker);
+const pageParts = await writeNamedByContent("parts", "js", await bundled("parts.js"));
+const page = await bundled("main.js", { worker, pageParts });
 const style = await readFile(join(sources, "site/style.css"), "utf8");
 
 const template = await readFile(join(sources, "site/index.html"), "utf8");
@@ -330,7 +336,7 @@ await writeFile(
     help: helpMarkup(texts.help),
     ...inlineStyle(`${paletteCss(texts.palette)}\n${style}`),
     ...firstPartScript(parts.first),
-    ...askRest(core.rest),
+    ...askForTheRest(core.rest, pageParts),
     ...inlineScript("pageScript", page),
   }),
 );

@@ -1214,6 +1214,22 @@ describe("what a hostile user types", () => {
     await context.close();
   });
 
+  test("without the script of the page's other parts, that is said, and the first answer is given", async () => {
+    const { context, page } = await openPage(browser, { serviceWorkers: "block" });
+    await context.route("**/parts.*.js", (route) => route.abort());
+    const logged = loggedError(page, (text) => text.includes("parts:") && text.includes("could not be fetched"));
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
+    await logged;
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.deepEqual(
+      (await shownAnswer(page)).lines.map((line) => line.text),
+      ["июль - 3 и 28"],
+    );
+    await context.close();
+  });
+
   test("a core that fails after start-up is said and logged, whichever part asked it", async () => {
     const presses = {
       "«Рассчитать»": (page) => page.click("#calculate"),

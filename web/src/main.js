@@ -1,14 +1,13 @@
+/* global __PARTS__ */
+// The page's script: the couple's form and the first answer. Put in by the build: __PARTS__ is
+// the script of the parts of the page that follow the first answer (parts.js).
 import { renderAnswer, renderFailure } from "./answer-view.js";
 import { loadCore, texts } from "./core.js";
-import { datesInMind, linkedAnswer } from "./dates-in-mind.js";
-import { startFinder } from "./finder.js";
-import { startHelp } from "./help.js";
-import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, whenFailing, whenIdle } from "./dom.js";
+import { linkedAnswer } from "./dates-in-mind.js";
+import { afterNextFrame, guarded, listen, nextTask, onSend, partsOf, script, whenFailing, whenIdle } from "./dom.js";
 import { showErrors } from "./fields.js";
-import { startPlaceField } from "./place-field.js";
 import { objectOf, store, stored } from "./storage.js";
 import { keepSite } from "./updates.js";
-import { startYear } from "./year.js";
 import { yearDigits } from "./year-view.js";
 
 const byId = (id) => document.getElementById(id);
@@ -124,9 +123,18 @@ async function start() {
     groom.value = given.groom;
   }
   forget.hidden = !kept;
-  // The form takes a press from here, and the rest of the page starts in the task after.
+  // The form takes a press from here, and the rest of the page starts in the task after, once
+  // its script has come; a part that has not is said as one that cannot start.
   press.disabled = false;
   await nextTask();
+  const parts = await script(__PARTS__).then(
+    () => globalThis.ladovirParts,
+    (error) => {
+      failure(error, "parts");
+      return null;
+    },
+  );
+  parts?.whenFailing(failure);
 
   // What this visit waits for before the page says it is ready: a kept place or list, or a
   // link's, each with what it needs of the core; a failure among them is said.
@@ -134,20 +142,20 @@ async function start() {
   const waitFor = (work) => visit.push(Promise.resolve(work).catch((error) => failure(error)));
   // The place first, so that whatever needs it waits for a kept one.
   places = started("place", () =>
-    startPlaceField(byId("place-form"), core, texts, () => {
+    parts.startPlaceField(byId("place-form"), core, texts, () => {
       year?.moved();
       inMind?.coupleChanged();
     }),
   );
   waitFor(places?.started);
   year = started("year", () =>
-    startYear(byId("year"), core, texts, {
+    parts.startYear(byId("year"), core, texts, {
       pick: (iso) => inMind?.showDay(iso),
       drawn: () => inMind?.yearDrawn(),
     }),
   );
   inMind = started("dates in mind", () =>
-    datesInMind(
+    parts.datesInMind(
       byId("check"),
       core,
       texts,
@@ -159,7 +167,7 @@ async function start() {
   waitFor(inMind?.started);
   // A day the finder found: its year, and its card.
   finder = started("finder", () =>
-    startFinder(
+    parts.startFinder(
       byId("finder"),
       core,
       texts,
@@ -168,7 +176,7 @@ async function start() {
       (dates) => year?.found(dates),
     ),
   );
-  const help = started("help", () => startHelp(byId("help")));
+  const help = started("help", () => parts.startHelp(byId("help")));
   // An answer given before the parts had started, which they now follow.
   partsStarted = true;
   if (couple) follow();
