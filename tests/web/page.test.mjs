@@ -1188,6 +1188,20 @@ describe("what a hostile user types", () => {
     await context.close();
   });
 
+  // The page opened says a failure where the answer goes and logs it (`logged`), and then
+  // gives the first answer all the same.
+  async function saidThenAnswered(page, logged) {
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector("html[data-ready]");
+    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
+    await logged;
+    await calculate(page, "19.09.1981", "16.01.1982");
+    assert.deepEqual(
+      (await shownAnswer(page)).lines.map((line) => line.text),
+      ["июль - 3 и 28"],
+    );
+  }
+
   test("a part of the page that cannot start is said, and the rest works", async () => {
     const { context, page } = await openPage(browser);
     const logged = loggedError(page, (text) => text.includes("dates in mind") && text.includes("#compare"));
@@ -1201,15 +1215,7 @@ describe("what a hostile user types", () => {
         observer.disconnect();
       }).observe(document, { childList: true, subtree: true }),
     );
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector("html[data-ready]");
-    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
-    await logged;
-    await calculate(page, "19.09.1981", "16.01.1982");
-    assert.deepEqual(
-      (await shownAnswer(page)).lines.map((line) => line.text),
-      ["июль - 3 и 28"],
-    );
+    await saidThenAnswered(page, logged);
     assert.equal(await page.isVisible("#year"), true);
     await context.close();
   });
@@ -1218,15 +1224,7 @@ describe("what a hostile user types", () => {
     const { context, page } = await openPage(browser, { serviceWorkers: "block" });
     await context.route("**/parts.*.js", (route) => route.abort());
     const logged = loggedError(page, (text) => text.includes("parts:") && text.includes("could not be fetched"));
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector("html[data-ready]");
-    assert.match(await page.textContent("#answer [role=alert]"), /Не удалось получить ответ/);
-    await logged;
-    await calculate(page, "19.09.1981", "16.01.1982");
-    assert.deepEqual(
-      (await shownAnswer(page)).lines.map((line) => line.text),
-      ["июль - 3 и 28"],
-    );
+    await saidThenAnswered(page, logged);
     await context.close();
   });
 

@@ -127,6 +127,10 @@ async function start() {
   // its script has come; a part that has not is said as one that cannot start.
   press.disabled = false;
   await nextTask();
+  // What the year needs, asked for while the parts' script comes, after the frame that may show
+  // an answer: the year asked for by a press meanwhile waits for no more round trips once the
+  // parts have started.
+  const yearPrepared = new Promise((done) => afterNextFrame(() => done(core.prepare())));
   const parts = await script(__PARTS__).then(
     () => globalThis.ladovirParts,
     (error) => {
@@ -192,9 +196,9 @@ async function start() {
   }
   await Promise.all(visit);
   document.documentElement.dataset.ready = "true";
-  // What the year needs once the page is idle, unless asked for already; the help after it, so
-  // that it does not share the link with the year's parts.
-  whenIdle(guarded(() => core.prepare().then(() => whenIdle(guarded(() => help?.prepare())))));
+  // The help once the year's parts have come and the page is idle, so that it does not share
+  // the link with them.
+  yearPrepared.then(() => whenIdle(guarded(() => help?.prepare())));
 }
 
 // Without the core nothing can be answered: the page says so rather than staying silent.
