@@ -958,9 +958,8 @@ describe("the dates in mind", () => {
     await context.close();
   });
 
-  test("a kept list is not said to be empty while the core its cards need is on its way", async () => {
-    const { context, page, problems } = await openPage(browser);
-    await context.addInitScript(() => localStorage.setItem("ladovir.shortlist", '["12.08.2027"]'));
+  // The core's rest held back in `context` until the function this gives is called.
+  async function holdCoreRest(context) {
     let release;
     const held = new Promise((done) => {
       release = done;
@@ -969,6 +968,13 @@ describe("the dates in mind", () => {
       await held;
       await route.continue();
     });
+    return release;
+  }
+
+  test("a kept list is not said to be empty while the core its cards need is on its way", async () => {
+    const { context, page, problems } = await openPage(browser);
+    await context.addInitScript(() => localStorage.setItem("ladovir.shortlist", '["12.08.2027"]'));
+    const release = await holdCoreRest(context);
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("#card[aria-busy=true]", { state: "attached" });
     assert.equal(await page.isHidden("#shortlist-empty"), true);
@@ -984,14 +990,7 @@ describe("the dates in mind", () => {
 
   test("«Как это считается» says it is on its way while the core's rest is, under the answer already given", async () => {
     const { context, page, problems } = await openPage(browser, { serviceWorkers: "block" });
-    let release;
-    const held = new Promise((done) => {
-      release = done;
-    });
-    await context.route("**/core.*.wasm", async (route) => {
-      await held;
-      await route.continue();
-    });
+    const release = await holdCoreRest(context);
     await page.goto(`${server.origin}/`);
     await page.waitForSelector("#calculate:enabled");
     await page.fill("#bride", "19.09.1981");
