@@ -23,8 +23,8 @@ function clip(text, longest) {
 }
 
 // Served, the core's rest is compiled while it arrives (fetched whole where the host does not
-// say it is WebAssembly); the page's end has asked for it already. Opened from disk, where a page may fetch nothing, it comes from a
-// script of its own that holds it in hexadecimal.
+// say it is WebAssembly); the page's end has asked for it already. Opened from disk, where a
+// page may fetch nothing, it comes from a script of its own that holds it in hexadecimal.
 async function fetched(file) {
   const compiled = await WebAssembly.compileStreaming(fetch(file)).catch(() => null);
   if (compiled) return compiled;
@@ -139,8 +139,8 @@ export async function loadCore() {
   let choosing = null;
   const here = {
     rest: () => parts.rest !== null,
-    places: () => parts.rest !== null && Boolean(tables.places) && choosing === null,
-    cities: () => parts.rest !== null && Boolean(tables.places && tables.cities),
+    places: () => here.rest() && Boolean(tables.places) && choosing === null,
+    cities: () => here.rest() && Boolean(tables.places && tables.cities),
   };
   function table(name) {
     asked[name] ??= script(TABLES[name].script).then(
